@@ -1,0 +1,79 @@
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using core::num;
+using core::roundN;
+using core::text;
+
+TEST(NumberText, WritesShortestPlainDecimal) {
+    const struct {
+        double x;
+        const char* shown;
+    } rows[] = {
+        {58, "58"},
+        {8.10, "8.1"},
+        {0.5, "0.5"},
+        {0.1 + 0.2, "0.3"},
+        {1e20, "100000000000000000000"},
+        {53.3666562565053, "53.3666562565053"},
+        {-0.0, "0"},
+        {-2.5, "-2.5"},
+        {1e-7, "0.0000001"},
+        {123456789012345678.0, "123456789012346000"},
+        {60.0000009, "60.0000009"},
+        {0.285, "0.285"},
+        {2.675, "2.675"},
+        {-1.5e-10, "-0.00000000015"},
+        {5e-324, "0."
+                 "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                 "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                 "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                 "00000000000000000000000000000000000000000000000000494065645841247"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(text(r.x), r.shown) << "for " << r.x;
+}
+
+TEST(NumberText, ReadsOnlyPlainFiniteDecimals) {
+    const struct {
+        const char* typed;
+        std::optional<double> value;
+    } rows[] = {
+        {"125", 125},   {" 8.1\t", 8.1}, {"+5", 5},     {"-3", -3},  {".5", 0.5}, {"5.", 5},   {"1e3", 1000},
+        {"1E-2", 0.01}, {"1e-400", 0},   {"", {}},      {"   ", {}}, {"abc", {}}, {"1,5", {}}, {"0x10", {}},
+        {"inf", {}},    {"nan", {}},     {"1e999", {}}, {".", {}},   {"+", {}},   {"1e", {}},  {"1 2", {}},
+        {"--1", {}},    {"1.2.3", {}},   {"\n5", {}},   {"5e+", {}}, {"e5", {}},  {"٥", {}},   {"12a", {}},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(num(r.typed), r.value) << "for \"" << r.typed << "\"";
+}
+
+TEST(NumberText, RoundsTheDisplayedDecimalTiesToEven) {
+    const struct {
+        double x;
+        int decimals;
+        double rounded;
+    } rows[] = {
+        {2.5, 0, 2},         {12.5, 0, 12},    {3.5, 0, 4},      {1760.5, 0, 1760},  {2.675, 2, 2.68},
+        {0.285, 2, 0.28},    {-2.5, 0, -2},    {-3.5, 0, -4},    {9.995, 2, 10},     {99.5, 0, 100},
+        {76.0788, 2, 76.08}, {0.125, 2, 0.12}, {0.135, 2, 0.14}, {7.12, 2, 7.12},    {1e20, 2, 1e20},
+        {-0.001, 2, 0},      {0.00049, 3, 0},  {0.0005, 3, 0},   {0.0015, 3, 0.002}, {5, 4, 5},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(roundN(r.x, r.decimals), r.rounded) << r.x << " to " << r.decimals;
+        EXPECT_FALSE(std::signbit(roundN(r.x, r.decimals)) && r.rounded == 0) << "negative zero for " << r.x;
+    }
+}
+
+TEST(NumberText, TextOfNumIsStable) {
+    for (double x : {0.1, 1.0 / 3, 2.0 / 3, 1e-5, 123.456, 1e15 + 0.3, 7.0e-10, 987654321.123456789}) {
+        const std::string once = text(x);
+        ASSERT_TRUE(num(once).has_value()) << once;
+        EXPECT_EQ(text(*num(once)), once);
+        EXPECT_EQ(roundN(roundN(x, 2), 2), roundN(x, 2));
+    }
+}
