@@ -1,0 +1,74 @@
+#pragma once
+// Direct runoff of the design storm by the curve-number method: the checks of the watershed inputs
+// and the estimate behind "Black soil" and "Other soil". Pure functions of texts and numbers.
+
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace core {
+
+/// The soil the user chose by the button pressed; it fixes the initial-abstraction ratio λ.
+enum class SoilClass { BlackSoil, OtherSoil };
+
+/// The five results of an estimate, each rounded to 2 decimals.
+struct RunoffResult {
+    double cn3;      // CN2 converted to wet antecedent moisture (AMC III)
+    double cn2s;     // slope-adjusted CN2
+    double cn3s;     // slope-adjusted CN2 converted to AMC III
+    double sMm;      // potential maximum retention S, mm
+    double runoffCm; // direct runoff depth Q, cm
+    bool operator==(const RunoffResult&) const = default;
+};
+
+// --- checks of the watershed inputs ---------------------------------------------------------------
+
+/// The six inputs the checks read, in the order of the page.
+enum class WatershedField { Rainfall, Slope, Cn2, SoilDepth, RowSpacing, PlantSpacing };
+
+/// The texts of those fields as the user left them.
+struct WatershedTexts {
+    std::string_view rainfall, slope, cn2, soilDepth, rowSpacing, plantSpacing;
+};
+
+/// The inputs passed every check: the four numbers the estimate needs.
+struct WatershedNumbers {
+    double rainfallMm, slopePercent, cn2, soilDepthCm;
+    bool operator==(const WatershedNumbers&) const = default;
+};
+
+/// A check failed: a message box with this text and title, then the focus on the field.
+struct WatershedStop {
+    std::string_view text, title;
+    WatershedField focus;
+    bool operator==(const WatershedStop&) const = default;
+};
+
+/// Some input is zero or negative: the estimate ends without a word.
+struct WatershedSilentStop {
+    bool operator==(const WatershedSilentStop&) const = default;
+};
+
+/// A check needed this field as a number and its text is not one.
+struct WatershedNotANumber {
+    WatershedField field;
+    bool operator==(const WatershedNotANumber&) const = default;
+};
+
+using WatershedCheck =
+    std::variant<WatershedNumbers, WatershedStop, WatershedSilentStop, WatershedNotANumber>;
+
+/// Runs the checks in their fixed order; the first that fails decides. Emptiness is tested on the
+/// text before any conversion, and a field is converted only when a check first needs its number,
+/// so an earlier failure wins over a later field that is not a number. The spacings are read
+/// without an emptiness test: an empty spacing is not a number.
+WatershedCheck checkWatershed(const WatershedTexts& texts);
+
+// --- the estimate --------------------------------------------------------------------------------
+
+/// The curve-number estimate for rainfall P (mm), slope (%) and CN2. Gives nothing when the
+/// slope-adjusted CN3S rounds to 0 (S would divide by zero) or when any result is not finite.
+std::optional<RunoffResult> estimateRunoff(double rainfallMm, double slopePercent, double cn2,
+                                           SoilClass soil);
+
+} // namespace core
