@@ -12,6 +12,12 @@ std::string Action::fieldName(int id) const {
 double Action::num(int id) const {
     if (const auto x = core::num(text(id)))
         return *x;
+    refuseNotANumber(id);
+}
+
+void Action::refuseNotANumber(int id) const {
+    if (text(id).empty())
+        refuse("\"" + fieldName(id) + "\" is empty; a number is needed there.");
     refuse("The value in \"" + fieldName(id) + "\" is not a number: \"" + text(id) + "\".");
 }
 

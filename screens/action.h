@@ -57,6 +57,8 @@ class Action {
     double divide(double numerator, double denominator, std::string_view denominatorName) const;
     double finite(double x, std::string_view quantityName) const;
     [[noreturn]] void refuse(std::string text) const;
+    /// Refuses the press because the field's text is not a number.
+    [[noreturn]] void refuseNotANumber(int id) const;
 
     // Messages, focus and requests.
     void message(std::string_view text, std::string_view title) {

@@ -88,6 +88,8 @@ class Runner {
             check(!last_ || pendingMessage_ >= last_->messages.size(), messagesOfLastClick());
         else if (verb == "expect-focus")
             expectFocus(rest);
+        else if (verb == "expect-open")
+            expectOpen(rest);
         else
             error("unknown command");
     }
@@ -269,6 +271,17 @@ class Runner {
         if (held)
             ++pendingMessage_;
         check(held, messagesOfLastClick());
+    }
+
+    // expect-open WINDOW true|false: whether the window exists now.
+    void expectOpen(std::string_view rest) {
+        const auto window = windowOf(nextWord(rest));
+        const std::string_view flag = nextWord(rest);
+        if (!window)
+            return;
+        if (flag != "true" && flag != "false")
+            return error("true or false is needed");
+        check(session_.isOpen(*window) == (flag == "true"), Json(session_.isOpen(*window)));
     }
 
     void expectFocus(std::string_view rest) {
