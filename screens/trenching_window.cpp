@@ -1,7 +1,7 @@
 // The design window: its frame, load step and the buttons that belong to no trench designer.
 
-#include "screens/trenching_controls.h"
 #include "screens/trenching_window.h"
+#include "screens/trenching_controls.h"
 #include "screens/windows.h"
 
 #include <array>
@@ -11,8 +11,8 @@ namespace {
 using namespace trenching;
 
 constexpr std::array<ControlDef, Count> kControls = {{TRENCHING_CONTROLS(SCREENS_CONTROL_ROW)}};
-const WindowDef kDef{WindowId::Trenching, "Trenching", "TRENCHING", 12735, 9405, Frame::Resizable, false, 165, 555,
-                     kControls};
+const WindowDef kDef{WindowId::Trenching, "Trenching", "TRENCHING", 12735, 9405,
+                     Frame::Resizable,    false,       165,         555,   kControls};
 
 // What is hidden at load is hidden by the control table; the load step fills the lists.
 void load(Action& a) {
@@ -23,7 +23,13 @@ void load(Action& a) {
 
 // --- REFRESH PAGE -------------------------------------------------------------------------------
 
-enum class Variant { StaggeredRectangular, StaggeredTrapezoidal, ContinuousRectangular, ContinuousTrapezoidal, None };
+enum class Variant {
+    StaggeredRectangular,
+    StaggeredTrapezoidal,
+    ContinuousRectangular,
+    ContinuousTrapezoidal,
+    None
+};
 
 // The variant in use is told by which width fields are empty, in this order.
 Variant variantInUse(const Action& a) {
@@ -69,6 +75,8 @@ void resetStaggeredCommon(Action& a, const std::string& depth) {
 }
 
 void resetVariant(Action& a, Variant v) {
+    if (v == Variant::None)
+        return; // nothing is read then, not even the soil depth
     const std::string depth = startingTrenchDepth(a);
     switch (v) {
     case Variant::StaggeredRectangular:
@@ -115,7 +123,8 @@ void resetVariant(Action& a, Variant v) {
         a.setText(Text17, a.text(Text26));
         a.setText(Text3, depth);
         break;
-    case Variant::None: break;
+    case Variant::None:
+        break;
     }
 }
 
@@ -124,11 +133,11 @@ void refreshPage(Action& a) {
     a.setText(Label16, "");
     for (int cell : {Label8, Label9, Label10, Label15})
         a.setText(cell, "0");
-    a.hide({Picture9, Command57, Command58, Command59, Command62, Command63, Command64, Command65, Command60, Command61,
-            Command66, Command67});
+    a.hide({Picture9, Command57, Command58, Command59, Command62, Command63, Command64, Command65, Command60,
+            Command61, Command66, Command67});
     resetVariant(a, variantInUse(a));
-    a.hide({Command16, Command17, Command22, Command24, Command14, Command8, Picture5, Picture6, Picture7, Picture20,
-            Picture12, Picture15, Command42, Picture8});
+    a.hide({Command16, Command17, Command22, Command24, Command14, Command8, Picture5, Picture6, Picture7,
+            Picture20, Picture12, Picture15, Command42, Picture8});
     a.show({Label41, Label42, Label38, Label37, Label33, Command28});
     a.hide({Command11, Command54});
     a.setText(Label155, "");
@@ -136,12 +145,23 @@ void refreshPage(Action& a) {
 
 void click(Action& a, int control) {
     switch (control) {
-    case Command2: estimateRunoff(a, core::SoilClass::BlackSoil); break;
-    case Command3: estimateRunoff(a, core::SoilClass::OtherSoil); break;
-    case Command54: refreshPage(a); break;
-    case Command55: a.hide({Picture20}); break;
-    case Command39: a.print(); break;
-    default: break;
+    case Command2:
+        estimateRunoff(a, core::SoilClass::BlackSoil);
+        break;
+    case Command3:
+        estimateRunoff(a, core::SoilClass::OtherSoil);
+        break;
+    case Command54:
+        refreshPage(a);
+        break;
+    case Command55:
+        a.hide({Picture20});
+        break;
+    case Command39:
+        a.print();
+        break;
+    default:
+        break;
     }
 }
 
