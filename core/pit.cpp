@@ -1,0 +1,146 @@
+#include "core/pit.h"
+
+#include "core/numbers.h"
+
+#include <cmath>
+#include <optional>
+
+namespace core {
+namespace {
+
+constexpr std::string_view kSubmitTitle = "SUBMIT INFORMATION";
+
+/// What an empty field says, in the order the fields are tested.
+constexpr struct {
+    PitField field;
+    std::string_view message;
+} kEmptyMessages[] = {
+    {PitField::RowSpacing, "PLEASE ENTER ROW TO ROW SPACING."},
+    {PitField::PlantSpacing, "PLEASE ENTER PLANT TO PLANT SPACING."},
+    {PitField::SoilDepth, "PLEASE ENTER SOIL DEPTH."},
+    {PitField::PitLength, "PLEASE ENTER PIT LENGTH."},
+    {PitField::PitWidth, "PLEASE ENTER PIT WIDTH."},
+    {PitField::PitDepth, "PLEASE ENTER PIT DEPTH."},
+    {PitField::EarthworkCost, "PLEASE ENTER COST OF EARTH WORK."},
+    {PitField::PlotLength, "PLEASE ENTER PLOT LENGTH."},
+    {PitField::PlotWidth, "PLEASE ENTER PLOT WIDTH."},
+};
+
+std::size_t at(PitField f) {
+    return static_cast<std::size_t>(f);
+}
+
+PitInputs fromArray(const std::array<double, kPitFieldCount>& v) {
+    using F = PitField;
+    return {v[at(F::RowSpacing)],    v[at(F::PlantSpacing)], v[at(F::SoilDepth)],
+            v[at(F::PitLength)],     v[at(F::PitWidth)],     v[at(F::PitDepth)],
+            v[at(F::EarthworkCost)], v[at(F::PlotLength)],   v[at(F::PlotWidth)]};
+}
+
+/// The value a label shows, read back as a number; nothing when its text would not read back as a
+/// finite number (a value at the very top of the double range rounds up past it).
+std::optional<double> readBack(double shownValue) {
+    return num(text(shownValue));
+}
+
+/// The pit is dug to its desired depth unless the soil is not deeper than that; then to the soil.
+double effectiveDepthCm(double soilDepthCm, double pitDepthCm) {
+    return soilDepthCm > pitDepthCm ? pitDepthCm : soilDepthCm;
+}
+
+/// Earth dug from one pit, in m³: length × width × depth / 1000000, sides in cm; 5 decimals.
+double volumePerPitM3(double lengthCm, double widthCm, double depthCm) {
+    return roundN(lengthCm * widthCm * depthCm / 1000000, 5);
+}
+
+/// A shown total spread over the plot, per hectare: total / (length × width) × 10000, in m².
+double perHectare(double shownTotal, double plotAreaM2) {
+    return shownTotal / plotAreaM2 * 10000;
+}
+
+} // namespace
+
+PitCheck checkPitInputs(const PitTexts& texts) {
+    for (const auto& check : kEmptyMessages)
+        if (texts[at(check.field)].empty())
+            return PitStop{check.message, kSubmitTitle, check.field};
+
+    std::array<double, kPitFieldCount> values{};
+    for (int i = 0; i < kPitFieldCount; ++i) {
+        const std::optional<double> v = num(texts[static_cast<std::size_t>(i)]);
+        if (!v)
+            return PitNotANumber{static_cast<PitField>(i)};
+        values[static_cast<std::size_t>(i)] = *v;
+    }
+    return fromArray(values);
+}
+
+PitOutcome estimatePits(const PitInputs& in) {
+    PitResult r{};
+
+    // Pits along a row and rows down the plot, each a whole count (ties to even: 12.5 gives 12).
+    if (in.plantSpacingM == 0)
+        return PitZeroDivisor{PitDivisor::PlantSpacing};
+    if (in.rowSpacingM == 0)
+        return PitZeroDivisor{PitDivisor::RowSpacing};
+    r.pitsPerRow = roundN(in.plotWidthM / in.plantSpacingM, 0);
+    r.rowCount = roundN(in.plotLengthM / in.rowSpacingM, 0);
+    r.totalPits = r.rowCount * r.pitsPerRow;
+    if (!std::isfinite(r.totalPits))
+        return PitNotFinite{"total number of pits"};
+
+    r.effectiveDepthCm = effectiveDepthCm(in.soilDepthCm, in.pitDepthCm);
+    r.volumePerPitM3 = volumePerPitM3(in.pitLengthCm, in.pitWidthCm, r.effectiveDepthCm);
+    if (!std::isfinite(r.volumePerPitM3))
+        return PitNotFinite{"volume of earthwork per pit"};
+
+    // Totals from the 5-decimal volume per pit, products in the order written.
+    r.totalVolumeM3 = r.totalPits * r.volumePerPitM3;
+    r.costRs = r.totalPits * r.volumePerPitM3 * in.earthworkCostRsPerM3;
+    if (!std::isfinite(r.totalVolumeM3))
+        return PitNotFinite{"total volume of earthwork"};
+    if (!std::isfinite(r.costRs))
+        return PitNotFinite{"cost of pit digging"};
+
+    const double plotAreaM2 = in.plotLengthM * in.plotWidthM;
+    if (plotAreaM2 == 0)
+        return PitZeroDivisor{PitDivisor::PlotArea};
+    if (!std::isfinite(plotAreaM2))
+        return PitNotFinite{"plot area"};
+
+    // The per-hectare figures start from what the results list shows: the total of pits as
+    // written, and the cost rounded to 2 decimals.
+    const double shownCost = roundN(r.costRs, 2);
+    const std::optional<double> pitsShown = readBack(r.totalPits);
+    const std::optional<double> costShown = readBack(shownCost);
+    if (!pitsShown)
+        return PitNotFinite{"total number of pits"};
+    if (!costShown)
+        return PitNotFinite{"cost of pit digging"};
+    r.pitsPerHectare = roundN(perHectare(*pitsShown, plotAreaM2), 0);
+    r.costPerHectareRs = roundN(perHectare(*costShown, plotAreaM2), 2);
+    if (!std::isfinite(r.pitsPerHectare))
+        return PitNotFinite{"number of pits per hectare"};
+    if (!std::isfinite(r.costPerHectareRs))
+        return PitNotFinite{"cost per hectare"};
+
+    r.depthNote = in.pitDepthCm > in.soilDepthCm;
+
+    PitLabels l;
+    l.totalPits = text(r.totalPits);
+    l.volumePerPit = text(roundN(r.volumePerPitM3, 3));
+    l.totalVolume = text(roundN(r.totalVolumeM3, 2));
+    l.cost = text(shownCost);
+    l.effectiveDepth = text(roundN(r.effectiveDepthCm, 2));
+    l.plotLength = text(roundN(in.plotLengthM, 2));
+    l.plotWidth = text(roundN(in.plotWidthM, 2));
+    l.pitWidth = text(roundN(in.pitWidthCm, 2));
+    l.plantSpacing = text(roundN(in.plantSpacingM, 2));
+    l.rowSpacing = text(roundN(in.rowSpacingM, 2));
+    l.pitsPerHectare = text(r.pitsPerHectare);
+    l.costPerHectare = text(r.costPerHectareRs);
+    l.depthNote = r.depthNote ? std::string(kPitDepthNote) : std::string();
+    return PitEstimate{r, l};
+}
+
+} // namespace core
