@@ -1,0 +1,237 @@
+#include "core/continuous_design.h"
+
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace core {
+namespace {
+
+constexpr double kPercentageLimit = 100;
+constexpr double kIntervalLimitM = 1.98;
+constexpr double kRectangularWidthLimitCm = 60;
+constexpr double kTopWidthLimitCm = 70;
+
+constexpr std::string_view kWarning = "WARNING";
+constexpr std::string_view kSubmitInformation = "SUBMIT INFORMATION";
+constexpr std::string_view kPercentageTooHigh = "RUNOFF VALUE CANNOT EXCEED 100%";
+constexpr std::string_view kPercentageReset = "100";
+constexpr std::string_view kCostMissing =
+    "You have not submitted cost of earth work. Furnish cost and proceed.";
+constexpr std::string_view kClickCalculate = "Click Calculate";
+constexpr std::string_view kBottomWiderThanTop = "Bottom width should not be more than top width.";
+constexpr std::string_view kIntervalAdvice =
+    "The proposed Horizontal interval is too less hence it is not advisable to go for the desired runoff "
+    "harvest with this trench dimensions. Modify trench dimension first.";
+constexpr std::string_view kWidthAdvice =
+    "The proposed trench width is too high hence it is not advisable to go for desired runoff harvest with "
+    "this trench dimensions. Optimize runoff first and then follow instructions.";
+
+// Inside this file a refusal unwinds to the public function that was called, which returns it.
+struct Stop {
+    DesignRefusal refusal;
+};
+
+[[noreturn]] void refuse(DesignRefusal::Reason reason, std::string_view quantity) {
+    throw Stop{DesignRefusal{reason, std::string(quantity)}};
+}
+
+double aboveZero(double x, std::string_view quantity) {
+    if (!(x > 0))
+        refuse(DesignRefusal::Reason::NotAboveZero, quantity);
+    return x;
+}
+
+double finite(double x, std::string_view quantity) {
+    if (!std::isfinite(x))
+        refuse(DesignRefusal::Reason::NotComputable, quantity);
+    return x;
+}
+
+/// x rounded to the decimals its label shows, with the number a later step reads back.
+DisplayedNumber shown(double x, int decimals, std::string_view quantity) {
+    const std::optional<DisplayedNumber> d = displayed(roundN(finite(x, quantity), decimals));
+    if (!d)
+        refuse(DesignRefusal::Reason::NotComputable, quantity);
+    return *d;
+}
+
+template <typename Compute> auto guarded(Compute compute) -> OrRefusal<decltype(compute())> {
+    try {
+        return compute();
+    } catch (const Stop& stop) {
+        return stop.refusal;
+    }
+}
+
+DisplayedNumber horizontalIntervalOrStop(double widthCm, double depthCm, double runoffCm, double percentage) {
+    aboveZero(runoffCm, "estimated runoff");
+    aboveZero(percentage, "percentage of runoff to be trapped");
+    // Full-harvest interval: the strip whose runoff HI·Q/100 fills the trench's W·D/10000 m³.
+    const double fullHarvestM =
+        roundN(finite(widthCm * depthCm / (100 * runoffCm), "horizontal interval"), 2);
+    // Trapping only P % of the runoff stretches the interval by 100/P.
+    return shown(fullHarvestM * (100 / percentage), 2, "horizontal interval");
+}
+
+ContinuousQuantities quantitiesOrStop(const ContinuousDesignInputs& in, double intervalM) {
+    const double hi = aboveZero(intervalM, "horizontal interval");
+    const double pw = aboveZero(in.plotWidthM, "plot width");
+    const double pl = aboveZero(in.plotLengthM, "plot length");
+    const double w = finite(sizingWidthCm(in), "mean trench width");
+    const double d = in.depthCm;
+
+    ContinuousQuantities q;
+    // The drop of the land over one interval: VI = HI·(s/100).
+    q.verticalInterval = shown(hi * (in.slopePercent / 100), 2, "vertical interval");
+    // One trench line across the plot's width per interval: L = (PL·PW)/HI.
+    q.trenchLength = shown((pl * pw) / hi, 2, "trench length per plot");
+    // Trench lines down the plot's length: N = PL/HI.
+    q.trenchCount = shown(pl / hi, 0, "number of trenches");
+    // Cross-section in m² times the trench length: U = ((W·D/10000)·(100/HI))·PW·PL/100.
+    q.unroundedVolumeM3 = finite(w * d / 10000 * (100 / hi) * pw * pl / 100, "earthwork volume");
+    q.earthworkVolume = shown(q.unroundedVolumeM3, 2, "earthwork volume");
+    // The cost comes from the unrounded volume: C·U.
+    q.earthworkCost = shown(in.costRsPerM3 * q.unroundedVolumeM3, 0, "earthwork cost");
+    // Trench length in m times width in cm over the plot in m² is a percentage: L·W/(PL·PW), with the
+    // displayed L.
+    q.surfaceAreaCovered = shown(q.trenchLength.value * w / (pl * pw), 2, "surface area covered");
+    return q;
+}
+
+HarvestSummary harvestOrStop(double runoffCm, double percentage, double displayedVolumeM3) {
+    HarvestSummary h;
+    // The runoff less the part not trapped: Q − (Q − (P/100)·Q).
+    h.runoffHarvested = shown(runoffCm - (runoffCm - (percentage / 100) * runoffCm), 2, "runoff harvested");
+    // One cubic metre of trench holds 1000 litres: V·1000 with the displayed V.
+    h.waterHarvested = shown(displayedVolumeM3 * 1000, 2, "water harvested");
+    return h;
+}
+
+DisplayedNumber costPerHectareOrStop(double displayedCostRs, double plotWidthM, double plotLengthM) {
+    const double pw = aboveZero(plotWidthM, "plot width");
+    const double pl = aboveZero(plotLengthM, "plot length");
+    // The plot's cost scaled to 10000 m²: cost·(10000/(PW·PL)).
+    return shown(displayedCostRs * (10000 / (pw * pl)), 2, "cost per hectare");
+}
+
+} // namespace
+
+double sizingWidthCm(const ContinuousDesignInputs& in) {
+    if (in.section == TrenchSection::Trapezoidal)
+        return (in.topWidthCm + in.bottomWidthCm) / 2;
+    return in.widthCm;
+}
+
+double advisedWidthCm(const ContinuousDesignInputs& in) {
+    return in.section == TrenchSection::Trapezoidal ? in.topWidthCm : in.widthCm;
+}
+
+std::string_view continuousFieldCaption(ContinuousField field) {
+    switch (field) {
+    case ContinuousField::Percentage:
+        return "% of runoff to be trapped";
+    case ContinuousField::Width:
+        return "Width of trench (cm)";
+    case ContinuousField::TopWidth:
+        return "Top";
+    case ContinuousField::BottomWidth:
+        return "Bottom";
+    case ContinuousField::Depth:
+        return "Depth of trench (cm)";
+    case ContinuousField::PlotWidth:
+        return "Plot width (m)";
+    case ContinuousField::PlotLength:
+        return "Plot length (m)";
+    case ContinuousField::Cost:
+        break;
+    }
+    return "Cost of earth work (Rs/cu.m)";
+}
+
+std::optional<ContinuousStop> percentageOverLimit(double percentage) {
+    if (percentage > kPercentageLimit)
+        return ContinuousStop{{kPercentageTooHigh, kWarning, std::nullopt}, kPercentageReset};
+    return std::nullopt;
+}
+
+ContinuousSubmitCheck checkContinuousSubmit(std::string_view percentageText, std::string_view costText) {
+    const std::optional<double> percentage = num(percentageText);
+    if (!percentage)
+        return ContinuousNotANumber{ContinuousField::Percentage};
+    if (std::optional<ContinuousStop> stop = percentageOverLimit(*percentage))
+        return *stop;
+    if (costText.empty())
+        return ContinuousStop{{kCostMissing, kSubmitInformation, ContinuousField::Cost}, std::nullopt};
+    const std::optional<double> cost = num(costText);
+    if (!cost)
+        return ContinuousNotANumber{ContinuousField::Cost};
+    if (*cost > 0)
+        return ContinuousSubmitReady{kClickCalculate};
+    return ContinuousSubmitIdle{};
+}
+
+OrRefusal<DisplayedNumber> continuousHorizontalInterval(double widthCm, double depthCm, double runoffCm,
+                                                        double percentage) {
+    return guarded([&] { return horizontalIntervalOrStop(widthCm, depthCm, runoffCm, percentage); });
+}
+
+OrRefusal<ContinuousQuantities> continuousQuantitiesAtInterval(const ContinuousDesignInputs& in,
+                                                               double intervalM) {
+    return guarded([&] { return quantitiesOrStop(in, intervalM); });
+}
+
+OrRefusal<HarvestSummary> harvestSummary(double runoffCm, double percentage, double displayedVolumeM3) {
+    return guarded([&] { return harvestOrStop(runoffCm, percentage, displayedVolumeM3); });
+}
+
+OrRefusal<DisplayedNumber> costPerHectare(double displayedCostRs, double plotWidthM, double plotLengthM) {
+    return guarded([&] { return costPerHectareOrStop(displayedCostRs, plotWidthM, plotLengthM); });
+}
+
+ContinuousAdvice adviseContinuous(TrenchSection section, double displayedIntervalM, double advisedWidthCm) {
+    const double widthLimit =
+        section == TrenchSection::Trapezoidal ? kTopWidthLimitCm : kRectangularWidthLimitCm;
+    const bool tooWide = advisedWidthCm > widthLimit;
+    if (displayedIntervalM < kIntervalLimitM)
+        return {true, AdviceAction::ModifyTrenchDimensions, kIntervalAdvice};
+    if (displayedIntervalM > kIntervalLimitM && tooWide)
+        return {true, AdviceAction::ModifyRunoff, kWidthAdvice};
+    // At exactly the limit interval a too-wide trench still opens the panel, with the width text, but
+    // no action button is shown or hidden.
+    if (tooWide)
+        return {true, std::nullopt, kWidthAdvice};
+    return {false, std::nullopt, std::nullopt};
+}
+
+std::optional<ContinuousMessage> bottomWidthWarning(double topWidthCm, double bottomWidthCm) {
+    if (bottomWidthCm > topWidthCm)
+        return ContinuousMessage{kBottomWiderThanTop, kWarning, ContinuousField::BottomWidth};
+    return std::nullopt;
+}
+
+OrRefusal<ContinuousDesignResult> designContinuous(const ContinuousDesignInputs& in) {
+    return guarded([&] {
+        const double width = finite(sizingWidthCm(in), "mean trench width");
+        ContinuousDesignResult r;
+        r.horizontalInterval = horizontalIntervalOrStop(width, in.depthCm, in.runoffCm, in.percentage);
+        // Every later step works with the interval as displayed.
+        const ContinuousQuantities q = quantitiesOrStop(in, r.horizontalInterval.value);
+        r.verticalInterval = q.verticalInterval;
+        r.trenchLength = q.trenchLength;
+        r.trenchCount = q.trenchCount;
+        r.earthworkVolume = q.earthworkVolume;
+        r.unroundedVolumeM3 = q.unroundedVolumeM3;
+        r.earthworkCost = q.earthworkCost;
+        r.slope = text(in.slopePercent);
+        r.surfaceAreaCovered = q.surfaceAreaCovered;
+        if (in.section == TrenchSection::Trapezoidal)
+            r.bottomWidthWarning = bottomWidthWarning(in.topWidthCm, in.bottomWidthCm);
+        r.advice = adviseContinuous(in.section, r.horizontalInterval.value, advisedWidthCm(in));
+        r.harvest = harvestOrStop(in.runoffCm, in.percentage, r.earthworkVolume.value);
+        r.costPerHectare = costPerHectareOrStop(r.earthworkCost.value, in.plotWidthM, in.plotLengthM);
+        return r;
+    });
+}
+
+} // namespace core
