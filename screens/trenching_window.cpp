@@ -14,11 +14,14 @@ constexpr std::array<ControlDef, Count> kControls = {{TRENCHING_CONTROLS(SCREENS
 const WindowDef kDef{WindowId::Trenching, "Trenching", "TRENCHING", 12735, 9405,
                      Frame::Resizable,    false,       165,         555,   kControls};
 
-// What is hidden at load is hidden by the control table; the load step fills the lists.
+// What is hidden at load is hidden by the control table; the load step fills the lists in their
+// order: the state list, the curve-number and soil-group lists, the redesign lists, the station lists.
 void load(Action& a) {
+    fillLookupLists(a);
     for (int list : {Combo9, Combo11})
         for (std::string_view choice : kRedesignChoices)
             a.addItems(list, {choice});
+    fillStationLists(a);
 }
 
 // --- REFRESH PAGE -------------------------------------------------------------------------------
@@ -144,6 +147,8 @@ void refreshPage(Action& a) {
 }
 
 void click(Action& a, int control) {
+    if (continuousDesignClick(a, control) || staggeredDesignClick(a, control) || lookupClick(a, control))
+        return;
     switch (control) {
     case Command2:
         estimateRunoff(a, core::SoilClass::BlackSoil);
@@ -166,9 +171,6 @@ void click(Action& a, int control) {
 }
 
 } // namespace
-
-// The soil-group finder's lists come with the lookups; until then there is nothing to reset.
-void resetSoilGroupFinder(Action&) {}
 
 const WindowBehaviour& designWindow() {
     static const WindowBehaviour b{kDef, load, click};

@@ -9,6 +9,17 @@ namespace screens {
 /// "Black soil" and "Other soil": check the watershed inputs, estimate the runoff, offer the trenches.
 void estimateRunoff(Action& a, core::SoilClass soil);
 
+// Each concern of the window answers the presses on its own buttons: true when the control was
+// one of its own.
+bool continuousDesignClick(Action& a, int control);
+bool staggeredDesignClick(Action& a, int control);
+bool lookupClick(Action& a, int control);
+
+/// Fills the state list, the curve-number lists and the soil-group lists, in that order, at load.
+void fillLookupLists(Action& a);
+/// Fills the station lists at load, after the redesign lists, then hides them.
+void fillStationLists(Action& a);
+
 /// Puts the soil-group finder's three lists back to their prompts.
 void resetSoilGroupFinder(Action& a);
 

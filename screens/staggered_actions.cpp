@@ -1,0 +1,12 @@
+// The staggered trench designer's buttons on the design window.
+
+#include "screens/trenching_controls.h"
+#include "screens/trenching_window.h"
+
+namespace screens {
+
+bool staggeredDesignClick(Action&, int) {
+    return false;
+}
+
+} // namespace screens
