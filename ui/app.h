@@ -1,0 +1,39 @@
+#pragma once
+// Drives the session from the real windows: a press runs in the session, then every open window
+// is brought in step with it, message boxes are shown, the focus moves and prints are made.
+
+#include "screens/session.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+namespace ui {
+
+class WindowHost;
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    App();
+    ~App() override;
+
+    void start();
+    screens::Session& session() { return session_; }
+    WindowHost* host(screens::WindowId id) const { return hosts_[index(id)]; }
+
+    /// Presses a control of a window as the user does, with all that follows.
+    void press(screens::WindowId window, int control);
+
+private:
+    static std::size_t index(screens::WindowId id) { return static_cast<std::size_t>(id); }
+    void followSession(const std::vector<screens::WindowId>& toRaise = {});
+    void showMessages(WindowHost* over, const std::vector<screens::Message>& messages);
+    void closedByUser(screens::WindowId id);
+
+    screens::Session session_;
+    std::array<WindowHost*, screens::kWindowCount> hosts_{};
+};
+
+} // namespace ui

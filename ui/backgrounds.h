@@ -1,0 +1,26 @@
+#pragma once
+// Background pictures of windows and panels, painted as vector art in twips, so they stay crisp
+// at any scale.
+
+#include <QPainter>
+
+#include <string_view>
+
+namespace ui {
+
+/// Paints the background of a window (panel empty) or of one of its panels, if it has one.
+/// The painter is already scaled so that one unit is one twip.
+void paintBackground(QPainter& p, std::string_view window, std::string_view panel, QSizeF twips);
+
+/// A font of the given point size for a painter that draws in twips.
+QFont twipsFont(double points, bool bold = false, bool italic = false, std::string_view family = "Arial");
+
+/// Text drawn in a box given in twips.
+void drawText(QPainter& p, QRectF box, const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter);
+
+// Each window's pictures, in their own file.
+void paintShellBackground(QPainter& p, std::string_view window, std::string_view panel, QSizeF twips);
+void paintTrenchingBackground(QPainter& p, std::string_view panel, QSizeF twips);
+void paintPitBackground(QPainter& p, std::string_view panel, QSizeF twips);
+
+} // namespace ui

@@ -1,0 +1,24 @@
+#include "ui/backgrounds.h"
+
+namespace ui {
+
+QFont twipsFont(double points, bool bold, bool italic, std::string_view family) {
+    QFont f(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    f.setPixelSize(static_cast<int>(points * 20)); // 20 twips to the point
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void drawText(QPainter& p, QRectF box, const QString& text, int flags) { p.drawText(box, flags, text); }
+
+void paintBackground(QPainter& p, std::string_view window, std::string_view panel, QSizeF twips) {
+    if (window == "Trenching")
+        paintTrenchingBackground(p, panel, twips);
+    else if (window == "Form2")
+        paintPitBackground(p, panel, twips);
+    else
+        paintShellBackground(p, window, panel, twips);
+}
+
+} // namespace ui

@@ -1,0 +1,218 @@
+#include "ui/window_host.h"
+
+#include "ui/backgrounds.h"
+#include "ui/document_box.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace ui {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Font sizes are set in pixels at 96 dots per inch, as the windows were laid out, so that a
+// caption fits its twips box whatever the display's reported resolution.
+QFont fontOf(const screens::Font& f) {
+    QFont font(f.family == "Arial" ? QStringLiteral("Arial") : QStringLiteral("Liberation Sans"));
+    font.setPixelSize(static_cast<int>(f.points * 96.0 / 72.0 + 0.5));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+QColor colourOf(screens::Colour c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
+
+Qt::Alignment alignmentOf(screens::Align a) {
+    switch (a) {
+    case screens::Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+    case screens::Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case screens::Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void applyColours(QWidget* w, const screens::ControlDef& c) {
+    QPalette pal = w->palette();
+    if (c.ink != screens::kSystemColour) {
+        pal.setColor(QPalette::WindowText, colourOf(c.ink));
+        pal.setColor(QPalette::Text, colourOf(c.ink));
+        pal.setColor(QPalette::ButtonText, colourOf(c.ink));
+    }
+    if (c.paper != screens::kSystemColour) {
+        pal.setColor(QPalette::Window, colourOf(c.paper));
+        pal.setColor(QPalette::Base, colourOf(c.paper));
+        pal.setColor(QPalette::Button, colourOf(c.paper));
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+// A picture box: its own colour, then its background picture; it holds other controls.
+class Panel : public QWidget {
+public:
+    Panel(std::string_view window, std::string_view name, QWidget* parent)
+        : QWidget(parent), window_(window), name_(name) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(1.0 / 15.0, 1.0 / 15.0);
+        paintBackground(p, window_, name_, QSizeF(width() * 15.0, height() * 15.0));
+    }
+
+private:
+    std::string_view window_;
+    std::string_view name_;
+};
+
+} // namespace
+
+WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed typed, Closed closed)
+    : def_(state.def()), pressed_(std::move(pressed)), typed_(std::move(typed)), closed_(std::move(closed)) {
+    setObjectName(qs(def_.name));
+    setWindowTitle(qs(def_.caption));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (def_.frame == screens::Frame::FixedDialog)
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+
+    widgets_.resize(def_.controls.size(), nullptr);
+    for (std::size_t id = 0; id < def_.controls.size(); ++id) {
+        const screens::ControlDef& c = def_.controls[id];
+        QWidget* parent = c.parent == screens::kOnWindow ? this : widgets_.at(static_cast<std::size_t>(c.parent));
+        widgets_[id] = build(c, static_cast<int>(id), parent);
+    }
+    placeWindow();
+}
+
+QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case screens::Kind::Label: {
+        auto* l = new QLabel(parent);
+        l->setAlignment(alignmentOf(c.align));
+        l->setWordWrap(c.wrap);
+        l->setTextFormat(Qt::PlainText);
+        w = l;
+        break;
+    }
+    case screens::Kind::Field: {
+        auto* e = new QLineEdit(parent);
+        connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
+            if (!syncing_)
+                typed_(id, t.toStdString());
+        });
+        w = e;
+        break;
+    }
+    case screens::Kind::List: {
+        auto* b = new QComboBox(parent);
+        b->setEditable(true);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        connect(b, &QComboBox::editTextChanged, this, [this, id](const QString& t) {
+            if (!syncing_)
+                typed_(id, t.toStdString());
+        });
+        w = b;
+        break;
+    }
+    case screens::Kind::Button: {
+        auto* b = new QPushButton(qs(c.text), parent);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, id] { pressed_(id); });
+        w = b;
+        break;
+    }
+    case screens::Kind::Panel: w = new Panel(def_.name, c.ident, parent); break;
+    case screens::Kind::Document: w = new DocumentBox(qs(c.text), parent); break;
+    }
+    w->setObjectName(qs(screens::displayName(c.ident)));
+    w->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
+    w->setFont(fontOf(c.font));
+    applyColours(w, c);
+    return w;
+}
+
+void WindowHost::placeWindow() {
+    const QSize client(px(def_.clientWidth), px(def_.clientHeight));
+    if (def_.frame == screens::Frame::FixedDialog)
+        setFixedSize(client);
+    else
+        resize(client);
+    if (def_.centred) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(0, 0), client);
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    } else if (def_.clientLeft >= 0) {
+        setGeometry(px(def_.clientLeft), px(def_.clientTop), client.width(), client.height());
+    }
+}
+
+void WindowHost::sync(const screens::WindowState& state) {
+    syncing_ = true;
+    for (int id = 0; id < state.size(); ++id) {
+        QWidget* w = widget(id);
+        const screens::ControlState& s = state[id];
+        const QString text = QString::fromStdString(s.text);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text() != text)
+                l->setText(text);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != text)
+                e->setText(text);
+        } else if (auto* b = qobject_cast<QComboBox*>(w)) {
+            QStringList items;
+            for (const std::string& i : s.items)
+                items << QString::fromStdString(i);
+            QStringList shown;
+            for (int i = 0; i < b->count(); ++i)
+                shown << b->itemText(i);
+            if (shown != items) {
+                b->clear();
+                b->addItems(items);
+            }
+            if (b->currentText() != text)
+                b->setEditText(text);
+        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+            if (p->text() != text)
+                p->setText(text);
+        }
+        if (w->isHidden() == s.shown)
+            w->setVisible(s.shown);
+    }
+    syncing_ = false;
+}
+
+void WindowHost::focusControl(int control) {
+    if (QWidget* w = widget(control)) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+    }
+}
+
+void WindowHost::closeEvent(QCloseEvent* event) {
+    event->ignore(); // the session decides; the host is removed when it follows the session
+    closed_();
+}
+
+void WindowHost::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(1.0 / 15.0, 1.0 / 15.0);
+    paintBackground(p, def_.name, "", QSizeF(width() * 15.0, height() * 15.0));
+}
+
+} // namespace ui
