@@ -12,12 +12,18 @@ using namespace trenching;
 
 int fieldOf(core::WatershedField f) {
     switch (f) {
-    case core::WatershedField::Rainfall: return Text1;
-    case core::WatershedField::Slope: return Text4;
-    case core::WatershedField::Cn2: return Text9;
-    case core::WatershedField::SoilDepth: return Text24;
-    case core::WatershedField::RowSpacing: return Text28;
-    case core::WatershedField::PlantSpacing: return Text27;
+    case core::WatershedField::Rainfall:
+        return Text1;
+    case core::WatershedField::Slope:
+        return Text4;
+    case core::WatershedField::Cn2:
+        return Text9;
+    case core::WatershedField::SoilDepth:
+        return Text24;
+    case core::WatershedField::RowSpacing:
+        return Text28;
+    case core::WatershedField::PlantSpacing:
+        return Text27;
     }
     return Text1;
 }
