@@ -131,8 +131,11 @@ double roundN(double x, int decimals) {
     const bool negative = shown.front() == '-';
     const std::string body = negative ? shown.substr(1) : shown;
     const std::size_t point = body.find('.');
-    if (point == std::string::npos || body.size() - point - 1 <= static_cast<std::size_t>(decimals))
-        return x == 0.0 ? 0.0 : x;
+    if (point == std::string::npos || body.size() - point - 1 <= static_cast<std::size_t>(decimals)) {
+        // Already as short as asked: the value is the decimal shown (0.1 + 0.2 becomes 0.3).
+        const double shownValue = parseInCLocale(body);
+        return shownValue == 0.0 ? 0.0 : (negative ? -shownValue : shownValue);
+    }
 
     // Keep the integer digits and `decimals` fraction digits; decide on the rest.
     std::string kept = body.substr(0, point) + body.substr(point + 1, static_cast<std::size_t>(decimals));
