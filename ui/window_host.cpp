@@ -15,7 +15,9 @@
 namespace ui {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // Font sizes are set in pixels at 96 dots per inch, as the windows were laid out, so that a
 // caption fits its twips box whatever the display's reported resolution.
@@ -27,13 +29,18 @@ QFont fontOf(const screens::Font& f) {
     return font;
 }
 
-QColor colourOf(screens::Colour c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
+QColor colourOf(screens::Colour c) {
+    return QColor::fromRgb(static_cast<QRgb>(c));
+}
 
 Qt::Alignment alignmentOf(screens::Align a) {
     switch (a) {
-    case screens::Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
-    case screens::Align::Right: return Qt::AlignRight | Qt::AlignTop;
-    case screens::Align::Left: break;
+    case screens::Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case screens::Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case screens::Align::Left:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
@@ -56,11 +63,13 @@ void applyColours(QWidget* w, const screens::ControlDef& c) {
 
 // A picture box: its own colour, then its background picture; it holds other controls.
 class Panel : public QWidget {
-public:
+  public:
     Panel(std::string_view window, std::string_view name, QWidget* parent)
-        : QWidget(parent), window_(window), name_(name) {}
+        : QWidget(parent), window_(window), name_(name) {
+        setAutoFillBackground(true); // a panel hides what lies under it
+    }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -69,7 +78,7 @@ protected:
         paintBackground(p, window_, name_, QSizeF(width() * 15.0, height() * 15.0));
     }
 
-private:
+  private:
     std::string_view window_;
     std::string_view name_;
 };
@@ -88,7 +97,8 @@ WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed
     widgets_.resize(def_.controls.size(), nullptr);
     for (std::size_t id = 0; id < def_.controls.size(); ++id) {
         const screens::ControlDef& c = def_.controls[id];
-        QWidget* parent = c.parent == screens::kOnWindow ? this : widgets_.at(static_cast<std::size_t>(c.parent));
+        QWidget* parent =
+            c.parent == screens::kOnWindow ? this : widgets_.at(static_cast<std::size_t>(c.parent));
         widgets_[id] = build(c, static_cast<int>(id), parent);
     }
     placeWindow();
@@ -132,8 +142,12 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
         w = b;
         break;
     }
-    case screens::Kind::Panel: w = new Panel(def_.name, c.ident, parent); break;
-    case screens::Kind::Document: w = new DocumentBox(qs(c.text), parent); break;
+    case screens::Kind::Panel:
+        w = new Panel(def_.name, c.ident, parent);
+        break;
+    case screens::Kind::Document:
+        w = new DocumentBox(qs(c.text), parent);
+        break;
     }
     w->setObjectName(qs(screens::displayName(c.ident)));
     w->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));

@@ -1,9 +1,167 @@
-// The pit estimation window's pictures.
+// The pit estimation window's pictures: the input panel's captions and the result drawing.
 
 #include "ui/backgrounds.h"
 
-namespace ui {
+#include <QPainterPath>
 
-void paintPitBackground(QPainter&, std::string_view, QSizeF) {}
+namespace ui {
+namespace {
+
+const QColor kPurple(0x80, 0x00, 0x80);
+const QColor kInk(0x10, 0x10, 0x10);
+const QColor kEarth(0x9C, 0x6B, 0x3C);
+const QColor kPlant(0x2E, 0x7D, 0x32);
+
+void caption(QPainter& p, QRectF box, const QString& text, double points, bool bold, int align) {
+    p.setFont(twipsFont(points, bold, false, "Liberation Sans"));
+    drawText(p, box, text, align | Qt::TextWordWrap);
+}
+
+void paintInputPanel(QPainter& p, QSizeF size) {
+    p.fillRect(QRectF(QPointF(0, 0), size), QColor(0xFB, 0xF7, 0xFF));
+    p.setPen(QPen(kPurple, 60));
+    p.drawRect(QRectF(QPointF(30, 30), size - QSizeF(60, 60)));
+
+    p.setPen(kPurple);
+    const int centred = Qt::AlignCenter;
+    caption(p, QRectF(120, 180, size.width() - 240, 360), "PLANTATION SPACING", 9.75, true, centred);
+    caption(p, QRectF(120, 1980, size.width() - 240, 360), "DESIRED PIT DIMENSIONS", 9.75, true, centred);
+    caption(p, QRectF(120, 4380, size.width() - 240, 360), "PLOT DIMENSIONS", 9.75, true, centred);
+
+    p.setPen(kInk);
+    const std::pair<double, const char*> rows[] = {
+        {600, "ROW TO ROW (m)"},
+        {1080, "PLANT TO PLANT (m)"},
+        {1560, "SOIL DEPTH (cm)"},
+        {2400, "PIT LENGTH (cm)"},
+        {2880, "PIT WIDTH (cm)"},
+        {3360, "PIT DEPTH (cm)"},
+        {3840, "COST OF EARTHWORK (Rs/cu.m)"},
+        {4800, "PLOT LENGTH (m)"},
+        {5280, "PLOT WIDTH (m)"},
+    };
+    for (const auto& [top, text] : rows)
+        caption(p, QRectF(150, top - 60, 2280, 495), text, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void pit(QPainter& p, QPointF centre, double r) {
+    p.setBrush(kEarth);
+    p.setPen(QPen(kEarth.darker(140), 12));
+    p.drawEllipse(centre, r, r * 0.7);
+    p.setPen(QPen(kPlant, 14));
+    p.drawLine(centre, centre + QPointF(0, -r * 1.3));
+    p.drawLine(centre + QPointF(0, -r * 0.9), centre + QPointF(-r * 0.5, -r * 1.3));
+    p.drawLine(centre + QPointF(0, -r * 0.7), centre + QPointF(r * 0.5, -r * 1.1));
+}
+
+void dimension(QPainter& p, QPointF a, QPointF b) {
+    p.setPen(QPen(kInk, 12));
+    p.drawLine(a, b);
+    const bool horizontal = std::abs(b.y() - a.y()) < std::abs(b.x() - a.x());
+    const QPointF tick = horizontal ? QPointF(0, 70) : QPointF(70, 0);
+    p.drawLine(a - tick, a + tick);
+    p.drawLine(b - tick, b + tick);
+}
+
+// A plot seen from above with its rows of pits, the two spacings marked between neighbours.
+void paintPlot(QPainter& p) {
+    const QRectF plot(600, 480, 6000, 5400);
+    p.setPen(QPen(kInk, 25));
+    p.setBrush(QColor(0xEE, 0xF5, 0xE4));
+    p.drawRect(plot);
+    const double dx = 1100, dy = 1000;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col)
+            pit(p, QPointF(plot.left() + 650 + col * dx, plot.top() + 1150 + row * dy), 130);
+
+    // plant-to-plant spacing between the first two pits of the top row
+    const double y = plot.top() + 500;
+    dimension(p, QPointF(plot.left() + 650, y), QPointF(plot.left() + 650 + dx, y));
+    p.setPen(kInk);
+    caption(p, QRectF(4000, 840, 800, 255), "(m)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(600, 100, 6000, 330), "PLANT TO PLANT SPACING", 8.25, true, Qt::AlignCenter);
+    // row-to-row spacing between the first two rows
+    const double x = plot.left() + 650 + dx * 1.5;
+    dimension(p, QPointF(x, plot.top() + 1150), QPointF(x, plot.top() + 1150 + dy));
+    caption(p, QRectF(4480, 1440, 800, 255), "(m)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(2700, 1740, 2600, 255), "ROW TO ROW SPACING", 8.25, true,
+            Qt::AlignLeft | Qt::AlignVCenter);
+
+    p.setPen(kInk);
+    caption(p, QRectF(600, 6240, 1620, 240), "Plot length =", 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(600, 6480, 1620, 240), "Plot width =", 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(600, 6720, 3180, 240), "Number of pits per hectare =", 8.25, true,
+            Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(600, 7080, 1860, 240), "Cost /hectare =", 8.25, true,
+            Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(3520, 6240, 300, 240), "m", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(3520, 6480, 300, 240), "m", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(4000, 7080, 600, 240), "Rs", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// One pit cut open: its width across the top, its depth down the side.
+void paintCrossSection(QPainter& p) {
+    const QRectF ground(7400, 1200, 3800, 1500);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xD7, 0xB8, 0x8C));
+    p.drawRect(ground);
+    const QRectF hole(8300, 1200, 1300, 1000);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(kInk, 20));
+    p.drawRect(hole);
+    p.setPen(QPen(kInk, 25));
+    p.drawLine(QPointF(ground.left(), ground.top()), QPointF(ground.right(), ground.top()));
+    dimension(p, QPointF(hole.left(), 2400), QPointF(hole.right(), 2400));
+    dimension(p, QPointF(9750, hole.top()), QPointF(9750, hole.bottom()));
+    p.setPen(kInk);
+    caption(p, QRectF(9720, 1140, 1600, 255), "Depth (cm)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(7400, 2280, 960, 255), "Width (cm)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(7400, 720, 3800, 330), "CROSS SECTION OF PIT", 8.25, true, Qt::AlignCenter);
+}
+
+// A pit in perspective: an opened box in the ground.
+void paintPerspective(QPainter& p) {
+    const QPointF o(8000, 4200);
+    const double w = 1600, h = 900, d = 700;
+    QPainterPath top;
+    top.moveTo(o);
+    top.lineTo(o + QPointF(w, 0));
+    top.lineTo(o + QPointF(w + d, -d * 0.6));
+    top.lineTo(o + QPointF(d, -d * 0.6));
+    top.closeSubpath();
+    p.setBrush(QColor(0xD7, 0xB8, 0x8C));
+    p.setPen(QPen(kInk, 20));
+    p.drawPath(top);
+    QPainterPath inner;
+    inner.moveTo(o + QPointF(d, -d * 0.6));
+    inner.lineTo(o + QPointF(d, -d * 0.6 + h));
+    inner.lineTo(o + QPointF(w + d, -d * 0.6 + h));
+    p.setPen(QPen(kInk, 14, Qt::DashLine));
+    p.drawPath(inner);
+    p.setPen(QPen(kInk, 20));
+    p.drawLine(o, o + QPointF(0, h));
+    p.drawLine(o + QPointF(0, h), o + QPointF(w, h));
+    p.drawLine(o + QPointF(w, 0), o + QPointF(w, h));
+    p.drawLine(o + QPointF(w, h), o + QPointF(w + d, -d * 0.6 + h));
+    p.drawLine(o + QPointF(w + d, -d * 0.6), o + QPointF(w + d, -d * 0.6 + h));
+    p.setPen(kInk);
+    caption(p, QRectF(7400, 5400, 3800, 330), "PIT IN PERSPECTIVE", 8.25, true, Qt::AlignCenter);
+}
+
+void paintResultDrawing(QPainter& p, QSizeF size) {
+    p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    paintPlot(p);
+    paintCrossSection(p);
+    paintPerspective(p);
+}
+
+} // namespace
+
+void paintPitBackground(QPainter& p, std::string_view panel, QSizeF twips) {
+    if (panel == "Picture1")
+        paintInputPanel(p, twips);
+    else if (panel == "Picture2")
+        paintResultDrawing(p, twips);
+}
 
 } // namespace ui
