@@ -9,14 +9,18 @@
 
 namespace ui {
 
-App::App() { QApplication::setQuitOnLastWindowClosed(false); }
+App::App() {
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 App::~App() {
     for (WindowHost*& h : hosts_)
         delete h;
 }
 
-void App::start() { followSession(); }
+void App::start() {
+    followSession();
+}
 
 void App::press(screens::WindowId window, int control) {
     WindowHost* pressed = host(window);
@@ -59,9 +63,10 @@ void App::followSession(const std::vector<screens::WindowId>& toRaise) {
             h = nullptr;
         }
         if (state && !h) {
-            h = new WindowHost(*state, [this, id](int control) { press(id, control); },
-                               [this, id](int control, std::string text) { session_.type(id, control, std::move(text)); },
-                               [this, id] { closedByUser(id); });
+            h = new WindowHost(
+                *state, [this, id](int control) { press(id, control); },
+                [this, id](int control, std::string text) { session_.type(id, control, std::move(text)); },
+                [this, id] { closedByUser(id); });
             h->sync(*state);
             h->show();
         } else if (state) {

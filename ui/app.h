@@ -15,7 +15,7 @@ class WindowHost;
 
 class App : public QObject {
     Q_OBJECT
-public:
+  public:
     App();
     ~App() override;
 
@@ -26,7 +26,7 @@ public:
     /// Presses a control of a window as the user does, with all that follows.
     void press(screens::WindowId window, int control);
 
-private:
+  private:
     static std::size_t index(screens::WindowId id) { return static_cast<std::size_t>(id); }
     void followSession(const std::vector<screens::WindowId>& toRaise = {});
     void showMessages(WindowHost* over, const std::vector<screens::Message>& messages);

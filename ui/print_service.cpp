@@ -25,7 +25,8 @@ std::optional<QString> printWindowImage(QWidget& window) {
 
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(window.windowTitle().isEmpty() ? QStringLiteral("Window") : window.windowTitle());
-    printer.setPageOrientation(window.width() > window.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(window.width() > window.height() ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer))
         return noPrinter;

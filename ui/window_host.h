@@ -13,7 +13,7 @@ namespace ui {
 
 class WindowHost : public QWidget {
     Q_OBJECT
-public:
+  public:
     using Pressed = std::function<void(int control)>;
     using Typed = std::function<void(int control, std::string text)>;
     using Closed = std::function<void()>;
@@ -26,11 +26,11 @@ public:
     QWidget* widget(int control) const { return widgets_.at(static_cast<std::size_t>(control)); }
     const screens::WindowDef& def() const { return def_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QWidget* build(const screens::ControlDef& c, int id, QWidget* parent);
     void placeWindow();
 
@@ -43,6 +43,8 @@ private:
 };
 
 /// Twips to the toolkit's device-independent pixels (15 twips make a pixel at 100 %).
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
 
 } // namespace ui

@@ -10,7 +10,9 @@ QFont twipsFont(double points, bool bold, bool italic, std::string_view family) 
     return f;
 }
 
-void drawText(QPainter& p, QRectF box, const QString& text, int flags) { p.drawText(box, flags, text); }
+void drawText(QPainter& p, QRectF box, const QString& text, int flags) {
+    p.drawText(box, flags, text);
+}
 
 void paintBackground(QPainter& p, std::string_view window, std::string_view panel, QSizeF twips) {
     if (window == "Trenching")

@@ -58,17 +58,20 @@ void paintChoicePage(QPainter& p, QSizeF size) {
     drawText(p, QRectF(300, 900, size.width() - 600, 1200), "WELCOME", Qt::AlignCenter);
     p.setFont(twipsFont(16, true));
     drawText(p, QRectF(300, 2100, size.width() - 600, 1300),
-             "to the Decision Support System for Contour Trenching\nrunoff estimation, trench design and pit estimation",
+             "to the Decision Support System for Contour Trenching\nrunoff estimation, trench design and pit "
+             "estimation",
              Qt::AlignCenter);
     p.setPen(Qt::black);
     p.setFont(twipsFont(12, true));
-    drawText(p, QRectF(3600, 5040, 3840, 330), "Select your choice of information", Qt::AlignRight | Qt::AlignVCenter);
+    drawText(p, QRectF(3600, 5040, 3840, 330), "Select your choice of information",
+             Qt::AlignRight | Qt::AlignVCenter);
     p.setPen(QColor(0x80, 0, 0));
     p.setFont(twipsFont(10, false, true));
-    drawText(p, QRectF(600, size.height() - 1500, size.width() - 1200, 1100),
-             "Disclaimer: the results of this system rest entirely on the information you furnish. Their accuracy "
-             "depends on the accuracy of your inputs; check them before you use the results in the field.",
-             Qt::AlignCenter | Qt::TextWordWrap);
+    drawText(
+        p, QRectF(600, size.height() - 1500, size.width() - 1200, 1100),
+        "Disclaimer: the results of this system rest entirely on the information you furnish. Their accuracy "
+        "depends on the accuracy of your inputs; check them before you use the results in the field.",
+        Qt::AlignCenter | Qt::TextWordWrap);
 }
 
 } // namespace
