@@ -17,8 +17,8 @@ inline constexpr Twips kPlanInterval{4560, 2812, 735, 255};      // between two 
 inline constexpr Twips kTopWidth{9240, 480, 735, 255};           // above the cross-section
 inline constexpr Twips kDepth{10500, 1680, 735, 255};            // right of the cross-section
 inline constexpr Twips kBottomWidth{9240, 2400, 735, 255};       // under the trapezoidal cross-section
-inline constexpr Twips kProfileInterval{10200, 3600, 735, 255};  // above the horizontal leg of the profile
-inline constexpr Twips kVerticalInterval{10440, 4500, 735, 255}; // right of the vertical leg
+inline constexpr Twips kProfileInterval{10000, 3600, 735, 255};  // above the horizontal leg of the profile
+inline constexpr Twips kVerticalInterval{10240, 4500, 735, 255}; // right of the vertical leg
 
 } // namespace screens::continuous_drawing
 
