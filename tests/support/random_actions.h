@@ -319,7 +319,8 @@ inline std::optional<std::string> differenceIn(WindowId w, const WindowState& be
     for (int id = 0; id < before.size(); ++id) {
         const screens::ControlState &was = before[id], &is = after[id];
         if (was.text != is.text)
-            return controlName(w, id) + " text " + scriptString(was.text) + " became " + scriptString(is.text);
+            return controlName(w, id) + " text " + scriptString(was.text) + " became " +
+                   scriptString(is.text);
         if (was.shown != is.shown)
             return controlName(w, id) + " visible " + (was.shown ? "true" : "false") + " became " +
                    (is.shown ? "true" : "false");
