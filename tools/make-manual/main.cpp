@@ -1,0 +1,47 @@
+// make-manual: builds one manual of the program as a PDF document from its HTML chapters.
+//
+//   make-manual [--title TITLE] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...
+//
+// The chapters are taken in the order given; the first file is the title page.
+
+#include "manual_writer.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+int usage() {
+    std::fputs("usage: make-manual [--title TITLE] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Laying out text needs the font database of a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QStringList args = QGuiApplication::arguments().mid(1);
+    manual::Manual manual;
+    manual.title = QStringLiteral("Manual");
+    if (args.size() >= 2 && args.first() == QLatin1String("--title")) {
+        manual.title = args[1];
+        args = args.mid(2);
+    }
+    if (args.size() < 2)
+        return usage();
+    const QString output = args.takeFirst();
+    manual.chapters = args;
+
+    const QString error = manual::writePdf(manual, output);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "make-manual: %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,271 @@
+#include "manual_writer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QUrl>
+
+namespace manual {
+namespace {
+
+// Layout units are CSS pixels (1/96 inch), so the chapters' px lengths mean what they say on
+// paper; the text itself stays vector in the PDF.
+constexpr int kResolution = 96;
+const QMarginsF kPageMarginsMm{20, 18, 20, 14};
+constexpr qreal kFooterHeight = 34;
+
+// The look of every manual; the chapters carry structure only (h1 chapter, h2 section, h3,
+// p, ul, table with thead, and the classes formula, note and example).
+const char* const kStyleSheet = R"css(
+body { font-family: 'Liberation Serif'; font-size: 11pt; color: #1a1a1a; }
+p { margin-top: 0px; margin-bottom: 7px; line-height: 125%; }
+li { margin-bottom: 3px; line-height: 120%; }
+ul, ol { margin-top: 0px; margin-bottom: 7px; }
+h1 { font-family: 'Liberation Sans'; font-size: 20pt; font-weight: bold; color: #1d4e3a;
+     margin-top: 0px; margin-bottom: 16px; page-break-before: always; }
+h2 { font-family: 'Liberation Sans'; font-size: 13.5pt; font-weight: bold; color: #1d4e3a;
+     margin-top: 16px; margin-bottom: 7px; }
+h3 { font-family: 'Liberation Sans'; font-size: 11.5pt; font-weight: bold; color: #333333;
+     margin-top: 12px; margin-bottom: 5px; }
+table { margin-top: 4px; margin-bottom: 10px; border-collapse: collapse; }
+th { font-family: 'Liberation Sans'; font-size: 9.5pt; font-weight: bold; background-color: #dde9e2;
+     border: 1px solid #8aa399; padding: 3px; text-align: left; }
+td { font-family: 'Liberation Sans'; font-size: 9.5pt; border: 1px solid #8aa399; padding: 3px; }
+p.formula { font-family: 'Liberation Serif'; font-size: 11.5pt; margin-left: 28px; margin-top: 4px;
+            margin-bottom: 9px; }
+p.note { font-family: 'Liberation Sans'; font-size: 9.5pt; background-color: #fbf4dc;
+         margin-left: 10px; margin-right: 10px; padding: 4px; }
+p.example { font-family: 'Liberation Sans'; font-size: 9.5pt; background-color: #eef3f8;
+            margin-left: 10px; margin-right: 10px; padding: 4px; }
+p.message { font-family: 'Liberation Sans'; font-size: 9.5pt; margin-left: 28px; }
+p.cover-title { font-family: 'Liberation Sans'; font-size: 30pt; font-weight: bold; color: #1d4e3a;
+                margin-top: 150px; margin-bottom: 10px; }
+p.cover-subtitle { font-family: 'Liberation Sans'; font-size: 18pt; color: #333333; margin-bottom: 40px; }
+p.cover { font-family: 'Liberation Sans'; font-size: 11pt; color: #333333; }
+p.contents-title { font-family: 'Liberation Sans'; font-size: 20pt; font-weight: bold; color: #1d4e3a;
+                   margin-bottom: 16px; page-break-before: always; }
+td.toc-chapter { font-weight: bold; border: none; padding-top: 6px; }
+td.toc-section { border: none; padding-left: 22px; }
+td.toc-page { border: none; text-align: right; }
+td.toc-chapter-page { font-weight: bold; border: none; padding-top: 6px; text-align: right; }
+)css";
+
+struct Heading {
+    int level = 1;
+    QString number;
+    QString text;
+};
+
+struct Source {
+    QString titlePage;
+    QStringList chapters;    // bodies with numbered headings
+    QList<Heading> headings; // in reading order
+};
+
+QString readFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+/// The part of an HTML file between <body> and </body>, or the whole file when it has no body.
+QString bodyOf(const QString& html) {
+    static const QRegularExpression body(QStringLiteral("<body[^>]*>(.*)</body\\s*>"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = body.match(html);
+    return match.hasMatch() ? match.captured(1) : html;
+}
+
+QString plainText(const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+/// Writes the chapter and section numbers ("3", "3.2") in front of the h1 and h2 headings of one
+/// chapter and collects them for the contents; chapterNumber runs on from chapter to chapter.
+QString numberHeadings(const QString& body, int& chapterNumber, QList<Heading>& headings) {
+    static const QRegularExpression heading(QStringLiteral("<h([12])(\\b[^>]*)>(.*?)</h\\1\\s*>"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::DotMatchesEverythingOption);
+    QString numbered;
+    qsizetype copiedUpTo = 0;
+    int section = 0;
+    for (const QRegularExpressionMatch& match : heading.globalMatch(body)) {
+        const int level = match.captured(1).toInt();
+        if (level == 1) {
+            ++chapterNumber;
+            section = 0;
+        } else {
+            ++section;
+        }
+        const QString number = level == 1 ? QString::number(chapterNumber)
+                                          : QStringLiteral("%1.%2").arg(chapterNumber).arg(section);
+        headings.append({level, number, plainText(match.captured(3))});
+        numbered += body.mid(copiedUpTo, match.capturedStart() - copiedUpTo);
+        numbered += QStringLiteral("<h%1%2>%3&nbsp;&nbsp;%4</h%1>")
+                        .arg(level)
+                        .arg(match.captured(2), number, match.captured(3));
+        copiedUpTo = match.capturedEnd();
+    }
+    return numbered + body.mid(copiedUpTo);
+}
+
+QString contentsHtml(const QList<Heading>& headings, const QList<int>& pages) {
+    QString rows;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const Heading& h = headings[i];
+        const bool chapter = h.level == 1;
+        rows += QStringLiteral("<tr><td class=\"%1\">%2&nbsp;&nbsp;%3</td><td class=\"%4\" "
+                               "width=\"40\">%5</td></tr>\n")
+                    .arg(chapter ? QStringLiteral("toc-chapter") : QStringLiteral("toc-section"), h.number,
+                         h.text.toHtmlEscaped(),
+                         chapter ? QStringLiteral("toc-chapter-page") : QStringLiteral("toc-page"),
+                         QString::number(pages.value(i)));
+    }
+    return QStringLiteral("<p class=\"contents-title\">Contents</p>\n"
+                          "<table width=\"100%\" cellspacing=\"0\" style=\"border: none\">\n%1</table>\n")
+        .arg(rows);
+}
+
+QString assemble(const Source& source, const QList<int>& pages) {
+    return QStringLiteral("<html><body>%1\n%2\n%3</body></html>")
+        .arg(source.titlePage, contentsHtml(source.headings, pages), source.chapters.join(QLatin1Char('\n')));
+}
+
+/// The page (counted from 1) on which each numbered heading starts, in reading order.
+QList<int> headingPages(const QTextDocument& document) {
+    const qreal pageHeight = document.pageSize().height();
+    document.documentLayout()->documentSize(); // the layout is lazy: finish it before reading positions
+    QList<int> pages;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 1 || level > 2 || block.layout()->lineCount() == 0)
+            continue;
+        const qreal top = block.layout()->position().y() + block.layout()->lineAt(0).y();
+        pages.append(static_cast<int>(top / pageHeight) + 1);
+    }
+    return pages;
+}
+
+void paintFooter(QPainter& painter, const QSizeF& body, const QString& title, int page, int pageCount) {
+    painter.save();
+    painter.setPen(QPen(QColor(0x8a, 0xa3, 0x99), 0.75));
+    const qreal ruleY = body.height() + 10;
+    painter.drawLine(QPointF(0, ruleY), QPointF(body.width(), ruleY));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.5);
+    painter.setFont(font);
+    painter.setPen(QColor(0x44, 0x44, 0x44));
+    const QRectF line(0, ruleY + 4, body.width(), kFooterHeight - 14);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Contour Trenching Decision Support System \u2013 %1").arg(title));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignTop,
+                     QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+    painter.restore();
+}
+
+void paintPage(QPainter& painter, QTextDocument& document, int index, const QSizeF& body) {
+    const QRectF pageArea(QPointF(0, index * body.height()), body);
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), body));
+    painter.translate(0, -pageArea.top());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = pageArea;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+bool readSources(const Manual& manual, Source& source, QString* error) {
+    if (manual.chapters.isEmpty()) {
+        *error = QStringLiteral("no chapters given");
+        return false;
+    }
+    source.titlePage = bodyOf(readFile(manual.chapters.first(), error));
+    int chapterNumber = 0;
+    for (qsizetype i = 1; i < manual.chapters.size() && error->isEmpty(); ++i) {
+        const int before = chapterNumber;
+        source.chapters.append(
+            numberHeadings(bodyOf(readFile(manual.chapters[i], error)), chapterNumber, source.headings));
+        if (error->isEmpty() && chapterNumber == before)
+            *error = QStringLiteral("%1 has no chapter heading (h1)").arg(manual.chapters[i]);
+    }
+    return error->isEmpty();
+}
+
+} // namespace
+
+QString writePdf(const Manual& manual, const QString& outputPath) {
+    QString error;
+    Source source;
+    if (!readSources(manual, source, &error))
+        return error;
+
+    QPdfWriter writer(outputPath);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMarginsMm,
+                                     QPageLayout::Millimeter));
+    writer.setTitle(manual.title);
+    writer.setCreator(QStringLiteral("make-manual"));
+    const QRectF paintRect = writer.pageLayout().paintRectPixels(kResolution);
+    const QSizeF body(paintRect.width(), paintRect.height() - kFooterHeight);
+
+    QTextDocument document;
+    document.setDefaultStyleSheet(QString::fromUtf8(kStyleSheet));
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSizeF(11);
+    document.setDefaultFont(font);
+    document.setUseDesignMetrics(true);
+    document.setDocumentMargin(0);
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setPageSize(body);
+    document.setMetaInformation(QTextDocument::DocumentTitle, manual.title);
+    document.setBaseUrl(
+        QUrl::fromLocalFile(QFileInfo(manual.chapters.first()).absolutePath() + QLatin1Char('/')));
+
+    // The contents list the page of every heading, which is known only after a layout; the list has
+    // one row per heading whatever the numbers, so a second layout keeps every heading in place.
+    QList<int> pages(source.headings.size(), 0);
+    bool settled = false;
+    for (int pass = 0; pass < 3 && !settled; ++pass) {
+        document.setHtml(assemble(source, pages));
+        const QList<int> found = headingPages(document);
+        if (found.size() != source.headings.size())
+            return QStringLiteral("found %1 headings in the layout, expected %2")
+                .arg(found.size())
+                .arg(source.headings.size());
+        settled = found == pages;
+        pages = found;
+    }
+    if (!settled)
+        return QStringLiteral("the page numbers of the contents do not settle");
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return QStringLiteral("cannot write %1").arg(outputPath);
+    const int pageCount = document.pageCount();
+    for (int i = 0; i < pageCount; ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintPage(painter, document, i, body);
+        if (i > 0)
+            paintFooter(painter, body, manual.title, i + 1, pageCount);
+    }
+    painter.end();
+    return {};
+}
+
+} // namespace manual

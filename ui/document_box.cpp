@@ -1,0 +1,227 @@
+#include "ui/document_box.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+struct ManualSource {
+    const char* name;
+    const char* resource;
+    const char* title;
+};
+
+constexpr ManualSource kManuals[] = {
+    {"technical", ":/manuals/technical-manual.pdf", "Technical Manual"},
+    {"operational", ":/manuals/operational-manual.pdf", "Operational Manual"},
+};
+
+const ManualSource* findManual(const QString& name) {
+    for (const ManualSource& source : kManuals)
+        if (name == QLatin1String(source.name))
+            return &source;
+    return nullptr;
+}
+
+// Below this height the box is a small icon-like container: the page preview stands at the left
+// and the manual's name beside it, so the box still says what it holds.
+constexpr int kSmallBoxHeight = 120;
+constexpr int kInset = 3;
+const QColor kFrameColour(0x6f, 0x6f, 0x6f);
+
+} // namespace
+
+DocumentBox::DocumentBox(const QString& manual, QWidget* parent) : QWidget(parent), m_manual(manual) {
+    const ManualSource* source = findManual(manual);
+    if (!source) {
+        // An empty container: nothing to show and nothing to click.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAccessibleName(QStringLiteral("Empty document container"));
+        return;
+    }
+    m_title = QString::fromLatin1(source->title);
+    setAccessibleName(m_title);
+    setToolTip(QStringLiteral("Double-click to read the %1").arg(m_title.toLower()));
+    setCursor(Qt::PointingHandCursor);
+    loadDocument(QString::fromLatin1(source->resource));
+}
+
+DocumentBox::~DocumentBox() {
+    // The reader lives in the window, outside this box, and shows this box's document.
+    delete m_reader.data();
+    // Closing the document reports a status change, which must not reach a half-destroyed box.
+    if (m_document) {
+        m_document->disconnect(this);
+        m_document.reset();
+    }
+}
+
+void DocumentBox::loadDocument(const QString& resource) {
+    QFile file(resource);
+    if (file.open(QIODevice::ReadOnly))
+        m_bytes = file.readAll();
+    // The document reads from the buffer as long as it lives; no file is written.
+    m_buffer.setBuffer(&m_bytes);
+    m_buffer.open(QIODevice::ReadOnly);
+    m_document = std::make_unique<QPdfDocument>();
+    connect(m_document.get(), &QPdfDocument::statusChanged, this, [this] {
+        m_preview = {};
+        update();
+    });
+    m_document->load(&m_buffer);
+}
+
+void DocumentBox::openReader() {
+    if (!m_document || m_document->status() != QPdfDocument::Status::Ready)
+        return;
+    QWidget* host = window();
+    if (!m_reader)
+        m_reader = makeReader(host);
+    m_reader->setGeometry(host->rect());
+    m_reader->show();
+    m_reader->raise();
+    if (auto* view = m_reader->findChild<QPdfView*>(QStringLiteral("documentReader")))
+        view->setFocus();
+    host->installEventFilter(this);
+    emit readerOpened();
+}
+
+QWidget* DocumentBox::makeReader(QWidget* host) {
+    auto* panel = new QWidget(host);
+    panel->setObjectName(QStringLiteral("documentReaderPanel"));
+    panel->setAutoFillBackground(true);
+    panel->setAccessibleName(QStringLiteral("%1 reader").arg(m_title));
+
+    auto* title = new QLabel(m_title, panel);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* close = new QPushButton(QStringLiteral("Close document"), panel);
+    close->setObjectName(QStringLiteral("closeDocumentButton"));
+    close->setToolTip(QStringLiteral("Back to the window (Esc)"));
+    connect(close, &QPushButton::clicked, this, &DocumentBox::closeReader);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 4, 8, 4);
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(close);
+
+    auto* view = new QPdfView(panel);
+    view->setObjectName(QStringLiteral("documentReader"));
+    view->setPageMode(QPdfView::PageMode::MultiPage);
+    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    view->setDocument(m_document.get());
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(view, 1);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &DocumentBox::closeReader);
+    return panel;
+}
+
+void DocumentBox::closeReader() {
+    if (!m_reader)
+        return;
+    window()->removeEventFilter(this);
+    // Called from the reader's own button: hide it now, delete it once the click has ended.
+    m_reader->hide();
+    m_reader->deleteLater();
+    m_reader = nullptr;
+    emit readerClosed();
+}
+
+bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {
+    if (m_reader && watched == window()) {
+        if (event->type() == QEvent::Resize)
+            m_reader->setGeometry(window()->rect());
+        else if (event->type() == QEvent::ChildAdded)
+            // A control added to the window later must not cover the open document.
+            QMetaObject::invokeMethod(m_reader.data(), &QWidget::raise, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DocumentBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        openReader();
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+/// The first page scaled to fit the area, keeping its proportions, centred in a large box and
+/// left-aligned in a small one.
+QRectF DocumentBox::pageRect(const QRectF& area) const {
+    QSizeF page = m_document->pagePointSize(0);
+    if (page.isEmpty())
+        page = QSizeF(595, 842); // A4
+    const QSizeF fitted = page.scaled(area.size(), Qt::KeepAspectRatio);
+    const qreal left = height() < kSmallBoxHeight ? area.left() : area.center().x() - fitted.width() / 2;
+    return QRectF(QPointF(left, area.center().y() - fitted.height() / 2), fitted);
+}
+
+const QImage& DocumentBox::preview(QSize size) {
+    const QSize pixels = size * devicePixelRatioF();
+    if (m_preview.size() != pixels) {
+        // The renderer leaves the page transparent: lay it on white paper.
+        const QImage page = m_document->render(0, pixels);
+        m_preview = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_preview.fill(Qt::white);
+        QPainter painter(&m_preview);
+        painter.drawImage(0, 0, page);
+        m_preview.setDevicePixelRatio(devicePixelRatioF());
+    }
+    return m_preview;
+}
+
+void DocumentBox::paintCaption(QPainter& painter, const QRectF& area) {
+    if (area.width() < 40)
+        return;
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QString text = QStringLiteral("%1\n(PDF, %2 pages)").arg(m_title).arg(m_document->pageCount());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+}
+
+void DocumentBox::paintEvent(QPaintEvent*) {
+    if (!m_document)
+        return;
+    QPainter painter(this);
+    const QRectF area = QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset);
+    if (m_document->status() != QPdfDocument::Status::Ready || m_document->pageCount() < 1) {
+        painter.setPen(kFrameColour);
+        painter.drawRect(area);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Document not available"));
+        return;
+    }
+    const QRectF page = pageRect(area);
+    const QRect pagePixels = page.toAlignedRect();
+    if (height() >= kSmallBoxHeight)
+        painter.fillRect(pagePixels.translated(3, 3), QColor(0, 0, 0, 45)); // a soft shadow
+    painter.drawImage(pagePixels.topLeft(), preview(pagePixels.size()));
+    painter.setPen(kFrameColour);
+    painter.drawRect(QRectF(pagePixels).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (height() < kSmallBoxHeight)
+        paintCaption(painter,
+                     QRectF(page.right() + 8, area.top(), area.right() - page.right() - 8, area.height()));
+}
