@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -192,15 +193,28 @@ const QImage& DocumentBox::preview(QSize size) {
     return m_preview;
 }
 
+/// The manual's name, and its number of pages under it when there is room, beside the preview of a
+/// small box.
 void DocumentBox::paintCaption(QPainter& painter, const QRectF& area) {
     if (area.width() < 40)
         return;
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
+    QFont bold = painter.font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const qreal titleHeight =
+        metrics.boundingRect(QRectF(0, 0, area.width(), area.height()), flags, m_title).height();
+    const bool roomForPages = titleHeight + metrics.lineSpacing() <= area.height();
+    const qreal blockHeight = roomForPages ? titleHeight + metrics.lineSpacing() : titleHeight;
+    const QRectF title(area.left(), area.center().y() - blockHeight / 2, area.width(), titleHeight);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QString text = QStringLiteral("%1\n(PDF, %2 pages)").arg(m_title).arg(m_document->pageCount());
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    painter.setFont(bold);
+    painter.drawText(title, flags, m_title);
+    if (roomForPages) {
+        painter.setFont(font());
+        painter.drawText(QRectF(title.left(), title.bottom(), area.width(), metrics.lineSpacing()), flags,
+                         QStringLiteral("%1 pages").arg(m_document->pageCount()));
+    }
 }
 
 void DocumentBox::paintEvent(QPaintEvent*) {

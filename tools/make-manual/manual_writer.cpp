@@ -10,8 +10,10 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QUrl>
 
@@ -23,6 +25,7 @@ namespace {
 constexpr int kResolution = 96;
 const QMarginsF kPageMarginsMm{20, 18, 20, 14};
 constexpr qreal kFooterHeight = 34;
+constexpr qreal kPageTopMargin = 8;
 
 // The look of every manual; the chapters carry structure only (h1 chapter, h2 section, h3,
 // p, ul, table with thead, and the classes formula, note and example).
@@ -48,8 +51,10 @@ p.note { font-family: 'Liberation Sans'; font-size: 9.5pt; background-color: #fb
 p.example { font-family: 'Liberation Sans'; font-size: 9.5pt; background-color: #eef3f8;
             margin-left: 10px; margin-right: 10px; padding: 4px; }
 p.message { font-family: 'Liberation Sans'; font-size: 9.5pt; margin-left: 28px; }
+p.cover-space { font-size: 60pt; margin: 0px; }
+td.cover-band { background-color: #1d4e3a; border: none; font-size: 4pt; padding: 0px; }
 p.cover-title { font-family: 'Liberation Sans'; font-size: 30pt; font-weight: bold; color: #1d4e3a;
-                margin-top: 150px; margin-bottom: 10px; }
+                margin-top: 24px; margin-bottom: 10px; }
 p.cover-subtitle { font-family: 'Liberation Sans'; font-size: 18pt; color: #333333; margin-bottom: 40px; }
 p.cover { font-family: 'Liberation Sans'; font-size: 11pt; color: #333333; }
 p.contents-title { font-family: 'Liberation Sans'; font-size: 20pt; font-weight: bold; color: #1d4e3a;
@@ -145,19 +150,48 @@ QString assemble(const Source& source, const QList<int>& pages) {
         .arg(source.titlePage, contentsHtml(source.headings, pages), source.chapters.join(QLatin1Char('\n')));
 }
 
-/// The page (counted from 1) on which each numbered heading starts, in reading order.
-QList<int> headingPages(const QTextDocument& document) {
-    const qreal pageHeight = document.pageSize().height();
+/// The page (counted from 1) on which a laid-out block starts.
+int pageOf(const QTextBlock& block) {
+    const QTextDocument* document = block.document();
+    // Positions of blocks inside tables are relative to their cell; the layout knows the way out.
+    const QTextLayout* layout = block.layout();
+    const qreal top = document->documentLayout()->blockBoundingRect(block).top() +
+                      (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
+    return static_cast<int>(top / document->pageSize().height()) + 1;
+}
+
+/// A heading left alone at the foot of a page moves to the top of the next page, with its text.
+void keepHeadingsWithNext(QTextDocument& document) {
     document.documentLayout()->documentSize(); // the layout is lazy: finish it before reading positions
+    for (QTextBlock block = document.begin(); block.isValid() && block.next().isValid();
+         block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || pageOf(block) == pageOf(block.next()))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+        document.documentLayout()->documentSize();
+    }
+}
+
+/// The page on which each numbered heading starts, in reading order.
+QList<int> headingPages(const QTextDocument& document) {
+    document.documentLayout()->documentSize();
     QList<int> pages;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
-        if (level < 1 || level > 2 || block.layout()->lineCount() == 0)
-            continue;
-        const qreal top = block.layout()->position().y() + block.layout()->lineAt(0).y();
-        pages.append(static_cast<int>(top / pageHeight) + 1);
+        if (level >= 1 && level <= 2)
+            pages.append(pageOf(block));
     }
     return pages;
+}
+
+/// Every page starts a little below its top edge, so raised text (exponents) on a page's first line
+/// stays on that page.
+void setPageTopMargin(QTextDocument& document) {
+    QTextFrameFormat format = document.rootFrame()->frameFormat();
+    format.setTopMargin(kPageTopMargin);
+    document.rootFrame()->setFrameFormat(format);
 }
 
 void paintFooter(QPainter& painter, const QSizeF& body, const QString& title, int page, int pageCount) {
@@ -242,6 +276,8 @@ QString writePdf(const Manual& manual, const QString& outputPath) {
     bool settled = false;
     for (int pass = 0; pass < 3 && !settled; ++pass) {
         document.setHtml(assemble(source, pages));
+        setPageTopMargin(document);
+        keepHeadingsWithNext(document);
         const QList<int> found = headingPages(document);
         if (found.size() != source.headings.size())
             return QStringLiteral("found %1 headings in the layout, expected %2")
