@@ -1,6 +1,7 @@
 // The design window's pictures: the captions of the watershed page and of the trench panels.
 
 #include "ui/backgrounds.h"
+#include "ui/backgrounds/continuous_drawings.h"
 
 #include <QPainterPath>
 
@@ -206,6 +207,8 @@ void paintTrenchingBackground(QPainter& p, std::string_view panel, QSizeF twips)
         paintOptionPanel(p);
     else if (panel == "Picture8" || panel == "Picture10")
         paintRedesignPanel(p);
+    else if (panel == "Picture11" || panel == "Picture17")
+        paintContinuousDrawing(p, panel, twips);
 }
 
 } // namespace ui
