@@ -23,7 +23,6 @@ void App::start() {
 }
 
 void App::press(screens::WindowId window, int control) {
-    WindowHost* pressed = host(window);
     const screens::ClickOutcome outcome = session_.click(window, control);
     if (outcome.status != screens::ClickOutcome::Status::Done)
         return;
@@ -36,7 +35,6 @@ void App::press(screens::WindowId window, int control) {
     }
     if (stillThere && outcome.focus)
         stillThere->focusControl(*outcome.focus);
-    (void)pressed;
 }
 
 void App::showMessages(WindowHost* over, const std::vector<screens::Message>& messages) {
@@ -50,8 +48,6 @@ void App::showMessages(WindowHost* over, const std::vector<screens::Message>& me
     }
 }
 
-// Creates the hosts of newly opened windows, drops those of closed ones, and writes the state of
-// every open window into its widgets.
 void App::followSession(const std::vector<screens::WindowId>& toRaise) {
     for (int i = 0; i < screens::kWindowCount; ++i) {
         const auto id = static_cast<screens::WindowId>(i);

@@ -26,9 +26,12 @@ class App : public QObject {
     /// Presses a control of a window as the user does, with all that follows.
     void press(screens::WindowId window, int control);
 
+    /// Brings the windows in step with the session after it was changed directly: creates the
+    /// hosts of newly opened windows, drops those of closed ones, writes every state in.
+    void followSession(const std::vector<screens::WindowId>& toRaise = {});
+
   private:
     static std::size_t index(screens::WindowId id) { return static_cast<std::size_t>(id); }
-    void followSession(const std::vector<screens::WindowId>& toRaise = {});
     void showMessages(WindowHost* over, const std::vector<screens::Message>& messages);
     void closedByUser(screens::WindowId id);
 

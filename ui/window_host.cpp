@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace ui {
 namespace {
@@ -33,16 +35,15 @@ QColor colourOf(screens::Colour c) {
     return QColor::fromRgb(static_cast<QRgb>(c));
 }
 
-Qt::Alignment alignmentOf(screens::Align a) {
-    switch (a) {
-    case screens::Align::Centre:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case screens::Align::Right:
-        return Qt::AlignRight | Qt::AlignTop;
-    case screens::Align::Left:
-        break;
+// A label one line high centres its text on that line; a taller one starts at its top.
+Qt::Alignment alignmentOf(const screens::ControlDef& c) {
+    const Qt::Alignment vertical = c.place.height <= 495 ? Qt::AlignVCenter : Qt::AlignTop;
+    switch (c.align) {
+    case screens::Align::Centre: return Qt::AlignHCenter | vertical;
+    case screens::Align::Right: return Qt::AlignRight | vertical;
+    case screens::Align::Left: break;
     }
-    return Qt::AlignLeft | Qt::AlignTop;
+    return Qt::AlignLeft | vertical;
 }
 
 void applyColours(QWidget* w, const screens::ControlDef& c) {
@@ -60,6 +61,24 @@ void applyColours(QWidget* w, const screens::ControlDef& c) {
     }
     w->setPalette(pal);
 }
+
+// A command button whose caption wraps onto as many lines as its box needs, as long captions
+// ("Read operational manual", "Rectangular trenches") do on these windows.
+class WrappingButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
 
 // A picture box: its own colour, then its background picture; it holds other controls.
 class Panel : public QWidget {
@@ -109,7 +128,7 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
     switch (c.kind) {
     case screens::Kind::Label: {
         auto* l = new QLabel(parent);
-        l->setAlignment(alignmentOf(c.align));
+        l->setAlignment(alignmentOf(c));
         l->setWordWrap(c.wrap);
         l->setTextFormat(Qt::PlainText);
         w = l;
@@ -136,18 +155,14 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
         break;
     }
     case screens::Kind::Button: {
-        auto* b = new QPushButton(qs(c.text), parent);
+        auto* b = new WrappingButton(qs(c.text), parent);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, id] { pressed_(id); });
         w = b;
         break;
     }
-    case screens::Kind::Panel:
-        w = new Panel(def_.name, c.ident, parent);
-        break;
-    case screens::Kind::Document:
-        w = new DocumentBox(qs(c.text), parent);
-        break;
+    case screens::Kind::Panel: w = new Panel(def_.name, c.ident, parent); break;
+    case screens::Kind::Document: w = new DocumentBox(qs(c.text), parent); break;
     }
     w->setObjectName(qs(screens::displayName(c.ident)));
     w->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
