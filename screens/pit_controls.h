@@ -17,7 +17,7 @@ inline constexpr std::string_view kHeading =
 // before what it holds, and the drawing's buttons lie over the depth note's box.
 #define PIT_FIELD(top, start, name) field().in(Picture1).at(2520, top, 975, 375).says(start).named(name)
 #define PIT_DRAWING_VALUE(left, top, width)                                                                  \
-    label().in(Picture2).at(left, top, width, 240).colours(colour::black, colour::white)
+    label().in(Picture2).at(left, top, width, 240).colours(colour::black, kSystemColour)
 
 #define PIT_CONTROLS(X)                                                                                      \
     X(Label1, label()                                                                                        \

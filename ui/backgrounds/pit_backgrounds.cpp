@@ -63,31 +63,30 @@ void dimension(QPainter& p, QPointF a, QPointF b) {
     p.drawLine(b - tick, b + tick);
 }
 
-// A plot seen from above with its rows of pits, the two spacings marked between neighbours.
+// A plot seen from above with its rows of pits. The first two pits of the top row carry the
+// plant-to-plant mark, whose value stands at (3000, 840); the first two rows carry the row-to-row
+// mark, whose value stands at (3480, 1440).
 void paintPlot(QPainter& p) {
-    const QRectF plot(600, 480, 6000, 5400);
+    const QRectF plot(600, 480, 5700, 5400);
     p.setPen(QPen(kInk, 25));
     p.setBrush(QColor(0xEE, 0xF5, 0xE4));
     p.drawRect(plot);
-    const double dx = 1100, dy = 1000;
-    for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 5; ++col)
-            pit(p, QPointF(plot.left() + 650 + col * dx, plot.top() + 1150 + row * dy), 130);
+    const double firstX = 1300, firstY = 1260, dx = 1500, dy = 1150;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            pit(p, QPointF(firstX + col * dx, firstY + row * dy), 130);
 
-    // plant-to-plant spacing between the first two pits of the top row
-    const double y = plot.top() + 500;
-    dimension(p, QPointF(plot.left() + 650, y), QPointF(plot.left() + 650 + dx, y));
+    dimension(p, QPointF(firstX, 960), QPointF(firstX + dx, 960));
     p.setPen(kInk);
-    caption(p, QRectF(4000, 840, 800, 255), "(m)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(600, 100, 6000, 330), "PLANT TO PLANT SPACING", 8.25, true, Qt::AlignCenter);
-    // row-to-row spacing between the first two rows
-    const double x = plot.left() + 650 + dx * 1.5;
-    dimension(p, QPointF(x, plot.top() + 1150), QPointF(x, plot.top() + 1150 + dy));
-    caption(p, QRectF(4480, 1440, 800, 255), "(m)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(2700, 1740, 2600, 255), "ROW TO ROW SPACING", 8.25, true,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(600, 560, 2600, 255), "PLANT TO PLANT", 8.25, true, Qt::AlignCenter);
+    caption(p, QRectF(3990, 840, 600, 240), "(m)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
 
+    const double markX = 3380;
+    dimension(p, QPointF(markX, firstY), QPointF(markX, firstY + dy));
     p.setPen(kInk);
+    caption(p, QRectF(4470, 1440, 600, 240), "(m)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(3480, 1740, 2600, 255), "ROW TO ROW", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+
     caption(p, QRectF(600, 6240, 1620, 240), "Plot length =", 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
     caption(p, QRectF(600, 6480, 1620, 240), "Plot width =", 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
     caption(p, QRectF(600, 6720, 3180, 240), "Number of pits per hectare =", 8.25, true,
@@ -99,24 +98,25 @@ void paintPlot(QPainter& p) {
     caption(p, QRectF(4000, 7080, 600, 240), "Rs", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// One pit cut open: its width across the top, its depth down the side.
+// One pit cut open: its width under the hole (value at 8400, 2280), its depth beside it (value at
+// 9720, 1440, under its caption).
 void paintCrossSection(QPainter& p) {
-    const QRectF ground(7400, 1200, 3800, 1500);
+    const QRectF ground(7200, 1200, 4200, 1400);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xD7, 0xB8, 0x8C));
     p.drawRect(ground);
-    const QRectF hole(8300, 1200, 1300, 1000);
+    const QRectF hole(8400, 1200, 1000, 900);
     p.setBrush(Qt::white);
     p.setPen(QPen(kInk, 20));
     p.drawRect(hole);
     p.setPen(QPen(kInk, 25));
     p.drawLine(QPointF(ground.left(), ground.top()), QPointF(ground.right(), ground.top()));
-    dimension(p, QPointF(hole.left(), 2400), QPointF(hole.right(), 2400));
-    dimension(p, QPointF(9750, hole.top()), QPointF(9750, hole.bottom()));
+    dimension(p, QPointF(hole.left(), 2190), QPointF(hole.right(), 2190));
+    dimension(p, QPointF(9560, hole.top()), QPointF(9560, hole.bottom()));
     p.setPen(kInk);
-    caption(p, QRectF(9720, 1140, 1600, 255), "Depth (cm)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(7400, 2280, 960, 255), "Width (cm)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(7400, 720, 3800, 330), "CROSS SECTION OF PIT", 8.25, true, Qt::AlignCenter);
+    caption(p, QRectF(9720, 1180, 1600, 255), "Depth (cm)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QRectF(7200, 2280, 1140, 240), "Width (cm)", 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(7200, 720, 4200, 330), "CROSS SECTION OF PIT", 8.25, true, Qt::AlignCenter);
 }
 
 // A pit in perspective: an opened box in the ground.
