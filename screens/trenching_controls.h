@@ -73,9 +73,9 @@ inline constexpr Colour kFieldYellow = colour::lightYellow;
     X(Picture3, panel().at(-120, 840, 4335, 7455).hidden())                                                      \
     X(Text8, TRENCHING_PANEL_FIELD(Picture3, 120, "% of runoff to be trapped").says("100"))                      \
     X(Text2, TRENCHING_PANEL_FIELD(Picture3, 540, "Width of trench (cm)"))                                       \
-    X(Label129, label().in(Picture3).at(1800, 540, 615, 315).says("Top").sans(9.75, true).hidden())              \
+    X(Label129, label().in(Picture3).at(1800, 540, 700, 315).says("Top").sans(8.25, true).hidden())              \
     X(Text22, TRENCHING_PANEL_FIELD(Picture3, 540, "Top width of trench (cm)").hidden())                         \
-    X(Label130, label().in(Picture3).at(1800, 960, 615, 315).says("Bottom").sans(9.75, true).hidden())           \
+    X(Label130, label().in(Picture3).at(1800, 960, 700, 315).says("Bottom").sans(8.25, true).hidden())           \
     X(Text23, TRENCHING_PANEL_FIELD(Picture3, 960, "Bottom width of trench (cm)").hidden())                      \
     X(Text3, TRENCHING_PANEL_FIELD(Picture3, 1380, "Depth of trench (cm)"))                                      \
     X(Text6, TRENCHING_PANEL_FIELD(Picture3, 1800, "Plot width (m)"))                                            \
@@ -101,9 +101,9 @@ inline constexpr Colour kFieldYellow = colour::lightYellow;
     X(Picture2, panel().at(0, 840, 4215, 7455).hidden())                                                         \
     X(Text10, TRENCHING_PANEL_FIELD(Picture2, 120, "% of runoff to be trapped").says("100"))                     \
     X(Text16, TRENCHING_PANEL_FIELD(Picture2, 450, "Width of trench (cm)"))                                      \
-    X(Label107, label().in(Picture2).at(1800, 450, 615, 315).says("Top").sans(9.75, true).hidden())              \
+    X(Label107, label().in(Picture2).at(1800, 450, 700, 315).says("Top").sans(8.25, true).hidden())              \
     X(Text20, TRENCHING_PANEL_FIELD(Picture2, 450, "Top width of trench (cm)").hidden())                         \
-    X(Label108, label().in(Picture2).at(1800, 780, 615, 315).says("Bottom").sans(9.75, true).hidden())           \
+    X(Label108, label().in(Picture2).at(1800, 780, 700, 315).says("Bottom").sans(8.25, true).hidden())           \
     X(Text21, TRENCHING_PANEL_FIELD(Picture2, 780, "Bottom width of trench (cm)").hidden())                      \
     X(Text15, TRENCHING_PANEL_FIELD(Picture2, 1110, "Depth of trench (cm)"))                                     \
     X(Text12, TRENCHING_PANEL_FIELD(Picture2, 1440, "Plot width (m)"))                                           \
