@@ -92,7 +92,8 @@ Panel panelOf(const ContinuousAdvice& a) {
     return a.action == AdviceAction::ModifyRunoff ? Panel::ModifyRunoff : Panel::ModifyDimensions;
 }
 
-const ContinuousDesignResult& resultOf(const OrRefusal<ContinuousDesignResult>& out) {
+// By value: callers pass the designer's answer straight in, a temporary that ends with the statement.
+ContinuousDesignResult resultOf(const OrRefusal<ContinuousDesignResult>& out) {
     if (const auto* refusal = std::get_if<DesignRefusal>(&out))
         ADD_FAILURE() << "refused: " << refusal->text();
     static const ContinuousDesignResult none{};
@@ -182,7 +183,7 @@ TEST(ContinuousDesign, WorkedExamplesShowTheStatedTexts) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const ContinuousDesignResult& r = resultOf(designContinuous(row.in));
+        const ContinuousDesignResult r = resultOf(designContinuous(row.in));
         expectTexts(row.texts, r);
         EXPECT_EQ(r.slope, "5");
         EXPECT_EQ(panelOf(r.advice), row.advice);
@@ -193,7 +194,7 @@ TEST(ContinuousDesign, WorkedExamplesShowTheStatedTexts) {
 TEST(ContinuousDesign, LaterStepsReadTheDisplayedValuesBack) {
     // The default road: HI 2.84 stands for 2.8441..., L 3521.13 for 3521.126...; the volume keeps its
     // unrounded value for the cost alone.
-    const ContinuousDesignResult& r = resultOf(designContinuous(rectangular(7.12)));
+    const ContinuousDesignResult r = resultOf(designContinuous(rectangular(7.12)));
     EXPECT_EQ(r.horizontalInterval.value, 2.84);
     EXPECT_EQ(r.trenchLength.value, 3521.13);
     EXPECT_EQ(r.earthworkVolume.value, 713.03);
@@ -213,7 +214,7 @@ TEST(ContinuousDesign, LaterStepsReadTheDisplayedValuesBack) {
 TEST(ContinuousDesign, SlopeIsWrittenBackAsANumber) {
     ContinuousDesignInputs in = rectangular(7.12);
     in.slopePercent = 12.50;
-    const ContinuousDesignResult& r = resultOf(designContinuous(in));
+    const ContinuousDesignResult r = resultOf(designContinuous(in));
     EXPECT_EQ(r.slope, "12.5");
     EXPECT_EQ(r.verticalInterval.text, "0.36"); // 2.84·0.125 = 0.355, a tie, to the even 0.36
 }
