@@ -36,22 +36,14 @@ constexpr std::string_view kDefaultTopWidthCm = "60";
 
 int fieldOf(core::ContinuousField f) {
     switch (f) {
-    case core::ContinuousField::Percentage:
-        return Text8;
-    case core::ContinuousField::Width:
-        return Text2;
-    case core::ContinuousField::TopWidth:
-        return Text22;
-    case core::ContinuousField::BottomWidth:
-        return Text23;
-    case core::ContinuousField::Depth:
-        return Text3;
-    case core::ContinuousField::PlotWidth:
-        return Text6;
-    case core::ContinuousField::PlotLength:
-        return Text17;
-    case core::ContinuousField::Cost:
-        break;
+    case core::ContinuousField::Percentage: return Text8;
+    case core::ContinuousField::Width: return Text2;
+    case core::ContinuousField::TopWidth: return Text22;
+    case core::ContinuousField::BottomWidth: return Text23;
+    case core::ContinuousField::Depth: return Text3;
+    case core::ContinuousField::PlotWidth: return Text6;
+    case core::ContinuousField::PlotLength: return Text17;
+    case core::ContinuousField::Cost: break;
     }
     return Text5;
 }
@@ -65,33 +57,24 @@ double estimatedRunoffCm(const Action& a) {
              "\". Estimate the runoff again on the watershed page.");
 }
 
-// The numbers of one calculation, each read from its field in the order the calculation reads them,
-// so that the first text that is not a number is the one named.
-core::ContinuousDesignInputs rectangularInputs(const Action& a) {
+// The numbers of one calculation, each read from its field in the order the calculation reads them
+// (the rectangular width first, the trapezoid's widths last), so that the first text that is not a
+// number is the one named.
+core::ContinuousDesignInputs designInputs(const Action& a, TrenchSection section) {
     core::ContinuousDesignInputs in;
-    in.section = TrenchSection::Rectangular;
-    in.widthCm = a.num(Text2);
+    in.section = section;
+    if (section == TrenchSection::Rectangular)
+        in.widthCm = a.num(Text2);
     in.depthCm = a.num(Text3);
     in.slopePercent = a.num(Text4);
     in.costRsPerM3 = a.num(Text5);
     in.plotWidthM = a.num(Text6);
     in.percentage = a.num(Text8);
     in.plotLengthM = a.num(Text17);
-    in.runoffCm = estimatedRunoffCm(a);
-    return in;
-}
-
-core::ContinuousDesignInputs trapezoidalInputs(const Action& a) {
-    core::ContinuousDesignInputs in;
-    in.section = TrenchSection::Trapezoidal;
-    in.depthCm = a.num(Text3);
-    in.slopePercent = a.num(Text4);
-    in.costRsPerM3 = a.num(Text5);
-    in.plotWidthM = a.num(Text6);
-    in.percentage = a.num(Text8);
-    in.plotLengthM = a.num(Text17);
-    in.topWidthCm = a.num(Text22);
-    in.bottomWidthCm = a.num(Text23);
+    if (section == TrenchSection::Trapezoidal) {
+        in.topWidthCm = a.num(Text22);
+        in.bottomWidthCm = a.num(Text23);
+    }
     in.runoffCm = estimatedRunoffCm(a);
     return in;
 }
@@ -304,7 +287,7 @@ void calculateRectangular(Action& a) {
     a.show({Command1});
     a.hide({Command27});
 
-    const core::ContinuousDesignResult r = designOrRefuse(a, rectangularInputs(a));
+    const core::ContinuousDesignResult r = designOrRefuse(a, designInputs(a, TrenchSection::Rectangular));
     writeDesignResults(a, r);
     writeSurfaceSummary(a, r);
     writeRectangularDrawing(a, r);
@@ -336,7 +319,7 @@ void calculateTrapezoidal(Action& a) {
     a.show({Command27});
     a.hide({Command1});
 
-    const core::ContinuousDesignResult r = designOrRefuse(a, trapezoidalInputs(a));
+    const core::ContinuousDesignResult r = designOrRefuse(a, designInputs(a, TrenchSection::Trapezoidal));
     writeDesignResults(a, r);
     writeSurfaceSummary(a, r);
     writeTrapezoidalDrawing(a, r);
@@ -429,41 +412,18 @@ void backToWatershedPage(Action& a) {
 
 bool continuousDesignClick(Action& a, int control) {
     switch (control) {
-    case Command12:
-        enterRectangular(a);
-        return true;
-    case Command19:
-        enterTrapezoidal(a);
-        return true;
-    case Command43:
-        submit(a, Command43, Command5);
-        return true;
-    case Command44:
-        submit(a, Command44, Command23);
-        return true;
-    case Command5:
-        calculateRectangular(a);
-        return true;
-    case Command23:
-        calculateTrapezoidal(a);
-        return true;
-    case Command17:
-        openDrawing(a, Picture11, Command40, Command17, kRectangularLayoutHeading);
-        return true;
-    case Command24:
-        openDrawing(a, Picture17, Command41, Command24, kTrapezoidalLayoutHeading);
-        return true;
-    case Command40:
-        backFromRectangularDrawing(a);
-        return true;
-    case Command41:
-        backFromTrapezoidalDrawing(a);
-        return true;
-    case Command8:
-        backToWatershedPage(a);
-        return true;
-    default:
-        return false;
+    case Command12: enterRectangular(a); return true;
+    case Command19: enterTrapezoidal(a); return true;
+    case Command43: submit(a, Command43, Command5); return true;
+    case Command44: submit(a, Command44, Command23); return true;
+    case Command5: calculateRectangular(a); return true;
+    case Command23: calculateTrapezoidal(a); return true;
+    case Command17: openDrawing(a, Picture11, Command40, Command17, kRectangularLayoutHeading); return true;
+    case Command24: openDrawing(a, Picture17, Command41, Command24, kTrapezoidalLayoutHeading); return true;
+    case Command40: backFromRectangularDrawing(a); return true;
+    case Command41: backFromTrapezoidalDrawing(a); return true;
+    case Command8: backToWatershedPage(a); return true;
+    default: return false;
     }
 }
 
