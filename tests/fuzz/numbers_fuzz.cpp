@@ -60,8 +60,9 @@ void checkText(double x, const std::string& shown) {
         fail("num() does not read back \"" + shown + "\"", x);
     if (core::text(*back) != shown)
         fail("\"" + shown + "\" reads back as a number written \"" + core::text(*back) + "\"", x);
-    // 15 significant digits: within half a unit of the 15th, and of the last bit of a subnormal.
-    if (std::fabs(*back - x) > 5e-15 * std::fabs(x) + 5e-324)
+    // 15 significant digits are within half a unit of the 15th (5e-15 of x), and the double read
+    // back within half a unit of its last bit of them (1.2e-16 of x, or half the least subnormal).
+    if (std::fabs(*back - x) > 5.12e-15 * std::fabs(x) + 5e-324)
         fail("\"" + shown + "\" is too far from the number", x);
 }
 
