@@ -28,9 +28,10 @@ namespace {
     std::abort();
 }
 
-// Above this, text() rounds to 1.79769313486232e308, which lies beyond the largest double: the
-// shown decimal has no finite double, so num() refuses it and roundN() overflows. Writers refuse
-// such values (a result that is not finite refuses the press), so the rules are checked below it.
+// The doubles whose 15-digit text rounds up to 1.79769313486232e308, beyond the largest double, all
+// lie above this: that text has no finite double, so num() refuses it and roundN() overflows.
+// Writers refuse such values (a result that is not finite refuses the press), so the rules are
+// checked on every number whose text reads back.
 constexpr double kLargestShown = 1.79769313486231e308;
 
 int significantDigits(std::string_view shown) {
@@ -89,9 +90,9 @@ void checkNumber(double x) {
     if (!std::isfinite(x))
         return;
     const std::string shown = core::text(x);
-    if (std::fabs(x) > kLargestShown) {
-        if (core::num(shown))
-            fail("\"" + shown + "\" beyond the largest double was read as a number", x);
+    if (!core::num(shown)) {
+        if (std::fabs(x) <= kLargestShown)
+            fail("num() does not read back \"" + shown + "\"", x);
         return;
     }
     checkText(x, shown);
