@@ -136,6 +136,7 @@ void paintPerspective(QPainter& p) {
     inner.moveTo(o + QPointF(d, -d * 0.6));
     inner.lineTo(o + QPointF(d, -d * 0.6 + h));
     inner.lineTo(o + QPointF(w + d, -d * 0.6 + h));
+    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kInk, 14, Qt::DashLine));
     p.drawPath(inner);
     p.setPen(QPen(kInk, 20));
