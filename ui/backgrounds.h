@@ -15,6 +15,9 @@ void paintBackground(QPainter& p, std::string_view window, std::string_view pane
 /// A font of the given point size for a painter that draws in twips.
 QFont twipsFont(double points, bool bold = false, bool italic = false, std::string_view family = "Arial");
 
+/// A filled arrow head at `tip`, pointing away from `from`; sizes in twips.
+void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour, double length, double halfWidth);
+
 /// Text drawn in a box given in twips.
 void drawText(QPainter& p, QRectF box, const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -1,5 +1,9 @@
 #include "ui/backgrounds.h"
 
+#include <QPainterPath>
+
+#include <cmath>
+
 namespace ui {
 
 QFont twipsFont(double points, bool bold, bool italic, std::string_view family) {
@@ -8,6 +12,18 @@ QFont twipsFont(double points, bool bold, bool italic, std::string_view family) 
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour, double length,
+               double halfWidth) {
+    const QPointF d = (tip - from) / std::hypot(tip.x() - from.x(), tip.y() - from.y());
+    const QPointF n(-d.y(), d.x());
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - d * length + n * halfWidth);
+    head.lineTo(tip - d * length - n * halfWidth);
+    head.closeSubpath();
+    p.fillPath(head, colour);
 }
 
 void drawText(QPainter& p, QRectF box, const QString& text, int flags) {

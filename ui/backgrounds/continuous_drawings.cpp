@@ -81,23 +81,12 @@ void title(QPainter& p, QRectF box, const QString& text) {
 
 // --- dimension lines ----------------------------------------------------------------------------------
 
-void arrowHead(QPainter& p, QPointF tip, QPointF towards) {
-    const QPointF d = (tip - towards) / std::hypot(tip.x() - towards.x(), tip.y() - towards.y());
-    const QPointF n(-d.y(), d.x());
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip - d * 120 + n * 45);
-    head.lineTo(tip - d * 120 - n * 45);
-    head.closeSubpath();
-    p.fillPath(head, kDimensionInk);
-}
-
 // A measured distance: a thin line with an arrow head at each end.
 void dimension(QPainter& p, QPointF a, QPointF b, Qt::PenStyle style = Qt::SolidLine) {
     p.setPen(QPen(kDimensionInk, 12, style));
     p.drawLine(a, b);
-    arrowHead(p, a, b);
-    arrowHead(p, b, a);
+    arrowHead(p, a, b, kDimensionInk, 120, 45);
+    arrowHead(p, b, a, kDimensionInk, 120, 45);
 }
 
 // A thin line from a drawn edge out to a dimension line.

@@ -39,14 +39,7 @@ void arrow(QPainter& p, QPointF from, QPointF to) {
     p.save();
     p.setPen(QPen(kHeadingInk, 30));
     p.drawLine(from, to);
-    const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-    const QPointF n(-d.y(), d.x());
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(to - d * 150 + n * 80);
-    head.lineTo(to - d * 150 - n * 80);
-    head.closeSubpath();
-    p.fillPath(head, kHeadingInk);
+    arrowHead(p, to, from, kHeadingInk, 150, 80);
     p.restore();
 }
 
