@@ -1,5 +1,7 @@
 #include "ui/document_box.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFile>
 #include <QFontMetricsF>
@@ -200,6 +202,21 @@ void DocumentBox::paintCaption(QPainter& painter, const QRectF& area) {
         return;
     QFont bold = painter.font();
     bold.setBold(true);
+    // A small box takes a smaller font rather than cutting a word of the title.
+    const auto widestWord = [&](const QFont& f) {
+        qreal widest = 0;
+        for (const QString& word : m_title.split(QLatin1Char(' ')))
+            widest = std::max(widest, QFontMetricsF(f).horizontalAdvance(word));
+        return widest;
+    };
+    while (widestWord(bold) > area.width()) {
+        if (bold.pixelSize() > 7)
+            bold.setPixelSize(bold.pixelSize() - 1);
+        else if (bold.pointSizeF() > 5)
+            bold.setPointSizeF(bold.pointSizeF() - 0.5);
+        else
+            break;
+    }
     const QFontMetricsF metrics(bold);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const qreal titleHeight =
@@ -211,7 +228,9 @@ void DocumentBox::paintCaption(QPainter& painter, const QRectF& area) {
     painter.setFont(bold);
     painter.drawText(title, flags, m_title);
     if (roomForPages) {
-        painter.setFont(font());
+        QFont plain = bold;
+        plain.setBold(false);
+        painter.setFont(plain);
         painter.drawText(QRectF(title.left(), title.bottom(), area.width(), metrics.lineSpacing()), flags,
                          QStringLiteral("%1 pages").arg(m_document->pageCount()));
     }
