@@ -32,18 +32,6 @@ void Action::addItems(int id, std::initializer_list<std::string_view> entries) {
         w_[id].items.emplace_back(e);
 }
 
-double Action::divide(double numerator, double denominator, std::string_view denominatorName) const {
-    if (denominator == 0.0)
-        refuse("Division by zero: " + std::string(denominatorName) + " is 0.");
-    return finite(numerator / denominator, denominatorName);
-}
-
-double Action::finite(double x, std::string_view quantityName) const {
-    if (!std::isfinite(x))
-        refuse("The " + std::string(quantityName) + " cannot be computed from these values.");
-    return x;
-}
-
 void Action::refuse(std::string text) const {
     throw Refusal{std::move(text)};
 }

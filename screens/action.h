@@ -53,9 +53,7 @@ class Action {
     void hide(std::initializer_list<int> ids) { setShown(ids, false); }
     void addItems(int id, std::initializer_list<std::string_view> entries);
 
-    // Arithmetic guards: each refuses the press, saying which quantity is at fault.
-    double divide(double numerator, double denominator, std::string_view denominatorName) const;
-    double finite(double x, std::string_view quantityName) const;
+    // Refusals: each ends the press with one "INVALID INPUT" message carrying the text.
     [[noreturn]] void refuse(std::string text) const;
     /// Refuses the press because the field's text is not a number.
     [[noreturn]] void refuseNotANumber(int id) const;

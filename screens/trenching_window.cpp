@@ -126,8 +126,7 @@ void resetVariant(Action& a, Variant v) {
         a.setText(Text17, a.text(Text26));
         a.setText(Text3, depth);
         break;
-    case Variant::None:
-        break;
+    case Variant::None: break;
     }
 }
 
@@ -147,26 +146,15 @@ void refreshPage(Action& a) {
 }
 
 void click(Action& a, int control) {
-    if (continuousDesignClick(a, control) || staggeredDesignClick(a, control) || lookupClick(a, control))
+    if (continuousDesignClick(a, control) || lookupClick(a, control))
         return;
     switch (control) {
-    case Command2:
-        estimateRunoff(a, core::SoilClass::BlackSoil);
-        break;
-    case Command3:
-        estimateRunoff(a, core::SoilClass::OtherSoil);
-        break;
-    case Command54:
-        refreshPage(a);
-        break;
-    case Command55:
-        a.hide({Picture20});
-        break;
-    case Command39:
-        a.print();
-        break;
-    default:
-        break;
+    case Command2: estimateRunoff(a, core::SoilClass::BlackSoil); break;
+    case Command3: estimateRunoff(a, core::SoilClass::OtherSoil); break;
+    case Command54: refreshPage(a); break;
+    case Command55: a.hide({Picture20}); break;
+    case Command39: a.print(); break;
+    default: break;
     }
 }
 

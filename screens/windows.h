@@ -12,7 +12,8 @@ const WindowBehaviour& pitWindow();
 const WindowBehaviour& technicalManualWindow();
 const WindowBehaviour& operationalManualWindow();
 
-/// Shown when a print was asked for and no printer can take it.
+/// Shown, titled kPrintTitle, when a print was asked for and no printer can take it.
+inline constexpr std::string_view kPrintTitle = "Print Output";
 inline constexpr std::string_view kNoPrinterText = "No printer is available; nothing was printed.";
 
 } // namespace screens

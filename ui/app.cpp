@@ -31,7 +31,7 @@ void App::press(screens::WindowId window, int control) {
     showMessages(stillThere, outcome.messages);
     if (stillThere && outcome.requests.print) {
         if (const auto failure = printWindowImage(*stillThere))
-            showMessages(stillThere, {{"Print Output", failure->toStdString()}});
+            showMessages(stillThere, {{std::string(screens::kPrintTitle), failure->toStdString()}});
     }
     if (stillThere && outcome.focus)
         stillThere->focusControl(*outcome.focus);

@@ -1,5 +1,7 @@
 #include "ui/document_box.h"
 
+#include "core/numbers.h"
+
 #include <algorithm>
 
 #include <QEvent>
@@ -232,7 +234,7 @@ void DocumentBox::paintCaption(QPainter& painter, const QRectF& area) {
         plain.setBold(false);
         painter.setFont(plain);
         painter.drawText(QRectF(title.left(), title.bottom(), area.width(), metrics.lineSpacing()), flags,
-                         QStringLiteral("%1 pages").arg(m_document->pageCount()));
+                         QString::fromStdString(core::text(m_document->pageCount()) + " pages"));
     }
 }
 
