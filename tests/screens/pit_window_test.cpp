@@ -36,8 +36,8 @@ TEST(PitWindow, ARefusedEstimateLeavesEveryControlAsItWas) {
         const char* typed;
         std::optional<int> focus;
     } rows[] = {
-        {pit::Text1, "0", pit::Text1},   {pit::Text2, "-0", pit::Text2},  {pit::Text8, "0", pit::Text8},
-        {pit::Text9, "0", pit::Text9},   {pit::Text6, "six", pit::Text6}, {pit::Text7, "1e308", std::nullopt},
+        {pit::Text1, "0", pit::Text1}, {pit::Text2, "-0", pit::Text2},  {pit::Text8, "0", pit::Text8},
+        {pit::Text9, "0", pit::Text9}, {pit::Text6, "six", pit::Text6}, {pit::Text7, "1e308", std::nullopt},
     };
     for (const auto& r : rows) {
         Session s = withPitWindow();
