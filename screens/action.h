@@ -22,9 +22,11 @@ struct Message {
 
 inline constexpr std::string_view kInvalidInputTitle = "INVALID INPUT";
 
-/// Thrown inside a press to refuse it whole; its text becomes the one "INVALID INPUT" message.
+/// Thrown inside a press to refuse it whole; its text becomes the one "INVALID INPUT" message, and
+/// the focus goes to the field the text names, when it names one.
 struct Refusal {
     std::string text;
+    std::optional<int> field;
 };
 
 /// What a press asks of the world beyond its own window, carried out after it is committed.
@@ -44,6 +46,10 @@ class Action {
     /// The control's text as a number; refuses the press, naming the field, when it is not one.
     double num(int id) const;
     bool shown(int id) const { return w_[id].shown; }
+    /// Shown on screen: its own flag and that of every panel that holds it.
+    bool onScreen(int id) const { return w_.onScreen(id); }
+    /// The first of the controls that is on screen, if any.
+    std::optional<int> firstOnScreen(std::initializer_list<int> ids) const;
 
     // Writing.
     void setText(int id, std::string_view t) { w_[id].text = std::string(t); }
@@ -55,7 +61,9 @@ class Action {
 
     // Refusals: each ends the press with one "INVALID INPUT" message carrying the text.
     [[noreturn]] void refuse(std::string text) const;
-    /// Refuses the press because the field's text is not a number.
+    /// Refuses the press with a text that names this field, which then takes the focus.
+    [[noreturn]] void refuse(std::string text, int field) const;
+    /// Refuses the press because the field's text is not a number; the focus goes to the field.
     [[noreturn]] void refuseNotANumber(int id) const;
 
     // Messages, focus and requests.

@@ -155,6 +155,7 @@ void enterRectangular(Action& a) {
     }
     hideTrenchDesignButtons(a);
     a.setText(Label1, kRectangularSpecificationHeading);
+    a.focus(Text8); // the button pressed is gone with the watershed page
 }
 
 // "Trapezoidal tranches" under Continuous: the plot is copied whatever its values.
@@ -167,6 +168,7 @@ void enterTrapezoidal(Action& a) {
     setStartingTrenchDepth(a);
     hideTrenchDesignButtons(a);
     a.setText(Label1, kTrapezoidalSpecificationHeading);
+    a.focus(Text8);
 }
 
 // --- Submit ---------------------------------------------------------------------------------------
@@ -183,6 +185,7 @@ void submit(Action& a, int submitButton, int calculateButton) {
         a.hide({submitButton});
         a.show({Label155});
         a.setText(Label155, ready->statusLine);
+        a.focus(calculateButton); // it takes Submit's place, the next step
     }
     // A cost of zero or below: nothing happens.
 }
@@ -344,6 +347,7 @@ void openDrawing(Action& a, int drawing, int back, int trenchDesign, std::string
             Picture15});
     a.hide({trenchDesign, Command54});
     a.setText(Label1, heading);
+    a.focus(back);
 }
 
 // Back from the rectangular drawing; the advice and fit-to-plantation panels stay hidden.
@@ -354,6 +358,7 @@ void backFromRectangularDrawing(Action& a) {
     a.hide({Picture15, Picture10});
     a.show({Command17, Command54});
     a.setText(Label1, kRectangularSpecificationHeading);
+    a.focus(Command17); // where the user left the design for the drawing
 }
 
 // Back from the trapezoidal drawing, which also puts the trapezoidal buttons back at their places.
@@ -370,6 +375,7 @@ void backFromTrapezoidalDrawing(Action& a) {
     a.hide({Command1});
     a.show({Command54});
     a.setText(Label1, kTrapezoidalSpecificationHeading);
+    a.focus(Command24);
 }
 
 // --- Back to the watershed page -------------------------------------------------------------------
@@ -406,6 +412,7 @@ void backToWatershedPage(Action& a) {
     a.setText(Label1, kWatershedHeading);
     for (int optionCell : {Label8, Label9, Label10, Label15})
         a.setText(optionCell, "0");
+    a.focus(Text1);
 }
 
 } // namespace

@@ -39,14 +39,15 @@ void hideDrawing(Action& a) {
 [[noreturn]] void refuseZeroDivisor(const Action& a, core::PitDivisor d) {
     switch (d) {
     case core::PitDivisor::PlantSpacing:
-        a.refuse("Division by zero: " + a.fieldName(Text2) + " is 0.");
+        a.refuse("Division by zero: " + a.fieldName(Text2) + " is 0.", Text2);
     case core::PitDivisor::RowSpacing:
-        a.refuse("Division by zero: " + a.fieldName(Text1) + " is 0.");
+        a.refuse("Division by zero: " + a.fieldName(Text1) + " is 0.", Text1);
     case core::PitDivisor::PlotArea:
         break;
     }
     a.refuse("Division by zero: the plot area, " + a.fieldName(Text8) + " x " + a.fieldName(Text9) +
-             ", is 0.");
+                 ", is 0.",
+             a.num(Text9) == 0 ? Text9 : Text8);
 }
 
 // Writes the results in the order the estimate produces them, then shows the drawing.
@@ -88,11 +89,13 @@ void estimate(Action& a) {
     publish(a, std::get<core::PitEstimate>(outcome).labels);
 }
 
-// The results list empties and the drawing hides; the inputs and the drawing's labels stay.
+// The results list empties and the drawing hides; the inputs and the drawing's labels stay. The
+// focus goes back to the inputs, as REFRESH hides with the drawing.
 void refresh(Action& a) {
     hideDrawing(a);
     for (int id : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
         a.setText(id, "");
+    a.focus(Text1);
 }
 
 void click(Action& a, int control) {

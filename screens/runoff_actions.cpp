@@ -58,7 +58,8 @@ void estimateRunoff(Action& a, core::SoilClass soil) {
     const auto result = core::estimateRunoff(in.rainfallMm, in.slopePercent, in.cn2, soil);
     if (!result)
         a.refuse("The curve number is too small: the slope-adjusted CN3S rounds to 0, and the retention S "
-                 "would be divided by zero. Enter a larger curve number.");
+                 "would be divided by zero. Enter a larger curve number.",
+                 Text9);
     publish(a, *result);
     if (soil == core::SoilClass::OtherSoil)
         resetSoilGroupFinder(a);

@@ -143,6 +143,16 @@ void refreshPage(Action& a) {
     a.show({Label41, Label42, Label38, Label37, Label33, Command28});
     a.hide({Command11, Command54});
     a.setText(Label155, "");
+    // REFRESH PAGE is gone: the first field of the panel it reset, or of the page on screen.
+    if (const auto first = a.firstOnScreen({Text8, Text10, Text1}))
+        a.focus(*first);
+}
+
+// NO closes the advice with the button pressed; the design goes on at its drawing.
+void declineAdvice(Action& a) {
+    a.hide({Picture20});
+    if (const auto trenchDesign = a.firstOnScreen({Command17, Command24, Command16, Command22}))
+        a.focus(*trenchDesign);
 }
 
 void click(Action& a, int control) {
@@ -152,7 +162,7 @@ void click(Action& a, int control) {
     case Command2: estimateRunoff(a, core::SoilClass::BlackSoil); break;
     case Command3: estimateRunoff(a, core::SoilClass::OtherSoil); break;
     case Command54: refreshPage(a); break;
-    case Command55: a.hide({Picture20}); break;
+    case Command55: declineAdvice(a); break;
     case Command39: a.print(); break;
     default: break;
     }

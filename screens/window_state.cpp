@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <stdexcept>
 
 namespace screens {
 
@@ -19,6 +20,12 @@ WindowState::WindowState(const WindowDef& def) : def_(&def) {
     controls_.reserve(def.controls.size());
     for (const ControlDef& c : def.controls)
         controls_.push_back(ControlState{std::string(c.text), c.shown, {}});
+}
+
+std::size_t WindowState::checked(int id) const {
+    if (!has(id))
+        throw std::out_of_range(std::string(def_->name) + " has no control " + std::to_string(id));
+    return static_cast<std::size_t>(id);
 }
 
 bool WindowState::onScreen(int id) const {

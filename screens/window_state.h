@@ -25,9 +25,13 @@ class WindowState {
 
     const WindowDef& def() const { return *def_; }
     int size() const { return static_cast<int>(controls_.size()); }
-    const ControlState& operator[](int id) const { return controls_.at(static_cast<std::size_t>(id)); }
-    ControlState& operator[](int id) { return controls_.at(static_cast<std::size_t>(id)); }
-    const ControlDef& control(int id) const { return def_->controls[static_cast<std::size_t>(id)]; }
+    bool has(int id) const { return id >= 0 && id < size(); }
+
+    // A control id out of range is a fault of the program, never of the user: these throw
+    // std::out_of_range, which the session reports as an internal error.
+    const ControlState& operator[](int id) const { return controls_[checked(id)]; }
+    ControlState& operator[](int id) { return controls_[checked(id)]; }
+    const ControlDef& control(int id) const { return def_->controls[checked(id)]; }
 
     /// Shown on screen: its own flag and that of every panel that holds it.
     bool onScreen(int id) const;
@@ -38,6 +42,8 @@ class WindowState {
     bool operator==(const WindowState& other) const { return controls_ == other.controls_; }
 
   private:
+    std::size_t checked(int id) const;
+
     const WindowDef* def_;
     std::vector<ControlState> controls_;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace screens;
 
 namespace {
@@ -28,12 +30,14 @@ TEST(PitWindow, PrintOutputAsksForAPrintOnlyWhileTheDrawingIsShown) {
 }
 
 TEST(PitWindow, ARefusedEstimateLeavesEveryControlAsItWas) {
+    // The focus goes to the field the message names; an overflow names a result, not a field.
     const struct {
         int field;
         const char* typed;
+        std::optional<int> focus;
     } rows[] = {
-        {pit::Text1, "0"}, {pit::Text2, "-0"},  {pit::Text8, "0"},
-        {pit::Text9, "0"}, {pit::Text6, "six"}, {pit::Text7, "1e308"}, // the cost overflows
+        {pit::Text1, "0", pit::Text1}, {pit::Text2, "-0", pit::Text2},  {pit::Text8, "0", pit::Text8},
+        {pit::Text9, "0", pit::Text9}, {pit::Text6, "six", pit::Text6}, {pit::Text7, "1e308", std::nullopt},
     };
     for (const auto& r : rows) {
         Session s = withPitWindow();
@@ -43,7 +47,7 @@ TEST(PitWindow, ARefusedEstimateLeavesEveryControlAsItWas) {
         const ClickOutcome out = s.click(WindowId::Form2, pit::Command1);
         EXPECT_TRUE(out.refused) << r.typed;
         EXPECT_EQ(out.messages.size(), 1u) << r.typed;
-        EXPECT_FALSE(out.focus.has_value()) << r.typed;
+        EXPECT_EQ(out.focus, r.focus) << r.typed;
         EXPECT_TRUE(*s.window(WindowId::Form2) == before) << r.typed;
     }
 }

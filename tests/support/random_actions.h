@@ -13,8 +13,10 @@
 //   as a word, the way a number written without the number rules would;
 // - opening, closing and typing change only what they name;
 // - a press on a control that is not on screen changes nothing and says nothing;
-// - a refused press leaves every window as it was, opens and closes nothing, moves no focus and
-//   shows exactly one message, titled "INVALID INPUT";
+// - no press and no opening fails with an internal error (a fault of the program);
+// - a refused press leaves every window as it was, opens and closes nothing, shows exactly one
+//   message, titled "INVALID INPUT", and moves the focus to nothing but a field or list on screen;
+// - a press that moves the focus moves it to a control on screen in its window as the press left it;
 // - any other press opens and closes exactly the windows it asked for and leaves the windows it did
 //   not touch as they were.
 
@@ -196,14 +198,10 @@ inline std::string scriptString(std::string_view text) {
 inline std::string scriptLine(const Step& s) {
     const std::string window(defOf(s.window).name);
     switch (s.kind) {
-    case Step::Kind::Open:
-        return "open " + window;
-    case Step::Kind::Close:
-        return "close " + window;
-    case Step::Kind::Type:
-        return "set " + controlName(s.window, s.control) + " " + scriptString(s.text);
-    case Step::Kind::Click:
-        break;
+    case Step::Kind::Open: return "open " + window;
+    case Step::Kind::Close: return "close " + window;
+    case Step::Kind::Type: return "set " + controlName(s.window, s.control) + " " + scriptString(s.text);
+    case Step::Kind::Click: break;
     }
     if (!hasControl(s.window, s.control))
         return "# press control " + std::to_string(s.control) + " of " + window +
@@ -385,10 +383,30 @@ inline std::optional<std::string> checkRefusal(const ClickOutcome& out, const Sn
         out.messages[0].text.empty())
         return "a refused press must show exactly one \"INVALID INPUT\" message with a text; it showed" +
                messagesText(out.messages);
-    if (out.focus || !out.requests.open.empty() || !out.requests.close.empty() || out.requests.print)
-        return "a refused press moved the focus, printed, or opened or closed a window";
+    if (!out.requests.open.empty() || !out.requests.close.empty() || out.requests.print)
+        return "a refused press printed, or opened or closed a window";
     if (auto d = differenceOutside(before, after))
         return "a refused press changed the screen: " + *d;
+    return std::nullopt;
+}
+
+// The focus goes to a control the user can reach; after a refusal, only to the field it names.
+inline std::optional<std::string> checkFocus(const ClickOutcome& out, const Step& step,
+                                             const Snapshot& after) {
+    if (!out.focus)
+        return std::nullopt;
+    const auto& window = after[static_cast<std::size_t>(step.window)];
+    if (!hasControl(step.window, *out.focus))
+        return "the focus moved to control " + std::to_string(*out.focus) +
+               ", which the window does not have";
+    if (!window)
+        return std::nullopt; // the press closed its own window
+    const Kind kind = window->control(*out.focus).kind;
+    if (out.refused && kind != Kind::Field && kind != Kind::List)
+        return "a refused press moved the focus to " + controlName(step.window, *out.focus) +
+               ", which is no field";
+    if (!window->onScreen(*out.focus))
+        return "the focus moved to " + controlName(step.window, *out.focus) + ", which is not on screen";
     return std::nullopt;
 }
 
@@ -435,6 +453,10 @@ inline std::optional<std::string> checkClick(const ClickOutcome& out, const Step
     for (const screens::Message& m : out.messages)
         if (showsNotFinite(m.title) || showsNotFinite(m.text))
             return "a message shows a number that is not finite:" + messagesText(out.messages);
+    if (out.failed)
+        return "a press failed with an internal error:" + messagesText(out.messages);
+    if (auto wrongFocus = checkFocus(out, step, after))
+        return wrongFocus;
     if (out.refused)
         return checkRefusal(out, before, after);
     if (window->control(step.control).kind != Kind::Button) {
@@ -444,9 +466,6 @@ inline std::optional<std::string> checkClick(const ClickOutcome& out, const Step
             return "a press on a control that is no button changed the screen: " + *d;
         return std::nullopt;
     }
-    if (out.focus && !hasControl(step.window, *out.focus))
-        return "the focus moved to control " + std::to_string(*out.focus) +
-               ", which the window does not have";
     return checkRequestsFollowed(out, step, before, after);
 }
 
@@ -490,8 +509,10 @@ inline StepResult applyAndCheck(Session& s, const Step& step) {
     StepResult result;
     switch (step.kind) {
     case Step::Kind::Open:
-        s.open(step.window);
-        result.broken = checkOpenedOrClosed(step, before, snapshotOf(s));
+        if (const auto messages = s.open(step.window); !messages.empty())
+            result.broken = "opening a window failed:" + messagesText(messages);
+        else
+            result.broken = checkOpenedOrClosed(step, before, snapshotOf(s));
         break;
     case Step::Kind::Close:
         s.close(step.window);

@@ -1,6 +1,7 @@
 #include "tools/trench-script/script_runner.h"
 
 #include "screens/session.h"
+#include "tools/scenario-lines/scenario_lines.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace tools {
 namespace {
@@ -17,58 +20,16 @@ using screens::ClickOutcome;
 using screens::Session;
 using screens::WindowId;
 
-struct Target {
-    WindowId window;
-    std::optional<int> control; // none: the whole window
-    std::string spelled;        // as the script wrote it
-};
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-// Splits off the first blank-separated word.
-std::string_view nextWord(std::string_view& rest) {
-    rest = trimmed(rest);
-    const std::size_t end = rest.find_first_of(" \t");
-    const std::string_view word = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
-    return word;
-}
-
-// Splits off one JSON string literal, escapes included.
-std::optional<std::string> nextString(std::string_view& rest) {
-    rest = trimmed(rest);
-    if (rest.empty() || rest.front() != '"')
-        return std::nullopt;
-    std::size_t i = 1;
-    while (i < rest.size() && rest[i] != '"')
-        i += rest[i] == '\\' ? 2 : 1;
-    if (i >= rest.size())
-        return std::nullopt;
-    try {
-        std::string value = Json::parse(rest.substr(0, i + 1)).get<std::string>();
-        rest = rest.substr(i + 1);
-        return value;
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
-}
-
 class Runner {
   public:
     Runner(std::ostream& out) : out_(out) {}
 
     void line(std::string_view raw) {
-        const std::string_view text = trimmed(raw);
-        if (text.empty() || text.front() == '#')
+        const auto text = commandOf(raw);
+        if (!text)
             return;
-        line_ = std::string(text);
-        std::string_view rest = text;
+        line_ = std::string(*text);
+        std::string_view rest = *text;
         const std::string_view verb = nextWord(rest);
         if (verb == "open" || verb == "close")
             openOrClose(verb == "open", rest);
@@ -119,29 +80,33 @@ class Runner {
     }
 
     // WINDOW or WINDOW.CONTROL; the control must exist in the window's table.
-    std::optional<Target> target(std::string_view spelled, bool controlRequired) {
-        const std::size_t dot = spelled.find('.');
-        const auto window = windowOf(spelled.substr(0, dot));
-        if (!window)
-            return std::nullopt;
-        Target t{*window, std::nullopt, std::string(spelled)};
-        if (dot == std::string_view::npos) {
-            if (controlRequired)
-                error("a control is needed: WINDOW.CONTROL");
-            return controlRequired ? std::nullopt : std::optional<Target>(t);
-        }
-        t.control = screens::findControl(screens::behaviourOf(*window).def, spelled.substr(dot + 1));
-        if (!t.control) {
-            emit(Json{{"line", line_}, {"error", "unknown control"}});
-            ok_ = false;
+    std::optional<ScriptTarget> target(std::string_view spelled, bool controlRequired) {
+        auto parsed = parseTarget(spelled, controlRequired);
+        if (const auto* e = std::get_if<TargetError>(&parsed)) {
+            error(describe(*e));
             return std::nullopt;
         }
-        return t;
+        return std::get<ScriptTarget>(parsed);
     }
 
+    static Json messagesJson(const std::vector<screens::Message>& messages) {
+        Json all = Json::array();
+        for (const auto& m : messages)
+            all.push_back(Json{{"title", m.title}, {"text", m.text}});
+        return all;
+    }
+
+    // An opening that fails is a fault of the program: its message is printed and the run fails.
     void openOrClose(bool open, std::string_view rest) {
-        if (const auto w = windowOf(nextWord(rest)))
-            open ? session_.open(*w) : session_.close(*w);
+        const auto w = windowOf(nextWord(rest));
+        if (!w)
+            return;
+        if (!open)
+            return session_.close(*w);
+        if (const auto messages = session_.open(*w); !messages.empty()) {
+            emit(Json{{"open", screens::windowName(*w)}, {"messages", messagesJson(messages)}});
+            ok_ = false;
+        }
     }
 
     void set(std::string_view rest) {
@@ -162,35 +127,33 @@ class Runner {
 
     void click(std::string_view rest) {
         const std::string spelled(nextWord(rest));
-        const std::size_t dot = spelled.find('.');
-        const auto window = screens::windowNamed(spelled.substr(0, dot));
-        std::optional<int> control;
-        if (window && dot != std::string::npos)
-            control = screens::findControl(screens::behaviourOf(*window).def, spelled.substr(dot + 1));
-        if (!control) {
+        const auto parsed = parseTarget(spelled, true);
+        if (!std::holds_alternative<ScriptTarget>(parsed)) {
             emit(Json{{"click", spelled}, {"error", "unknown control"}});
             ok_ = false;
             last_.reset();
             return;
         }
-        ClickOutcome outcome = session_.click(*window, *control);
+        const ScriptTarget t = std::get<ScriptTarget>(parsed);
+        ClickOutcome outcome = session_.click(t.window, *t.control);
+        lastWindow_ = t.window;
+        pendingMessage_ = 0;
         if (outcome.status == ClickOutcome::Status::NotOnScreen) {
             emit(Json{{"click", spelled}, {"error", "not visible"}});
             last_ = ClickOutcome{};
-            lastWindow_ = *window;
-            pendingMessage_ = 0;
             return;
         }
-        Json messages = Json::array();
-        for (const auto& m : outcome.messages)
-            messages.push_back(Json{{"title", m.title}, {"text", m.text}});
         Json focus = nullptr;
         if (outcome.focus)
-            focus = qualifiedName(*window, *outcome.focus);
-        emit(Json{{"click", spelled}, {"messages", messages}, {"focus", focus}});
+            focus = qualifiedName(t.window, *outcome.focus);
+        Json report{{"click", spelled}, {"messages", messagesJson(outcome.messages)}, {"focus", focus}};
+        // A press stopped by a fault of the program fails the run, whatever the script expects.
+        if (outcome.failed) {
+            report["error"] = "internal error";
+            ok_ = false;
+        }
+        emit(report);
         last_ = std::move(outcome);
-        lastWindow_ = *window;
-        pendingMessage_ = 0;
     }
 
     static std::string qualifiedName(WindowId w, int control) {
@@ -227,7 +190,7 @@ class Runner {
         emit(j);
     }
 
-    const screens::WindowState* openWindowOf(const Target& t) { return session_.window(t.window); }
+    const screens::WindowState* openWindowOf(const ScriptTarget& t) { return session_.window(t.window); }
 
     void expectText(std::string_view rest) {
         const auto t = target(nextWord(rest), true);
@@ -252,13 +215,7 @@ class Runner {
               w ? Json((*w)[*t->control].shown) : Json(nullptr));
     }
 
-    Json messagesOfLastClick() const {
-        Json all = Json::array();
-        if (last_)
-            for (const auto& m : last_->messages)
-                all.push_back(Json{{"title", m.title}, {"text", m.text}});
-        return all;
-    }
+    Json messagesOfLastClick() const { return last_ ? messagesJson(last_->messages) : Json::array(); }
 
     // Messages of the last click are matched in the order they were shown.
     void expectMessage(std::string_view rest) {

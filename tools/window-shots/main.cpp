@@ -1,10 +1,14 @@
 // window-shots SCRIPT: drives the real program's windows from a scenario-like script and saves
-// pictures of them, for looking at what a user sees. Commands, one a line:
+// pictures of them, for looking at what a user sees. Commands, one a line, read as trench-script
+// reads them (texts are JSON string literals, escapes included):
 //   open WINDOW | close WINDOW | set WINDOW.CONTROL "TEXT" | click WINDOW.CONTROL
 //   shot WINDOW FILE.png        the window's client area as displayed
-// Message boxes that a click raises are answered with OK and printed.
+// Message boxes that a click raises are answered with OK and printed. The exit status is 0 when
+// every line ran, 1 at the first line that could not (the script unreadable, a name unknown, a
+// picture not saved), 2 for a wrong command line.
 
 #include "screens/session.h"
+#include "tools/scenario-lines/scenario_lines.h"
 #include "ui/app.h"
 #include "ui/window_host.h"
 
@@ -14,72 +18,120 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <string>
+#include <variant>
 
 namespace {
 
-std::optional<std::pair<screens::WindowId, int>> target(const std::string& spelled) {
-    const auto dot = spelled.find('.');
-    const auto window = screens::windowNamed(spelled.substr(0, dot));
-    if (!window || dot == std::string::npos)
-        return std::nullopt;
-    const auto control = screens::findControl(screens::behaviourOf(*window).def, spelled.substr(dot + 1));
-    if (!control)
-        return std::nullopt;
-    return std::pair{*window, *control};
+void printMessage(const std::string& title, const std::string& text) {
+    std::cout << "message: " << title << ": " << text << '\n';
 }
 
 void answerMessageBoxes() {
     QTimer::singleShot(50, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            std::cout << "message: " << box->windowTitle().toStdString() << ": " << box->text().toStdString()
-                      << '\n';
+            printMessage(box->windowTitle().toStdString(), box->text().toStdString());
             box->accept();
         }
         answerMessageBoxes();
     });
 }
 
-bool run(ui::App& app, std::istream& script) {
-    for (std::string line; std::getline(script, line);) {
-        std::istringstream words(line);
-        std::string verb, subject;
-        words >> verb >> subject;
-        if (verb.empty() || verb[0] == '#')
-            continue;
-        if (verb == "open" || verb == "close") {
-            const auto w = screens::windowNamed(subject);
-            if (!w)
-                return std::cerr << "unknown window: " << line << '\n', false;
-            verb == "open" ? app.session().open(*w) : app.session().close(*w);
-            app.followSession();
-        } else if (verb == "set" || verb == "click") {
-            const auto t = target(subject);
-            if (!t)
-                return std::cerr << "unknown control: " << line << '\n', false;
-            if (verb == "set") {
-                std::string rest;
-                std::getline(words, rest);
-                const auto first = rest.find('"'), last = rest.rfind('"');
-                app.session().type(t->first, t->second, rest.substr(first + 1, last - first - 1));
-                app.followSession();
-            } else {
-                app.press(t->first, t->second);
-            }
-        } else if (verb == "shot") {
-            const auto w = screens::windowNamed(subject);
-            std::string file;
-            words >> file;
-            if (!w || !app.host(*w))
-                return std::cerr << "window not open: " << line << '\n', false;
-            QApplication::processEvents();
-            app.host(*w)->grab().save(QString::fromStdString(file));
-            std::cout << "saved " << file << '\n';
-        }
+class ShotRunner {
+  public:
+    explicit ShotRunner(ui::App& app) : app_(app) {}
+
+    /// Runs one line; false, with the reason on standard error, when it cannot.
+    bool line(std::string_view raw) {
+        const auto command = tools::commandOf(raw);
+        if (!command)
+            return true;
+        line_ = std::string(*command);
+        std::string_view rest = *command;
+        const std::string_view verb = tools::nextWord(rest);
+        bool ran = false;
+        if (verb == "open" || verb == "close")
+            ran = openOrClose(verb == "open", tools::nextWord(rest));
+        else if (verb == "set")
+            ran = set(rest);
+        else if (verb == "click")
+            ran = click(tools::nextWord(rest));
+        else if (verb == "shot")
+            ran = shot(rest);
+        else
+            ran = fail("unknown command");
         QApplication::processEvents();
+        return ran;
     }
-    return true;
-}
+
+  private:
+    bool fail(std::string_view why) const {
+        std::cerr << "window-shots: " << why << ": " << line_ << '\n';
+        return false;
+    }
+
+    std::optional<tools::ScriptTarget> target(std::string_view spelled, bool controlRequired) const {
+        const auto parsed = tools::parseTarget(spelled, controlRequired);
+        if (const auto* e = std::get_if<tools::TargetError>(&parsed)) {
+            fail(tools::describe(*e));
+            return std::nullopt;
+        }
+        return std::get<tools::ScriptTarget>(parsed);
+    }
+
+    bool openOrClose(bool open, std::string_view name) {
+        const auto w = screens::windowNamed(name);
+        if (!w)
+            return fail("unknown window");
+        if (open) {
+            for (const screens::Message& m : app_.session().open(*w))
+                printMessage(m.title, m.text);
+        } else {
+            app_.session().close(*w);
+        }
+        app_.followSession();
+        return true;
+    }
+
+    bool set(std::string_view rest) {
+        const auto t = target(tools::nextWord(rest), true);
+        if (!t)
+            return false;
+        const auto text = tools::nextString(rest);
+        if (!text)
+            return fail("a JSON string is needed");
+        if (!app_.session().isOpen(t->window))
+            return fail("window not open");
+        app_.session().type(t->window, *t->control, *text);
+        app_.followSession();
+        return true;
+    }
+
+    bool click(std::string_view spelled) {
+        const auto t = target(spelled, true);
+        if (!t)
+            return false;
+        app_.press(t->window, *t->control);
+        return true;
+    }
+
+    bool shot(std::string_view rest) {
+        const auto w = screens::windowNamed(tools::nextWord(rest));
+        const std::string file(tools::nextWord(rest));
+        if (!w || !app_.host(*w))
+            return fail("window not open");
+        if (file.empty())
+            return fail("a file name is needed");
+        QApplication::processEvents();
+        if (!app_.host(*w)->grab().save(QString::fromStdString(file)))
+            return fail("cannot save the picture");
+        std::cout << "saved " << file << '\n';
+        return true;
+    }
+
+    ui::App& app_;
+    std::string line_;
+};
 
 } // namespace
 
@@ -88,8 +140,14 @@ int main(int argc, char** argv) {
     if (argc != 2)
         return std::cerr << "usage: window-shots SCRIPT\n", 2;
     std::ifstream script(argv[1]);
+    if (!script)
+        return std::cerr << "window-shots: cannot read " << argv[1] << '\n', 1;
     ui::App app;
     app.start();
     answerMessageBoxes();
-    return run(app, script) ? 0 : 1;
+    ShotRunner runner(app);
+    for (std::string line; std::getline(script, line);)
+        if (!runner.line(line))
+            return 1;
+    return 0;
 }
