@@ -4,6 +4,7 @@
 // (core/continuous_design.h); these handlers read the field texts, call it and lay out the answer.
 
 #include "core/continuous_design.h"
+#include "screens/continuous_panel.h"
 #include "screens/trenching_controls.h"
 #include "screens/trenching_window.h"
 
@@ -46,15 +47,6 @@ int fieldOf(core::ContinuousField f) {
     case core::ContinuousField::Cost: break;
     }
     return Text5;
-}
-
-// The estimated runoff as the runoff result panel shows it (2 decimals). The label has no caption of
-// its own, so a text there that is not a number is named here.
-double estimatedRunoffCm(const Action& a) {
-    if (const auto q = core::num(a.text(Label11)))
-        return *q;
-    a.refuse("The estimated runoff is not a number: \"" + a.text(Label11) +
-             "\". Estimate the runoff again on the watershed page.");
 }
 
 // The numbers of one calculation, each read from its field in the order the calculation reads them

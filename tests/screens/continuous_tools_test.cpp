@@ -1,0 +1,71 @@
+// The redesign panel's "Cost" always leaves the first Calculate of its cross-section visible, also
+// when a fit-to-plantation option had put the second one in its place; "Depth" leaves whichever is
+// visible. The second Calculate comes from the options, so these presses run on a window state
+// where it has been made visible.
+
+#include "screens/session.h"
+#include "screens/trenching_controls.h"
+
+#include <gtest/gtest.h>
+
+using namespace screens;
+using namespace screens::trenching;
+
+namespace {
+
+// The default design of one cross-section, calculated.
+Session calculated(int enter, int submit, int calculate) {
+    Session s;
+    s.open(WindowId::Trenching);
+    for (int button : {static_cast<int>(Command2), enter}) {
+        EXPECT_EQ(s.click(WindowId::Trenching, button).status, ClickOutcome::Status::Done);
+    }
+    s.type(WindowId::Trenching, Text5, "60");
+    for (int button : {submit, calculate}) {
+        EXPECT_EQ(s.click(WindowId::Trenching, button).status, ClickOutcome::Status::Done);
+    }
+    return s;
+}
+
+// The second Calculate in the first one's place, then the redesign Submit pressed.
+WindowState pressWithSecondCalculate(const Session& s, int first, int second, int submit, const char* choice,
+                                     const char* value) {
+    WindowState state = *s.window(WindowId::Trenching);
+    state[first].shown = false;
+    state[second].shown = true;
+    state[Combo9].text = choice;
+    state[Text7].text = value;
+    Action press(state);
+    behaviourOf(WindowId::Trenching).click(press, submit);
+    return state;
+}
+
+} // namespace
+
+TEST(RedesignCalculateButtons, CostBringsBackTheFirstCalculateOfItsSection) {
+    const struct {
+        const char* name;
+        int enter, submit, first, second, redesign;
+    } sections[] = {
+        {"rectangular", Command12, Command43, Command5, Command50, Command1},
+        {"trapezoidal", Command19, Command44, Command23, Command52, Command27},
+    };
+    for (const auto& c : sections) {
+        const Session s = calculated(c.enter, c.submit, c.first);
+        // Even an overdesign leaves the first Calculate visible.
+        for (const char* cost : {"30000", "50000"}) {
+            const WindowState w = pressWithSecondCalculate(s, c.first, c.second, c.redesign, "Cost", cost);
+            EXPECT_TRUE(w[c.first].shown) << c.name << " " << cost;
+            EXPECT_FALSE(w[c.second].shown) << c.name << " " << cost;
+        }
+        // A desired cost of 100 or less changes nothing at all.
+        const WindowState idle = pressWithSecondCalculate(s, c.first, c.second, c.redesign, "Cost", "100");
+        EXPECT_FALSE(idle[c.first].shown) << c.name;
+        EXPECT_TRUE(idle[c.second].shown) << c.name;
+        // "Depth" leaves the Calculate buttons as they are.
+        const WindowState depth = pressWithSecondCalculate(s, c.first, c.second, c.redesign, "Depth", "20");
+        EXPECT_FALSE(depth[c.first].shown) << c.name;
+        EXPECT_TRUE(depth[c.second].shown) << c.name;
+        EXPECT_EQ(depth[Label155].text, "Click Calculate") << c.name;
+    }
+}
