@@ -32,14 +32,41 @@ struct Stop {
     DesignRefusal refusal;
 };
 
-[[noreturn]] void refuse(DesignRefusal::Reason reason, std::string_view quantity) {
-    throw Stop{DesignRefusal{reason, std::string(quantity)}};
+[[noreturn]] void refuse(DesignRefusal::Reason reason, std::string_view quantity,
+                         std::optional<DesignField> field = std::nullopt) {
+    throw Stop{DesignRefusal{reason, std::string(quantity), field}};
 }
 
-double aboveZero(double x, std::string_view quantity) {
+double aboveZero(double x, std::string_view quantity, std::optional<DesignField> field = std::nullopt) {
     if (!(x > 0))
-        refuse(DesignRefusal::Reason::NotAboveZero, quantity);
+        refuse(DesignRefusal::Reason::NotAboveZero, quantity, field);
     return x;
+}
+
+void notNegative(double x, std::string_view quantity, DesignField field) {
+    if (x < 0)
+        refuse(DesignRefusal::Reason::Negative, quantity, field);
+}
+
+// The inputs no design can be built on, each refused naming its field, in the order of the panel.
+// A width or depth of zero or below would give an interval of zero or below, or, both negative, a
+// positive one from a trench that cannot exist; a negative cost or slope a negative cost or drop.
+void checkDesignInputs(const ContinuousDesignInputs& in) {
+    using F = DesignField;
+    aboveZero(in.percentage, "percentage of runoff to be trapped", F::Percentage);
+    if (in.section == TrenchSection::Rectangular) {
+        aboveZero(in.widthCm, "trench width", F::Width);
+    } else {
+        // A trench without a bottom (a V) is still a trench; one without any width is not.
+        notNegative(in.topWidthCm, "top width", F::TopWidth);
+        notNegative(in.bottomWidthCm, "bottom width", F::BottomWidth);
+        aboveZero(in.topWidthCm + in.bottomWidthCm, "top width", F::TopWidth);
+    }
+    aboveZero(in.depthCm, "trench depth", F::Depth);
+    aboveZero(in.plotWidthM, "plot width", F::PlotWidth);
+    aboveZero(in.plotLengthM, "plot length", F::PlotLength);
+    notNegative(in.costRsPerM3, "cost of earthwork", F::Cost);
+    notNegative(in.slopePercent, "slope", F::Slope);
 }
 
 double finite(double x, std::string_view quantity) {
@@ -56,6 +83,14 @@ DisplayedNumber shown(double x, int decimals, std::string_view quantity) {
     return *d;
 }
 
+/// An input written back as it is, when its text reads back as a number.
+std::string shownInput(double x, std::string_view quantity, DesignField field) {
+    const std::optional<DisplayedNumber> d = displayed(x);
+    if (!d)
+        refuse(DesignRefusal::Reason::NotComputable, quantity, field);
+    return d->text;
+}
+
 template <typename Compute> auto guarded(Compute compute) -> OrRefusal<decltype(compute())> {
     try {
         return compute();
@@ -65,8 +100,9 @@ template <typename Compute> auto guarded(Compute compute) -> OrRefusal<decltype(
 }
 
 DisplayedNumber horizontalIntervalOrStop(double widthCm, double depthCm, double runoffCm, double percentage) {
-    aboveZero(runoffCm, "estimated runoff");
-    aboveZero(percentage, "percentage of runoff to be trapped");
+    if (!(runoffCm > 0))
+        refuse(DesignRefusal::Reason::NoRunoff, "estimated runoff");
+    aboveZero(percentage, "percentage of runoff to be trapped", DesignField::Percentage);
     // Full-harvest interval: the strip whose runoff HI·Q/100 fills the trench's W·D/10000 m³.
     const double fullHarvestM =
         roundN(finite(widthCm * depthCm / (100 * runoffCm), "horizontal interval"), 2);
@@ -76,8 +112,8 @@ DisplayedNumber horizontalIntervalOrStop(double widthCm, double depthCm, double 
 
 ContinuousQuantities quantitiesOrStop(const ContinuousDesignInputs& in, double intervalM) {
     const double hi = aboveZero(intervalM, "horizontal interval");
-    const double pw = aboveZero(in.plotWidthM, "plot width");
-    const double pl = aboveZero(in.plotLengthM, "plot length");
+    const double pw = aboveZero(in.plotWidthM, "plot width", DesignField::PlotWidth);
+    const double pl = aboveZero(in.plotLengthM, "plot length", DesignField::PlotLength);
     const double w = finite(sizingWidthCm(in), "mean trench width");
     const double d = in.depthCm;
 
@@ -109,8 +145,8 @@ HarvestSummary harvestOrStop(double runoffCm, double percentage, double displaye
 }
 
 DisplayedNumber costPerHectareOrStop(double displayedCostRs, double plotWidthM, double plotLengthM) {
-    const double pw = aboveZero(plotWidthM, "plot width");
-    const double pl = aboveZero(plotLengthM, "plot length");
+    const double pw = aboveZero(plotWidthM, "plot width", DesignField::PlotWidth);
+    const double pl = aboveZero(plotLengthM, "plot length", DesignField::PlotLength);
     // The plot's cost scaled to 10000 m²: cost·(10000/(PW·PL)).
     return shown(displayedCostRs * (10000 / (pw * pl)), 2, "cost per hectare");
 }
@@ -129,22 +165,15 @@ double advisedWidthCm(const ContinuousDesignInputs& in) {
 
 std::string_view continuousFieldCaption(ContinuousField field) {
     switch (field) {
-    case ContinuousField::Percentage:
-        return "% of runoff to be trapped";
-    case ContinuousField::Width:
-        return "Width of trench (cm)";
-    case ContinuousField::TopWidth:
-        return "Top";
-    case ContinuousField::BottomWidth:
-        return "Bottom";
-    case ContinuousField::Depth:
-        return "Depth of trench (cm)";
-    case ContinuousField::PlotWidth:
-        return "Plot width (m)";
-    case ContinuousField::PlotLength:
-        return "Plot length (m)";
-    case ContinuousField::Cost:
-        break;
+    case ContinuousField::Percentage: return "% of runoff to be trapped";
+    case ContinuousField::Width: return "Width of trench (cm)";
+    case ContinuousField::TopWidth: return "Top";
+    case ContinuousField::BottomWidth: return "Bottom";
+    case ContinuousField::Depth: return "Depth of trench (cm)";
+    case ContinuousField::PlotWidth: return "Plot width (m)";
+    case ContinuousField::PlotLength: return "Plot length (m)";
+    case ContinuousField::Slope: return "Slope %";
+    case ContinuousField::Cost: break;
     }
     return "Cost of earth work (Rs/cu.m)";
 }
@@ -212,9 +241,13 @@ std::optional<ContinuousMessage> bottomWidthWarning(double topWidthCm, double bo
 
 OrRefusal<ContinuousDesignResult> designContinuous(const ContinuousDesignInputs& in) {
     return guarded([&] {
+        checkDesignInputs(in);
         const double width = finite(sizingWidthCm(in), "mean trench width");
         ContinuousDesignResult r;
         r.horizontalInterval = horizontalIntervalOrStop(width, in.depthCm, in.runoffCm, in.percentage);
+        // Every input is above zero, so only a trench too small for the runoff gets here.
+        if (!(r.horizontalInterval.value > 0))
+            refuse(DesignRefusal::Reason::IntervalRoundsToZero, "horizontal interval");
         // Every later step works with the interval as displayed.
         const ContinuousQuantities q = quantitiesOrStop(in, r.horizontalInterval.value);
         r.verticalInterval = q.verticalInterval;
@@ -223,7 +256,7 @@ OrRefusal<ContinuousDesignResult> designContinuous(const ContinuousDesignInputs&
         r.earthworkVolume = q.earthworkVolume;
         r.unroundedVolumeM3 = q.unroundedVolumeM3;
         r.earthworkCost = q.earthworkCost;
-        r.slope = text(in.slopePercent);
+        r.slope = shownInput(in.slopePercent, "slope", DesignField::Slope);
         r.surfaceAreaCovered = q.surfaceAreaCovered;
         if (in.section == TrenchSection::Trapezoidal)
             r.bottomWidthWarning = bottomWidthWarning(in.topWidthCm, in.bottomWidthCm);

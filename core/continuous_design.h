@@ -40,8 +40,9 @@ double advisedWidthCm(const ContinuousDesignInputs& in);
 
 // --- the fields of the input panel ----------------------------------------------------------------
 
-/// The fields of the continuous input panel that a check names or moves the focus to.
-enum class ContinuousField { Percentage, Width, TopWidth, BottomWidth, Depth, PlotWidth, PlotLength, Cost };
+/// The fields of the continuous input panel (and the watershed page's slope) that a check names or
+/// moves the focus to.
+using ContinuousField = DesignField;
 
 /// The caption the user reads beside the field ("% of runoff to be trapped").
 std::string_view continuousFieldCaption(ContinuousField field);
@@ -179,8 +180,10 @@ struct ContinuousDesignResult {
     bool operator==(const ContinuousDesignResult&) const = default;
 };
 
-/// Calculate of either section on numbers that passed percentageOverLimit. Refuses zero or
-/// negative runoff, percentage, plot sides or interval, and any result that is not finite.
+/// Calculate of either section on numbers that passed percentageOverLimit. Refuses, naming the
+/// field: a percentage, width, depth or plot side of zero or below, a negative top or bottom width
+/// (and both at zero), a negative cost or slope. Refuses a runoff of zero or below, an interval
+/// that rounds to 0, and any result that is not finite.
 OrRefusal<ContinuousDesignResult> designContinuous(const ContinuousDesignInputs& in);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "core/design_types.h"
 
+#include "core/input_messages.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -20,12 +21,30 @@ std::optional<DisplayedNumber> displayed(double x) {
 
 std::string DesignRefusal::text() const {
     switch (reason) {
-    case Reason::NotAboveZero:
-        return "The " + quantity + " must be above zero.";
-    case Reason::NotComputable:
-        break;
+    case Reason::NotAboveZero: return "The " + quantity + " must be above zero.";
+    case Reason::Negative: return "The " + quantity + " cannot be negative.";
+    case Reason::NoRunoff:
+        return "The estimated runoff must be above zero: enter a larger rainfall or curve number on the "
+               "watershed page and estimate the runoff again.";
+    case Reason::IntervalRoundsToZero:
+        return "The trench is too small for this runoff: the horizontal interval rounds to 0 m; enter a "
+               "larger width or depth.";
+    case Reason::NotComputable: break;
     }
     return "The " + quantity + " cannot be computed from these values.";
+}
+
+std::string DesignRefusal::text(std::string_view fieldCaption) const {
+    if (!field)
+        return text();
+    switch (reason) {
+    case Reason::NotAboveZero: return inputFaultMessage(InputFault::NotAboveZero, fieldCaption);
+    case Reason::Negative: return inputFaultMessage(InputFault::Negative, fieldCaption);
+    case Reason::NotComputable: return inputFaultMessage(InputFault::TooLarge, fieldCaption);
+    case Reason::NoRunoff:
+    case Reason::IntervalRoundsToZero: break;
+    }
+    return text();
 }
 
 } // namespace core

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace core {
@@ -25,20 +26,42 @@ struct DisplayedNumber {
 /// not finite or its 15-digit text lies beyond the largest double (x within a hair of it).
 std::optional<DisplayedNumber> displayed(double x);
 
-/// A calculation refused as a whole: a value it divides by is zero or negative, or a result is not
-/// finite. The screen shows text() in its "INVALID INPUT" message and changes nothing.
+/// The input fields of a designer's panel (and the slope of the watershed page) that a refusal
+/// can name as the one at fault.
+enum class DesignField {
+    Percentage,
+    Width,
+    TopWidth,
+    BottomWidth,
+    Depth,
+    PlotWidth,
+    PlotLength,
+    Cost,
+    Slope
+};
+
+/// A calculation refused as a whole: a value it divides by is zero or negative, an input is below
+/// zero where that gives no meaningful result, or a result is not finite. The screen shows the
+/// text in its "INVALID INPUT" message and changes nothing.
 struct DesignRefusal {
     enum class Reason {
-        NotAboveZero,  // a divisor is zero or negative
-        NotComputable, // the arithmetic overflowed or gave no number
+        NotAboveZero,         // a divisor or a size is zero or negative
+        Negative,             // an input that may be zero is below zero
+        NotComputable,        // the arithmetic overflowed or gave no number
+        IntervalRoundsToZero, // every input is sound, but the trench is too small for the runoff
+        NoRunoff,             // the estimated runoff is zero or below: nothing to trap
     };
     Reason reason = Reason::NotAboveZero;
-    /// The quantity at fault as the user reads it: "estimated runoff", "earthwork volume".
+    /// The quantity at fault as the user reads it: "estimated runoff", "earthwork volume", "trench
+    /// width".
     std::string quantity;
+    /// The one input at fault, when a single input is the cause.
+    std::optional<DesignField> field;
 
-    /// "The estimated runoff must be above zero." or "The earthwork volume cannot be computed
-    /// from these values."
+    /// The message naming the quantity: "The earthwork volume cannot be computed from these values."
     std::string text() const;
+    /// The message naming the field at fault by its caption, when there is one; else text().
+    std::string text(std::string_view fieldCaption) const;
     bool operator==(const DesignRefusal&) const = default;
 };
 

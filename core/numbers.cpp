@@ -1,11 +1,11 @@
 #include "core/numbers.h"
 
-#include <cassert>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <stdexcept>
 
 namespace core {
 namespace {
@@ -56,8 +56,16 @@ bool isPlainDecimal(std::string_view t) {
 
 // strtod in the "C" locale whatever locale the toolkit has set; it also turns underflow into the
 // nearest finite value (0 or a subnormal), which std::from_chars reports as out of range.
+locale_t makeCLocale() {
+    const locale_t made = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    // Passing a null locale on to strtod_l is undefined; without it no number can be read.
+    if (made == static_cast<locale_t>(nullptr))
+        throw std::runtime_error("the C locale for reading numbers cannot be made");
+    return made;
+}
+
 double parseInCLocale(const std::string& t) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    static const locale_t cLocale = makeCLocale();
     return strtod_l(t.c_str(), nullptr, cLocale);
 }
 
@@ -115,8 +123,9 @@ std::optional<double> num(std::string_view textIn) {
 }
 
 std::string text(double x) {
-    assert(std::isfinite(x));
-    if (x == 0.0 || !std::isfinite(x))
+    if (!std::isfinite(x))
+        throw std::domain_error("a value that is not finite has no text");
+    if (x == 0.0)
         return "0";
     const Decimal d = fifteenDigits(std::fabs(x));
     if (d.digits.find_first_not_of('0') == std::string::npos)
@@ -125,6 +134,8 @@ std::string text(double x) {
 }
 
 double roundN(double x, int decimals) {
+    if (decimals < 0)
+        throw std::invalid_argument("roundN takes zero or more decimals");
     if (!std::isfinite(x))
         return x;
     const std::string shown = text(x);

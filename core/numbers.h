@@ -15,11 +15,15 @@ std::optional<double> num(std::string_view text);
 
 /// The text written for x: 15 significant digits, correctly rounded, in plain decimal notation
 /// without exponent, trailing zeros or trailing point; "0" before the point below 1; -0 is "0".
-/// x must be finite.
+/// A value that is not finite has no text: it throws std::domain_error, in every build, rather
+/// than write a figure that was never computed. Results reach the screen through displayed()
+/// (core/design_types.h), which refuses such values before they get here.
 std::string text(double x);
 
 /// x rounded to n decimals, ties to the even digit, working on the decimal that text(x) shows,
-/// so 2.675 rounds to 2.68 although its double lies just below.
+/// so 2.675 rounds to 2.68 although its double lies just below. A value that is not finite comes
+/// back as it is; so does infinity for a finite x within a hair of the largest double, whose
+/// 15-digit text rounds past it. A negative number of decimals throws std::invalid_argument.
 double roundN(double x, int decimals);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "core/pit.h"
 
+#include "core/design_types.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -43,6 +44,15 @@ std::optional<double> readBack(double shownValue) {
     return num(text(shownValue));
 }
 
+/// Writes the text of an already rounded value into a label; false when it has none.
+bool writeShown(std::string& label, double shownValue) {
+    const std::optional<DisplayedNumber> d = displayed(shownValue);
+    if (!d)
+        return false;
+    label = d->text;
+    return true;
+}
+
 /// The pit is dug to its desired depth unless the soil is not deeper than that; then to the soil.
 double effectiveDepthCm(double soilDepthCm, double pitDepthCm) {
     return soilDepthCm > pitDepthCm ? pitDepthCm : soilDepthCm;
@@ -67,9 +77,12 @@ PitCheck checkPitInputs(const PitTexts& texts) {
 
     std::array<double, kPitFieldCount> values{};
     for (int i = 0; i < kPitFieldCount; ++i) {
+        const auto field = static_cast<PitField>(i);
         const std::optional<double> v = num(texts[static_cast<std::size_t>(i)]);
         if (!v)
-            return PitNotANumber{static_cast<PitField>(i)};
+            return PitNotANumber{field};
+        if (*v < 0)
+            return PitNegative{field};
         values[static_cast<std::size_t>(i)] = *v;
     }
     return fromArray(values);
@@ -103,6 +116,10 @@ PitOutcome estimatePits(const PitInputs& in) {
         return PitNotFinite{"cost of pit digging"};
 
     const double plotAreaM2 = in.plotLengthM * in.plotWidthM;
+    if (in.plotLengthM == 0)
+        return PitZeroDivisor{PitDivisor::PlotLength};
+    if (in.plotWidthM == 0)
+        return PitZeroDivisor{PitDivisor::PlotWidth};
     if (plotAreaM2 == 0)
         return PitZeroDivisor{PitDivisor::PlotArea};
     if (!std::isfinite(plotAreaM2))
@@ -126,19 +143,41 @@ PitOutcome estimatePits(const PitInputs& in) {
 
     r.depthNote = in.pitDepthCm > in.soilDepthCm;
 
+    // Every label goes through displayed(): a value whose text would not read back refuses the
+    // estimate, naming the result, or the field when the label shows a field's own value.
     PitLabels l;
-    l.totalPits = text(r.totalPits);
-    l.volumePerPit = text(roundN(r.volumePerPitM3, 3));
-    l.totalVolume = text(roundN(r.totalVolumeM3, 2));
-    l.cost = text(shownCost);
-    l.effectiveDepth = text(roundN(r.effectiveDepthCm, 2));
-    l.plotLength = text(roundN(in.plotLengthM, 2));
-    l.plotWidth = text(roundN(in.plotWidthM, 2));
-    l.pitWidth = text(roundN(in.pitWidthCm, 2));
-    l.plantSpacing = text(roundN(in.plantSpacingM, 2));
-    l.rowSpacing = text(roundN(in.rowSpacingM, 2));
-    l.pitsPerHectare = text(r.pitsPerHectare);
-    l.costPerHectare = text(r.costPerHectareRs);
+    const struct {
+        std::string* label;
+        double shownValue;
+        std::string_view quantity;
+    } results[] = {
+        {&l.totalPits, r.totalPits, "total number of pits"},
+        {&l.volumePerPit, roundN(r.volumePerPitM3, 3), "volume of earthwork per pit"},
+        {&l.totalVolume, roundN(r.totalVolumeM3, 2), "total volume of earthwork"},
+        {&l.cost, shownCost, "cost of pit digging"},
+        {&l.pitsPerHectare, r.pitsPerHectare, "number of pits per hectare"},
+        {&l.costPerHectare, r.costPerHectareRs, "cost per hectare"},
+    };
+    for (const auto& result : results)
+        if (!writeShown(*result.label, result.shownValue))
+            return PitNotFinite{result.quantity};
+
+    const PitField depthField = in.soilDepthCm > in.pitDepthCm ? PitField::PitDepth : PitField::SoilDepth;
+    const struct {
+        std::string* label;
+        double value;
+        PitField field;
+    } echoes[] = {
+        {&l.effectiveDepth, r.effectiveDepthCm, depthField},
+        {&l.plotLength, in.plotLengthM, PitField::PlotLength},
+        {&l.plotWidth, in.plotWidthM, PitField::PlotWidth},
+        {&l.pitWidth, in.pitWidthCm, PitField::PitWidth},
+        {&l.plantSpacing, in.plantSpacingM, PitField::PlantSpacing},
+        {&l.rowSpacing, in.rowSpacingM, PitField::RowSpacing},
+    };
+    for (const auto& echo : echoes)
+        if (!writeShown(*echo.label, roundN(echo.value, 2)))
+            return PitInputTooLarge{echo.field};
     l.depthNote = r.depthNote ? std::string(kPitDepthNote) : std::string();
     return PitEstimate{r, l};
 }

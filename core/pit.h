@@ -48,10 +48,17 @@ struct PitNotANumber {
     bool operator==(const PitNotANumber&) const = default;
 };
 
-using PitCheck = std::variant<PitInputs, PitStop, PitNotANumber>;
+/// This field holds a number below zero: a count or cost below zero is no result.
+struct PitNegative {
+    PitField field;
+    bool operator==(const PitNegative&) const = default;
+};
+
+using PitCheck = std::variant<PitInputs, PitStop, PitNotANumber, PitNegative>;
 
 /// Tests the nine fields for emptiness in panel order (the first empty one decides), then reads
-/// them as numbers in the same order. Range and sign are not checked.
+/// them as numbers in the same order, the first that is not a number or is below zero deciding.
+/// Zero passes here (-0 too); the estimate refuses it where it divides.
 PitCheck checkPitInputs(const PitTexts& texts);
 
 // --- the estimate --------------------------------------------------------------------------------
@@ -103,8 +110,9 @@ struct PitEstimate {
     bool operator==(const PitEstimate&) const = default;
 };
 
-/// The quantities the estimate divides by.
-enum class PitDivisor { PlantSpacing, RowSpacing, PlotArea };
+/// The quantities the estimate divides by: the two spacings, and the plot area, named by the side
+/// that is 0 when one is (PlotArea is left for sides whose product underflows to 0).
+enum class PitDivisor { PlantSpacing, RowSpacing, PlotLength, PlotWidth, PlotArea };
 
 /// A divisor is zero: the estimate has no meaning.
 struct PitZeroDivisor {
@@ -118,10 +126,18 @@ struct PitNotFinite {
     bool operator==(const PitNotFinite&) const = default;
 };
 
-using PitOutcome = std::variant<PitEstimate, PitZeroDivisor, PitNotFinite>;
+/// An input that the drawing shows (rounded to 2 decimals) is so large that its rounded value has
+/// no text: it lies within a hair of the largest double.
+struct PitInputTooLarge {
+    PitField field;
+    bool operator==(const PitInputTooLarge&) const = default;
+};
+
+using PitOutcome = std::variant<PitEstimate, PitZeroDivisor, PitNotFinite, PitInputTooLarge>;
 
 /// The estimate, rounding step by step as the labels show the values; the per-hectare figures
-/// read back the shown total of pits and the shown cost.
+/// read back the shown total of pits and the shown cost. Every label text it gives reads back as
+/// a number; a value that would have none refuses the estimate instead.
 PitOutcome estimatePits(const PitInputs& in);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "core/runoff.h"
 
+#include "core/design_types.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -58,9 +59,9 @@ double round2(double x) {
     return roundN(x, 2);
 }
 
-bool allFinite(const RunoffResult& r) {
-    return std::isfinite(r.cn3) && std::isfinite(r.cn2s) && std::isfinite(r.cn3s) && std::isfinite(r.sMm) &&
-           std::isfinite(r.runoffCm);
+/// Whether x has a text that reads back as a number, as every shown result must.
+bool hasText(double x) {
+    return displayed(x).has_value();
 }
 
 } // namespace
@@ -126,22 +127,25 @@ WatershedCheck checkWatershed(const WatershedTexts& t) {
     return WatershedNumbers{*rainfall, *slope, *cn2, *soilDepth};
 }
 
-std::optional<RunoffResult> estimateRunoff(double rainfallMm, double slopePercent, double cn2,
-                                           SoilClass soil) {
+RunoffEstimate estimateRunoff(double rainfallMm, double slopePercent, double cn2, SoilClass soil) {
     // CN3 feeds the slope adjustment at full precision; from CN2S on, each step takes the rounded
     // value the user sees.
     const double cn3 = toAmcIII(cn2);
     const double cn2s = round2(slopeAdjustedCn2(cn2, cn3, slopePercent));
     const double cn3s = round2(toAmcIII(cn2s));
     if (cn3s == 0)
-        return std::nullopt; // S would divide by zero
+        return RunoffFailure::CurveNumberTooSmall; // S would divide by zero
     const double sMm = round2(retentionMm(cn3s));
-    const double runoffCm = round2(directRunoffCm(rainfallMm, sMm, abstractionOf(soil)));
+    const RunoffResult r{round2(cn3), cn2s, cn3s, sMm, 0};
+    // The curve numbers and S depend on CN2 and the slope alone, and stay in range for every value
+    // the checks pass.
+    if (!(hasText(r.cn3) && hasText(r.cn2s) && hasText(r.cn3s) && hasText(r.sMm)))
+        return RunoffFailure::NotComputable;
 
-    const RunoffResult r{round2(cn3), cn2s, cn3s, sMm, runoffCm};
-    if (!allFinite(r))
-        return std::nullopt;
-    return r;
+    const double runoffCm = round2(directRunoffCm(rainfallMm, sMm, abstractionOf(soil)));
+    if (!hasText(runoffCm))
+        return rainfallMm > 0 ? RunoffFailure::RainfallTooLarge : RunoffFailure::NotComputable;
+    return RunoffResult{r.cn3, r.cn2s, r.cn3s, r.sMm, runoffCm};
 }
 
 } // namespace core

@@ -66,9 +66,17 @@ WatershedCheck checkWatershed(const WatershedTexts& texts);
 
 // --- the estimate --------------------------------------------------------------------------------
 
-/// The curve-number estimate for rainfall P (mm), slope (%) and CN2. Gives nothing when the
-/// slope-adjusted CN3S rounds to 0 (S would divide by zero) or when any result is not finite.
-std::optional<RunoffResult> estimateRunoff(double rainfallMm, double slopePercent, double cn2,
-                                           SoilClass soil);
+/// Why an estimate gives no result.
+enum class RunoffFailure {
+    CurveNumberTooSmall, // the slope-adjusted CN3S rounds to 0, and S would be divided by zero
+    RainfallTooLarge,    // the runoff depth overflows (it grows with the square of the rainfall)
+    NotComputable,       // inputs the page's checks never pass: a slope far below 0, a negative rainfall
+};
+
+using RunoffEstimate = std::variant<RunoffResult, RunoffFailure>;
+
+/// The curve-number estimate for rainfall P (mm), slope (%) and CN2. Every result it gives is
+/// finite and has a text that reads back as a number; otherwise it says which input is at fault.
+RunoffEstimate estimateRunoff(double rainfallMm, double slopePercent, double cn2, SoilClass soil);
 
 } // namespace core

@@ -44,6 +44,7 @@ int fieldOf(core::ContinuousField f) {
     case core::ContinuousField::Depth: return Text3;
     case core::ContinuousField::PlotWidth: return Text6;
     case core::ContinuousField::PlotLength: return Text17;
+    case core::ContinuousField::Slope: return Text4;
     case core::ContinuousField::Cost: break;
     }
     return Text5;
@@ -195,8 +196,11 @@ bool stoppedByPercentage(Action& a) {
 
 core::ContinuousDesignResult designOrRefuse(const Action& a, const core::ContinuousDesignInputs& in) {
     auto outcome = core::designContinuous(in);
-    if (const auto* refusal = std::get_if<core::DesignRefusal>(&outcome))
+    if (const auto* refusal = std::get_if<core::DesignRefusal>(&outcome)) {
+        if (refusal->field)
+            a.refuse(refusal->text(a.fieldName(fieldOf(*refusal->field))), fieldOf(*refusal->field));
         a.refuse(refusal->text());
+    }
     return std::get<core::ContinuousDesignResult>(std::move(outcome));
 }
 

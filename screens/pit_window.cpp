@@ -1,6 +1,7 @@
 // The pit estimation window: ESTIMATE counts and costs the pits of the plot and shows the result
 // drawing; REFRESH hides it again; PRINT OUTPUT prints the window.
 
+#include "core/input_messages.h"
 #include "core/pit.h"
 #include "screens/pit_controls.h"
 #include "screens/windows.h"
@@ -40,10 +41,10 @@ void hideDrawing(Action& a) {
     switch (d) {
     case core::PitDivisor::PlantSpacing:
         a.refuse("Division by zero: " + a.fieldName(Text2) + " is 0.", Text2);
-    case core::PitDivisor::RowSpacing:
-        a.refuse("Division by zero: " + a.fieldName(Text1) + " is 0.", Text1);
-    case core::PitDivisor::PlotArea:
-        break;
+    case core::PitDivisor::RowSpacing: a.refuse("Division by zero: " + a.fieldName(Text1) + " is 0.", Text1);
+    case core::PitDivisor::PlotLength: a.refuse("Division by zero: " + a.fieldName(Text8) + " is 0.", Text8);
+    case core::PitDivisor::PlotWidth: a.refuse("Division by zero: " + a.fieldName(Text9) + " is 0.", Text9);
+    case core::PitDivisor::PlotArea: break;
     }
     a.refuse("Division by zero: the plot area, " + a.fieldName(Text8) + " x " + a.fieldName(Text9) +
                  ", is 0.",
@@ -80,12 +81,18 @@ void estimate(Action& a) {
     }
     if (const auto* bad = std::get_if<core::PitNotANumber>(&check))
         a.refuseNotANumber(fieldOf(bad->field));
+    if (const auto* negative = std::get_if<core::PitNegative>(&check))
+        a.refuse(core::inputFaultMessage(core::InputFault::Negative, a.fieldName(fieldOf(negative->field))),
+                 fieldOf(negative->field));
 
     const core::PitOutcome outcome = core::estimatePits(std::get<core::PitInputs>(check));
     if (const auto* zero = std::get_if<core::PitZeroDivisor>(&outcome))
         refuseZeroDivisor(a, zero->divisor);
     if (const auto* overflow = std::get_if<core::PitNotFinite>(&outcome))
         a.refuse("The " + std::string(overflow->quantity) + " cannot be computed from these values.");
+    if (const auto* tooLarge = std::get_if<core::PitInputTooLarge>(&outcome))
+        a.refuse(core::inputFaultMessage(core::InputFault::TooLarge, a.fieldName(fieldOf(tooLarge->field))),
+                 fieldOf(tooLarge->field));
     publish(a, std::get<core::PitEstimate>(outcome).labels);
 }
 
@@ -100,17 +107,10 @@ void refresh(Action& a) {
 
 void click(Action& a, int control) {
     switch (control) {
-    case Command1:
-        estimate(a);
-        break;
-    case Command2:
-        refresh(a);
-        break;
-    case Command3:
-        a.print();
-        break;
-    default:
-        break;
+    case Command1: estimate(a); break;
+    case Command2: refresh(a); break;
+    case Command3: a.print(); break;
+    default: break;
     }
 }
 

@@ -51,6 +51,14 @@ ContinuousDesignInputs costing(ContinuousDesignInputs in, double costRsPerM3) {
     return in;
 }
 
+ContinuousDesignInputs sloped(ContinuousDesignInputs in, double slopePercent) {
+    in.slopePercent = slopePercent;
+    return in;
+}
+
+constexpr const char* kNoRunoff = "The estimated runoff must be above zero: enter a larger rainfall or curve "
+                                  "number on the watershed page and estimate the runoff again.";
+
 // Texts a worked example states; nullptr where it states none.
 struct ExpectedTexts {
     const char* interval = nullptr;
@@ -268,22 +276,45 @@ TEST(ContinuousDesign, RefusesZeroDivisorsAndResultsThatAreNotFinite) {
         ContinuousDesignInputs in;
         const char* refusal;
     } rows[] = {
-        {"runoff 0", rectangular(0), "The estimated runoff must be above zero."},
-        {"runoff negative", rectangular(-1.5), "The estimated runoff must be above zero."},
+        {"runoff 0", rectangular(0), kNoRunoff},
+        {"runoff negative", rectangular(-1.5), kNoRunoff},
         {"percentage 0", trapping(rectangular(7.12), 0),
-         "The percentage of runoff to be trapped must be above zero."},
+         "The value in \"% of runoff to be trapped\" must be above zero."},
         {"percentage negative", trapping(rectangular(7.12), -20),
-         "The percentage of runoff to be trapped must be above zero."},
-        {"plot width 0", onPlot(rectangular(7.12), 0, 100), "The plot width must be above zero."},
-        {"plot length negative", onPlot(rectangular(7.12), 100, -100), "The plot length must be above zero."},
+         "The value in \"% of runoff to be trapped\" must be above zero."},
+        {"plot width 0", onPlot(rectangular(7.12), 0, 100),
+         "The value in \"Plot width (m)\" must be above zero."},
+        {"plot length negative", onPlot(rectangular(7.12), 100, -100),
+         "The value in \"Plot length (m)\" must be above zero."},
         {"both plot sides negative", onPlot(rectangular(7.12), -100, -100),
-         "The plot width must be above zero."},
-        {"width 0", rectangular(7.12, 0), "The horizontal interval must be above zero."},
-        {"depth negative", rectangular(7.12, 45, -45), "The horizontal interval must be above zero."},
+         "The value in \"Plot width (m)\" must be above zero."},
+        // The input that makes the interval zero or negative is named, not the interval.
+        {"width 0", rectangular(7.12, 0), "The value in \"Width of trench (cm)\" must be above zero."},
+        {"width negative", rectangular(7.12, -45),
+         "The value in \"Width of trench (cm)\" must be above zero."},
+        {"depth negative", rectangular(7.12, 45, -45),
+         "The value in \"Depth of trench (cm)\" must be above zero."},
+        {"width and depth negative: a positive interval all the same", rectangular(7.12, -45, -45),
+         "The value in \"Width of trench (cm)\" must be above zero."},
         {"a trench so small the interval rounds to 0", rectangular(7.12, 1, 0.1),
-         "The horizontal interval must be above zero."},
-        {"trapezoid with zero widths", trapezoidal(7.12, 0, 0),
-         "The horizontal interval must be above zero."},
+         "The trench is too small for this runoff: the horizontal interval rounds to 0 m; enter a larger "
+         "width "
+         "or depth."},
+        {"a runoff so large the interval rounds to 0", rectangular(1e10),
+         "The trench is too small for this runoff: the horizontal interval rounds to 0 m; enter a larger "
+         "width "
+         "or depth."},
+        {"trapezoid with zero widths", trapezoidal(7.12, 0, 0), "The value in \"Top\" must be above zero."},
+        {"trapezoid with a negative top", trapezoidal(7.12, -60, 45),
+         "The value in \"Top\" is negative; enter a positive number."},
+        {"trapezoid with a negative bottom", trapezoidal(7.12, 60, -45),
+         "The value in \"Bottom\" is negative; enter a positive number."},
+        {"negative cost", costing(rectangular(7.12), -60),
+         "The value in \"Cost of earth work (Rs/cu.m)\" is negative; enter a positive number."},
+        {"negative slope", sloped(rectangular(7.12), -5),
+         "The value in \"Slope %\" is negative; enter a positive number."},
+        {"slope whose text does not read back", sloped(rectangular(7.12), 1.7976931348623157e308),
+         "The value in \"Slope %\" is too large to compute with; enter a smaller number."},
         {"cross-section overflows", rectangular(7.12, 1e300, 1e300),
          "The horizontal interval cannot be computed from these values."},
         {"plot area overflows", onPlot(rectangular(7.12), 1e200, 1e200),
@@ -299,7 +330,8 @@ TEST(ContinuousDesign, RefusesZeroDivisorsAndResultsThatAreNotFinite) {
         const auto* refusal = std::get_if<DesignRefusal>(&out);
         ASSERT_NE(refusal, nullptr) << "calculated HI "
                                     << std::get<ContinuousDesignResult>(out).horizontalInterval.text;
-        EXPECT_EQ(refusal->text(), row.refusal);
+        EXPECT_EQ(refusal->field ? refusal->text(continuousFieldCaption(*refusal->field)) : refusal->text(),
+                  row.refusal);
     }
 }
 
@@ -316,6 +348,7 @@ TEST(ContinuousDesign, StepFunctionsRefuseTheirOwnDivisors) {
     const auto perHectare = costPerHectare(42782, 100, 0);
     ASSERT_TRUE(std::holds_alternative<DesignRefusal>(perHectare));
     EXPECT_EQ(std::get<DesignRefusal>(perHectare).text(), "The plot length must be above zero.");
+    EXPECT_EQ(std::get<DesignRefusal>(perHectare).field, ContinuousField::PlotLength);
 
     const auto harvest = harvestSummary(7.12, 100, 1e306);
     ASSERT_TRUE(std::holds_alternative<DesignRefusal>(harvest));
@@ -424,6 +457,7 @@ TEST(ContinuousSubmit, CalculateStopsAbove100PercentOnly) {
 TEST(ContinuousSubmit, NamesFieldsByTheirCaptions) {
     EXPECT_EQ(continuousFieldCaption(ContinuousField::Percentage), "% of runoff to be trapped");
     EXPECT_EQ(continuousFieldCaption(ContinuousField::Cost), "Cost of earth work (Rs/cu.m)");
+    EXPECT_EQ(continuousFieldCaption(ContinuousField::Slope), "Slope %");
 }
 
 // --- randomized comparison with a recomputation written apart ----------------------------------------

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 using core::num;
 using core::roundN;
@@ -80,4 +81,30 @@ TEST(NumberText, TextOfNumIsStable) {
         EXPECT_EQ(text(*num(once)), once);
         EXPECT_EQ(roundN(roundN(x, 2), 2), roundN(x, 2));
     }
+}
+
+// A figure that was never computed must not be written: every build refuses, none writes "0".
+TEST(NumberText, ValuesThatAreNotFiniteHaveNoText) {
+    for (double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(text(x), std::domain_error) << "for " << x;
+    // The largest double has a text, but one that reads back as no number.
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(text(largest).substr(0, 16), "1797693134862320");
+    EXPECT_FALSE(num(text(largest)).has_value());
+}
+
+TEST(NumberText, RoundingNearTheLargestDoubleOverflowsRatherThanInventingAFigure) {
+    const double largest = std::numeric_limits<double>::max();
+    // Its 15-digit text 1.79769313486232e308 lies beyond the largest double.
+    EXPECT_TRUE(std::isinf(roundN(largest, 2)));
+    EXPECT_TRUE(std::isinf(roundN(-largest, 0)));
+    EXPECT_EQ(roundN(1.79769313486231e308, 0), 1.79769313486231e308);
+    EXPECT_TRUE(std::isnan(roundN(std::numeric_limits<double>::quiet_NaN(), 2)));
+}
+
+TEST(NumberText, RoundingToANegativeNumberOfDecimalsIsRefused) {
+    for (int decimals : {-1, -2, std::numeric_limits<int>::min()})
+        EXPECT_THROW(roundN(1234.5, decimals), std::invalid_argument) << decimals;
+    EXPECT_EQ(roundN(1234.5, 0), 1234);
 }

@@ -12,7 +12,9 @@ using core::PitDivisor;
 using core::PitEstimate;
 using core::PitField;
 using core::PitInputs;
+using core::PitInputTooLarge;
 using core::PitLabels;
+using core::PitNegative;
 using core::PitNotANumber;
 using core::PitNotFinite;
 using core::PitOutcome;
@@ -128,9 +130,10 @@ TEST(PitEstimate, ZeroDivisorsAndOverflowsAreNamed) {
         {"both spacings 0: plant spacing first",
          with([](PitInputs& i) { i.rowSpacingM = i.plantSpacingM = 0; }),
          PitZeroDivisor{PitDivisor::PlantSpacing}},
-        {"plot length 0", with([](PitInputs& i) { i.plotLengthM = 0; }),
-         PitZeroDivisor{PitDivisor::PlotArea}},
-        {"plot width 0", with([](PitInputs& i) { i.plotWidthM = 0; }), PitZeroDivisor{PitDivisor::PlotArea}},
+        {"plot length 0: the side is named", with([](PitInputs& i) { i.plotLengthM = 0; }),
+         PitZeroDivisor{PitDivisor::PlotLength}},
+        {"plot width 0: the side is named", with([](PitInputs& i) { i.plotWidthM = 0; }),
+         PitZeroDivisor{PitDivisor::PlotWidth}},
         {"plot sides whose product underflows to 0",
          with([](PitInputs& i) { i.plotLengthM = i.plotWidthM = 1e-200; }),
          PitZeroDivisor{PitDivisor::PlotArea}},
@@ -158,6 +161,43 @@ TEST(PitEstimate, ATotalThatReadsBackBeyondTheDoubleRangeIsRefused) {
     in.rowSpacingM = 1;
     in.pitLengthCm = in.pitWidthCm = in.pitDepthCm = 0;
     EXPECT_TRUE(estimatePits(in) == PitOutcome{PitNotFinite{"total number of pits"}});
+}
+
+// A field the drawing shows, rounded to 2 decimals, overflows when it lies within a hair of the
+// largest double: the estimate names the field instead of writing a figure it never computed.
+TEST(PitEstimate, AFieldWhoseShownValueHasNoTextIsNamed) {
+    constexpr double largest = 1.7976931348623157e308;
+    const struct {
+        const char* what;
+        PitInputs in;
+        PitOutcome expected;
+    } rows[] = {
+        {"plot length", with([](PitInputs& i) {
+             i.rowSpacingM = 1e10;
+             i.plotLengthM = largest;
+             i.plotWidthM = 1e-300;
+         }),
+         PitInputTooLarge{PitField::PlotLength}},
+        {"pit width", with([](PitInputs& i) {
+             i.pitWidthCm = largest;
+             i.pitLengthCm = 1e-300;
+         }),
+         PitInputTooLarge{PitField::PitWidth}},
+        {"plant spacing", with([](PitInputs& i) { i.plantSpacingM = largest; }),
+         PitInputTooLarge{PitField::PlantSpacing}},
+        {"row spacing", with([](PitInputs& i) { i.rowSpacingM = largest; }),
+         PitInputTooLarge{PitField::RowSpacing}},
+        {"soil depth, dug as the shallower", with([](PitInputs& i) {
+             i.soilDepthCm = largest;
+             i.pitDepthCm = largest;
+             i.pitLengthCm = i.pitWidthCm = 1e-300;
+         }),
+         PitInputTooLarge{PitField::SoilDepth}},
+    };
+    for (const auto& r : rows) {
+        const PitOutcome got = estimatePits(r.in);
+        EXPECT_TRUE(got == r.expected) << r.what << ": got alternative " << got.index();
+    }
 }
 
 // --- checks ---------------------------------------------------------------------------------------
@@ -230,11 +270,25 @@ TEST(PitChecks, EmptinessComesBeforeNumbersAndNothingElseIsChecked) {
              f[PitField::PlotLength] = "x";
          }),
          PitNotANumber{PitField::EarthworkCost}},
-        {"zero and negative values pass", fieldsWith([](Fields& f) {
+        {"zero passes, minus zero too", fieldsWith([](Fields& f) {
              f[PitField::RowSpacing] = "0";
-             f[PitField::SoilDepth] = "-5";
+             f[PitField::SoilDepth] = "-0";
          }),
-         PitInputs{0, 8, -5, 60, 60, 60, 100, 100, 100}},
+         PitInputs{0, 8, 0, 60, 60, 60, 100, 100, 100}},
+        {"a negative value is named", fieldsWith([](Fields& f) { f[PitField::EarthworkCost] = "-100"; }),
+         PitNegative{PitField::EarthworkCost}},
+        {"two negative plot sides are refused although their area is positive", fieldsWith([](Fields& f) {
+             f[PitField::PlotLength] = "-100";
+             f[PitField::PlotWidth] = "-100";
+         }),
+         PitNegative{PitField::PlotLength}},
+        {"the first field that is not a number or negative is named", fieldsWith([](Fields& f) {
+             f[PitField::RowSpacing] = "-8";
+             f[PitField::PlantSpacing] = "x";
+         }),
+         PitNegative{PitField::RowSpacing}},
+        {"a tiny negative is still negative",
+         fieldsWith([](Fields& f) { f[PitField::PitDepth] = "-1e-300"; }), PitNegative{PitField::PitDepth}},
     };
     for (const auto& r : rows)
         EXPECT_TRUE(checkPitInputs(r.fields.view()) == r.expected) << r.what;

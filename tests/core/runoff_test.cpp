@@ -15,6 +15,7 @@
 
 using core::checkWatershed;
 using core::estimateRunoff;
+using core::RunoffFailure;
 using core::RunoffResult;
 using core::SoilClass;
 using core::WatershedCheck;
@@ -37,6 +38,12 @@ std::string describe(const std::optional<RunoffResult>& r) {
     std::snprintf(buf, sizeof buf, "CN3 %.17g, CN2S %.17g, CN3S %.17g, S %.17g, Q %.17g", r->cn3, r->cn2s,
                   r->cn3s, r->sMm, r->runoffCm);
     return buf;
+}
+
+std::optional<RunoffResult> resultOf(const core::RunoffEstimate& e) {
+    if (const auto* r = std::get_if<RunoffResult>(&e))
+        return *r;
+    return std::nullopt;
 }
 
 // The five results as their labels would show them.
@@ -71,17 +78,44 @@ TEST(RunoffEstimate, WorkedExamples) {
         {"CN2S rounds to 0 on flat land", 125, 1, 0.006, kOther, std::nullopt},
     };
     for (const auto& r : rows) {
-        const std::optional<RunoffResult> got = estimateRunoff(r.p, r.slope, r.cn2, r.soil);
+        const std::optional<RunoffResult> got = resultOf(estimateRunoff(r.p, r.slope, r.cn2, r.soil));
         EXPECT_EQ(got, r.expected) << r.what << ": expected " << describe(r.expected) << ", got "
                                    << describe(got);
     }
 }
 
-TEST(RunoffEstimate, ResultsThatAreNotFiniteGiveNothing) {
-    // Beyond what the checks let through: a rainfall that cancels the denominator, and an overflow.
-    EXPECT_EQ(estimateRunoff(-0.9 * 76.08, 5, 58, kBlack), std::nullopt);
-    EXPECT_EQ(estimateRunoff(1e300, 5, 58, kBlack), std::nullopt);
-    EXPECT_EQ(estimateRunoff(125, -1e6, 58, kBlack), std::nullopt);
+// An estimate without a result names the input at fault: an overflow is the rainfall's, never the
+// curve number's.
+TEST(RunoffEstimate, FailuresNameTheirCause) {
+    const struct {
+        const char* what;
+        double p, slope, cn2;
+        SoilClass soil;
+        RunoffFailure failure;
+    } rows[] = {
+        {"rainfall 1e300", 1e300, 5, 58, kBlack, RunoffFailure::RainfallTooLarge},
+        {"rainfall 1e200", 1e200, 5, 58, kOther, RunoffFailure::RainfallTooLarge},
+        {"rainfall 1e160", 1e160, 5, 58, kBlack, RunoffFailure::RainfallTooLarge},
+        {"rainfall whose runoff squares past the largest double", 1.5e154, 5, 58, kBlack,
+         RunoffFailure::RainfallTooLarge},
+        {"largest rainfall, no retention", 1.7976931348623157e308, 5, 100, kOther,
+         RunoffFailure::RainfallTooLarge},
+        {"CN2S rounds to 0", 125, 100, 0.003, kBlack, RunoffFailure::CurveNumberTooSmall},
+        // Beyond what the checks let through: a rainfall that cancels the denominator, a slope whose
+        // exponential overflows.
+        {"rainfall cancels the denominator", -0.9 * 76.08, 5, 58, kBlack, RunoffFailure::NotComputable},
+        {"slope far below 0", 125, -1e6, 58, kBlack, RunoffFailure::NotComputable},
+    };
+    for (const auto& r : rows) {
+        const auto got = estimateRunoff(r.p, r.slope, r.cn2, r.soil);
+        ASSERT_TRUE(std::holds_alternative<RunoffFailure>(got))
+            << r.what << ": got " << describe(resultOf(got));
+        EXPECT_EQ(std::get<RunoffFailure>(got), r.failure) << r.what;
+    }
+    // Just below the overflow the runoff is computed: about P/10 cm.
+    const auto large = resultOf(estimateRunoff(1e150, 5, 58, kBlack));
+    ASSERT_TRUE(large.has_value());
+    EXPECT_EQ(core::text(large->runoffCm), "1" + std::string(149, '0'));
 }
 
 // --- checks ---------------------------------------------------------------------------------------
@@ -351,7 +385,7 @@ TEST(RunoffEstimate, AgreesWithAStraightRecomputationOnRandomInputs) {
     for (int i = 0; i < 20000; ++i) {
         const double p = typed(0, 600), slope = typed(0, 100), cn2 = typed(0, 100);
         const SoilClass soil = i % 2 == 0 ? kBlack : kOther;
-        const std::string got = shown(estimateRunoff(p, slope, cn2, soil));
+        const std::string got = shown(resultOf(estimateRunoff(p, slope, cn2, soil)));
         const std::string expected = shown(referenceEstimate(p, slope, cn2, soil));
         ASSERT_EQ(got, expected) << "P " << p << ", slope " << slope << ", CN2 " << cn2 << ", soil "
                                  << (soil == kBlack ? "black" : "other");
