@@ -225,10 +225,8 @@ void WindowHost::placeWindow() {
     if (def_.frame == screens::Frame::FixedDialog) {
         setFixedSize(client);
     } else {
-        // Never smaller than the client area, so no control is cut off and out of reach; a screen
-        // smaller than that still gets the whole window onto it.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        setMinimumSize(screen ? client.boundedTo(screen->availableSize()) : client);
+        // Never smaller than the client area, so no control is cut off and out of reach.
+        setMinimumSize(client);
         resize(client);
     }
     if (def_.centred) {
