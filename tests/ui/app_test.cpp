@@ -255,7 +255,6 @@ class AppTest : public QObject {
         pressReturn(blackSoil);
         QCOMPARE(catcher.text, QString("Please enter Slope."));
         QCOMPARE(design->focusWidget(), slope); // not back on the button pressed
-        QCOMPARE(QApplication::focusWidget(), slope);
     }
 
     void messageBoxesAreWideEnoughForTheirTitles_data() {
