@@ -22,8 +22,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -224,6 +222,9 @@ QWidget* DocumentBox::makeContentsList(QPdfView* view, QWidget* parent) {
     list->setObjectName(QStringLiteral("documentContents"));
     list->setAccessibleName(QStringLiteral("Contents"));
     list->setMaximumWidth(260);
+    list->setHorizontalScrollBarPolicy(
+        Qt::ScrollBarAlwaysOff); // long titles end in "…", whole in the tooltip
+    list->setTextElideMode(Qt::ElideRight);
     for (const ContentsEntry& entry : contentsOf(*m_document)) {
         auto* item = new QListWidgetItem(entry.title, list);
         item->setData(Qt::UserRole, entry.page);
@@ -396,10 +397,9 @@ void DocumentBox::paintEvent(QPaintEvent*) {
     if (height() < kSmallBoxHeight)
         paintCaption(painter,
                      QRectF(page.right() + 8, area.top(), area.right() - page.right() - 8, area.height()));
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    if (hasFocus()) { // the box Return or Space would open
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
