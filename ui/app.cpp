@@ -1,11 +1,12 @@
 #include "ui/app.h"
 
+#include "screens/keyboard.h"
 #include "screens/windows.h"
+#include "ui/message_box.h"
 #include "ui/print_service.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace ui {
 
@@ -33,19 +34,29 @@ void App::press(screens::WindowId window, int control) {
         if (const auto failure = printWindowImage(*stillThere))
             showMessages(stillThere, {{std::string(screens::kPrintTitle), failure->toStdString()}});
     }
-    if (stillThere && outcome.focus)
-        stillThere->focusControl(*outcome.focus);
+    // The focus moves once the boxes are closed, to the control the press named.
+    if (WindowHost* h = host(window); h && outcome.focus)
+        h->focusControl(*outcome.focus);
+}
+
+void App::returnIn(screens::WindowId window, int control) {
+    const screens::WindowState* state = session_.window(window);
+    if (!state)
+        return;
+    const screens::ReturnKey key = screens::returnKeyIn(*state, control);
+    switch (key.effect) {
+    case screens::ReturnKey::Effect::Press: press(window, key.control); break;
+    case screens::ReturnKey::Effect::Focus:
+        if (WindowHost* h = host(window))
+            h->focusControl(key.control);
+        break;
+    case screens::ReturnKey::Effect::Nothing: break;
+    }
 }
 
 void App::showMessages(WindowHost* over, const std::vector<screens::Message>& messages) {
-    for (const screens::Message& m : messages) {
-        QMessageBox box(over);
-        box.setWindowTitle(QString::fromStdString(m.title));
-        box.setText(QString::fromStdString(m.text));
-        box.setIcon(QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-    }
+    for (const screens::Message& m : messages)
+        showMessage(over, QString::fromStdString(m.title), QString::fromStdString(m.text));
 }
 
 void App::followSession(const std::vector<screens::WindowId>& toRaise) {
@@ -63,6 +74,7 @@ void App::followSession(const std::vector<screens::WindowId>& toRaise) {
                 *state, [this, id](int control) { press(id, control); },
                 [this, id](int control, std::string text) { session_.type(id, control, std::move(text)); },
                 [this, id] { closedByUser(id); });
+            h->setReturnHandler([this, id](int control) { returnIn(id, control); });
             h->sync(*state);
             h->show();
         } else if (state) {

@@ -25,6 +25,8 @@ class App : public QObject {
 
     /// Presses a control of a window as the user does, with all that follows.
     void press(screens::WindowId window, int control);
+    /// Return in a field or list of a window, as the window's keyboard rules say.
+    void returnIn(screens::WindowId window, int control);
 
     /// Brings the windows in step with the session after it was changed directly: creates the
     /// hosts of newly opened windows, drops those of closed ones, writes every state in.

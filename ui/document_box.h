@@ -1,7 +1,8 @@
 #pragma once
 // A document container of the manual windows. It holds one of the program's two manuals, shows a
 // preview of its first page, and opens the whole document for reading over its window when the
-// user double-clicks it. A container made with an empty manual name holds nothing: it paints
+// user double-clicks it, or presses Return or Space on it once Tab has brought the focus there. A
+// container made with an empty manual name holds nothing: it paints
 // nothing and lets every click through to what lies under it.
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QPdfDocument;
+class QPdfView;
 
 class DocumentBox : public QWidget {
     Q_OBJECT
@@ -29,7 +31,10 @@ class DocumentBox : public QWidget {
     bool isReaderOpen() const { return !m_reader.isNull(); }
 
     /// The reader is a QPdfView named "documentReader" inside a panel named "documentReaderPanel"
-    /// that covers the whole client area of the box's window, with a "Close document" button.
+    /// that covers the whole client area of the box's window, with a "Close document" button, the
+    /// page number ("documentPageNumber") and the manual's contents ("documentContents"), a list whose
+    /// entries jump to their sections. Home and End (also with Ctrl) go to the start and the end of
+    /// the manual; Ctrl++, Ctrl+- and Ctrl+0 zoom in, out and back to the page width.
     void openReader();
     void closeReader();
 
@@ -40,11 +45,14 @@ class DocumentBox : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void loadDocument(const QString& resource);
     QWidget* makeReader(QWidget* host);
+    QWidget* makeContentsList(QPdfView* view, QWidget* parent);
+    void addReaderKeys(QPdfView* view, QWidget* panel);
     QRectF pageRect(const QRectF& area) const;
     const QImage& preview(QSize size);
     void paintCaption(QPainter& painter, const QRectF& area);

@@ -3,9 +3,12 @@
 #include "ui/backgrounds.h"
 #include "ui/document_box.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,6 +16,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace ui {
 namespace {
@@ -62,6 +66,12 @@ void applyColours(QWidget* w, const screens::ControlDef& c) {
     w->setPalette(pal);
 }
 
+// Return and the keypad's Enter, as a plain key press (not held down).
+bool isReturn(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // A command button whose caption wraps onto as many lines as its box needs, as long captions
 // ("Read operational manual", "Rectangular trenches") do on these windows.
 class WrappingButton : public QPushButton {
@@ -69,6 +79,17 @@ class WrappingButton : public QPushButton {
     using QPushButton::QPushButton;
 
   protected:
+    // Return presses a focused button, as Space does.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (isReturn(e)) {
+            e->accept();
+            if (!e->isAutoRepeat())
+                click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QStylePainter p(this);
         QStyleOptionButton option;
@@ -78,6 +99,35 @@ class WrappingButton : public QPushButton {
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
     }
+};
+
+// An editable drop-down list that never changes its text unless the user types or picks an entry:
+// no completion (the toolkit's completes case-insensitively and rewrites "trenching" as
+// "Trenching"), Return never picks an entry, and the mouse wheel passing over it leaves it alone.
+class ListBox : public QComboBox {
+  public:
+    ListBox(std::function<void()> returned, QWidget* parent)
+        : QComboBox(parent), returned_(std::move(returned)) {
+        setEditable(true);
+        setCompleter(nullptr);
+        setInsertPolicy(QComboBox::NoInsert);
+        setDuplicatesEnabled(true);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (isReturn(e)) {
+            e->accept();
+            if (!e->isAutoRepeat())
+                returned_();
+            return;
+        }
+        QComboBox::keyPressEvent(e);
+    }
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+
+  private:
+    std::function<void()> returned_;
 };
 
 // A picture box: its own colour, then its background picture; it holds other controls.
@@ -140,13 +190,12 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
             if (!syncing_)
                 typed_(id, t.toStdString());
         });
+        connect(e, &QLineEdit::returnPressed, this, [this, id] { returnIn(id); });
         w = e;
         break;
     }
     case screens::Kind::List: {
-        auto* b = new QComboBox(parent);
-        b->setEditable(true);
-        b->setInsertPolicy(QComboBox::NoInsert);
+        auto* b = new ListBox([this, id] { returnIn(id); }, parent);
         connect(b, &QComboBox::editTextChanged, this, [this, id](const QString& t) {
             if (!syncing_)
                 typed_(id, t.toStdString());
@@ -173,10 +222,13 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
 
 void WindowHost::placeWindow() {
     const QSize client(px(def_.clientWidth), px(def_.clientHeight));
-    if (def_.frame == screens::Frame::FixedDialog)
+    if (def_.frame == screens::Frame::FixedDialog) {
         setFixedSize(client);
-    else
+    } else {
+        // Never smaller than the client area, so no control is cut off and out of reach.
+        setMinimumSize(client);
         resize(client);
+    }
     if (def_.centred) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect r(QPoint(0, 0), client);
@@ -189,6 +241,7 @@ void WindowHost::placeWindow() {
 }
 
 void WindowHost::sync(const screens::WindowState& state) {
+    keepFocusOffHiddenControls(state);
     syncing_ = true;
     for (int id = 0; id < state.size(); ++id) {
         QWidget* w = widget(id);
@@ -211,8 +264,13 @@ void WindowHost::sync(const screens::WindowState& state) {
                 b->clear();
                 b->addItems(items);
             }
-            if (b->currentText() != text)
+            if (b->currentText() != text) {
+                // A text that is no entry leaves no entry current, so opening the list does not
+                // offer one as if it were chosen.
+                if (b->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+                    b->setCurrentIndex(-1);
                 b->setEditText(text);
+            }
         } else if (auto* p = qobject_cast<QPushButton*>(w)) {
             if (p->text() != text)
                 p->setText(text);
@@ -224,11 +282,36 @@ void WindowHost::sync(const screens::WindowState& state) {
 }
 
 void WindowHost::focusControl(int control) {
-    if (QWidget* w = widget(control)) {
-        w->setFocus(Qt::OtherFocusReason);
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->selectAll();
+    if (control < 0 || control >= static_cast<int>(widgets_.size()))
+        return;
+    QWidget* w = widget(control);
+    if (!w->isVisibleTo(this))
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* b = qobject_cast<QComboBox*>(w); b && b->lineEdit())
+        b->lineEdit()->selectAll();
+}
+
+int WindowHost::controlHolding(const QWidget* w) const {
+    for (; w && w != this; w = w->parentWidget()) {
+        const auto at = std::find(widgets_.begin(), widgets_.end(), w);
+        if (at != widgets_.end())
+            return static_cast<int>(at - widgets_.begin());
     }
+    return -1;
+}
+
+void WindowHost::keepFocusOffHiddenControls(const screens::WindowState& state) {
+    const int focused = controlHolding(focusWidget());
+    if (focused >= 0 && !state.onScreen(focused))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void WindowHost::returnIn(int control) {
+    if (returned_ && !syncing_)
+        returned_(control);
 }
 
 void WindowHost::closeEvent(QCloseEvent* event) {

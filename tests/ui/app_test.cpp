@@ -1,5 +1,6 @@
 // The real program's windows, driven as a user would: clicks, typing, message boxes, closing.
 
+#include "screens/pit_controls.h"
 #include "screens/shell_windows.h"
 #include "screens/trenching_controls.h"
 #include "ui/app.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 using screens::WindowId;
@@ -22,6 +24,8 @@ namespace {
 struct MessageCatcher {
     QString title, text;
     bool hadIcon = true;
+    int width = 0;
+    int count = 0;
     void arm() {
         QTimer::singleShot(0, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -30,6 +34,8 @@ struct MessageCatcher {
             title = box->windowTitle();
             text = box->text();
             hadIcon = box->icon() != QMessageBox::NoIcon;
+            width = box->width();
+            ++count;
             box->accept();
         });
     }
@@ -39,33 +45,55 @@ template <class W> W* control(ui::App& app, WindowId window, int id) {
     return qobject_cast<W*>(app.host(window)->widget(id));
 }
 
+std::string stateText(ui::App& app, WindowId window, int id) {
+    return (*app.session().window(window))[id].text;
+}
+
+// The program past its splash, with a window opened as the choice page opens it, shown and active.
+void openActive(ui::App& app, WindowId window) {
+    app.start();
+    app.session().open(window);
+    app.followSession();
+    ui::WindowHost* host = app.host(window);
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+}
+
+void pressReturn(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
 } // namespace
 
 class AppTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void walksFromSplashToTheRunoffResult() {
         ui::App app;
         app.start();
         QVERIFY(app.host(WindowId::frmSplash));
         QVERIFY(!app.host(WindowId::start));
-        QTest::mouseClick(control<QPushButton>(app, WindowId::frmSplash, screens::splash::Command1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::frmSplash, screens::splash::Command1),
+                          Qt::LeftButton);
         QTRY_VERIFY(!app.host(WindowId::frmSplash));
         QVERIFY(app.host(WindowId::start));
         QCOMPARE(control<QComboBox>(app, WindowId::start, screens::choice::Combo1)->count(), 4);
-        QCOMPARE(control<QComboBox>(app, WindowId::start, screens::choice::Combo1)->currentText(), QString("Select"));
+        QCOMPARE(control<QComboBox>(app, WindowId::start, screens::choice::Combo1)->currentText(),
+                 QString("Select"));
 
         // Enter with "Select" answers with the message, no icon
         MessageCatcher catcher;
         catcher.arm();
-        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1),
+                          Qt::LeftButton);
         QCOMPARE(catcher.title, QString("Choice of information missing"));
         QCOMPARE(catcher.text, QString("Please select choice of information."));
         QVERIFY(!catcher.hadIcon);
 
         // picking "Trenching" from the list, then Enter
         control<QComboBox>(app, WindowId::start, screens::choice::Combo1)->setCurrentIndex(0);
-        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1),
+                          Qt::LeftButton);
         ui::WindowHost* design = app.host(WindowId::Trenching);
         QVERIFY(design);
         QCOMPARE(design->windowTitle(), QString("TRENCHING"));
@@ -98,6 +126,192 @@ private slots:
         QVERIFY(!app.session().isOpen(WindowId::Trenching));
         app.host(WindowId::start)->close();
         QVERIFY(!app.session().anyOpen());
+    }
+
+    void choiceListKeepsExactlyWhatTheUserTyped() {
+        ui::App app;
+        openActive(app, WindowId::start);
+        auto* list = control<QComboBox>(app, WindowId::start, screens::choice::Combo1);
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, "trenching");
+        QCOMPARE(list->currentText(), QString("trenching")); // no completion to "Trenching"
+        pressReturn(list);
+        QTest::keyClick(list, Qt::Key_Tab); // leaving the list does not match it to an entry
+        QCOMPARE(list->currentText(), QString("trenching"));
+        QCOMPARE(stateText(app, WindowId::start, screens::choice::Combo1), std::string("trenching"));
+        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1),
+                          Qt::LeftButton);
+        QVERIFY(!app.host(WindowId::Trenching)); // lower case opens nothing
+
+        // "Select" stays "Select" under Return, leaving the list and the mouse wheel
+        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command2),
+                          Qt::LeftButton);
+        QCOMPARE(list->currentText(), QString("Select"));
+        list->setFocus();
+        pressReturn(list);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+        QCOMPARE(list->currentText(), QString("Select"));
+        QCOMPARE(stateText(app, WindowId::start, screens::choice::Combo1), std::string("Select"));
+        QCOMPARE(list->currentIndex(), -1); // opening the list offers no entry as chosen
+
+        // the exact text, typed, opens the design window
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, "Trenching");
+        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1),
+                          Qt::LeftButton);
+        QVERIFY(app.host(WindowId::Trenching));
+    }
+
+    void returnPressesAFocusedButton() {
+        ui::App app;
+        openActive(app, WindowId::start);
+        auto* enter = control<QPushButton>(app, WindowId::start, screens::choice::Command1);
+        enter->setFocus();
+        MessageCatcher catcher;
+        catcher.arm();
+        pressReturn(enter);
+        QCOMPARE(catcher.title, QString("Choice of information missing"));
+        QCOMPARE(catcher.count, 1);
+        catcher.arm();
+        QTest::keyClick(enter, Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter as well
+        QCOMPARE(catcher.count, 2);
+        QTest::keyClick(enter, Qt::Key_Return, Qt::ControlModifier); // not with a modifier
+        QCOMPARE(catcher.count, 2);
+    }
+
+    void returnWalksTheWatershedPageAndPressesTheTrenchPanelsButtons() {
+        ui::App app;
+        openActive(app, WindowId::Trenching);
+        ui::WindowHost* design = app.host(WindowId::Trenching);
+        auto* rainfall = control<QLineEdit>(app, WindowId::Trenching, tr::Text1);
+        rainfall->setFocus();
+        pressReturn(rainfall);
+        QCOMPARE(design->focusWidget(), design->widget(tr::Text4));
+        QCOMPARE(control<QLineEdit>(app, WindowId::Trenching, tr::Text4)->selectedText(), QString("5"));
+        auto* plantSpacing = control<QLineEdit>(app, WindowId::Trenching, tr::Text27);
+        plantSpacing->setFocus();
+        pressReturn(plantSpacing);
+        QCOMPARE(design->focusWidget(), design->widget(tr::Command2));
+
+        pressReturn(design->widget(tr::Command2)); // Black soil, pressed by Return
+        QCOMPARE(control<QLabel>(app, WindowId::Trenching, tr::Label11)->text(), QString("7.12"));
+        QTest::mouseClick(control<QPushButton>(app, WindowId::Trenching, tr::Command12), Qt::LeftButton);
+        auto* percent = control<QLineEdit>(app, WindowId::Trenching, tr::Text8);
+        QVERIFY(percent->isVisible());
+        percent->setFocus();
+        pressReturn(percent); // Submit
+        QVERIFY(!design->widget(tr::Command43)->isVisible());
+        QVERIFY(design->widget(tr::Command5)->isVisible());
+        percent->setFocus();
+        pressReturn(percent); // Calculate
+        QVERIFY(design->widget(tr::Picture6)->isVisible());
+        QCOMPARE(control<QLabel>(app, WindowId::Trenching, tr::Label17)->text(), QString("2.84"));
+    }
+
+    void returnInThePitPanelEstimates() {
+        ui::App app;
+        openActive(app, WindowId::Form2);
+        auto* rowSpacing = control<QLineEdit>(app, WindowId::Form2, screens::pit::Text1);
+        QVERIFY(control<QLabel>(app, WindowId::Form2, screens::pit::Label6)->text().isEmpty());
+        rowSpacing->setFocus();
+        pressReturn(rowSpacing);
+        QVERIFY(!control<QLabel>(app, WindowId::Form2, screens::pit::Label6)->text().isEmpty());
+    }
+
+    void aControlHiddenWithTheFocusNeverHandsItToPrintOutput() {
+        ui::App app;
+        openActive(app, WindowId::Trenching);
+        ui::WindowHost* design = app.host(WindowId::Trenching);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::Trenching, tr::Command2), Qt::LeftButton);
+        // by keyboard alone: the trench-type button, Submit, then a second press where the focus is
+        for (int button : {tr::Command12, tr::Command43}) {
+            QWidget* pressed = design->widget(button);
+            pressed->setFocus();
+            QTest::keyClick(pressed, Qt::Key_Space);
+            QVERIFY(!pressed->isVisible());
+            QVERIFY2(design->focusWidget() != design->widget(tr::Command39),
+                     "the focus fell to Print Output");
+            QWidget* now = design->focusWidget();
+            QVERIFY(!now || now == design || now->isVisible());
+        }
+    }
+
+    void theFocusGoesWhereThePressSaysAfterItsMessage() {
+        ui::App app;
+        openActive(app, WindowId::Trenching);
+        ui::WindowHost* design = app.host(WindowId::Trenching);
+        auto* slope = control<QLineEdit>(app, WindowId::Trenching, tr::Text4);
+        slope->setFocus();
+        slope->selectAll();
+        QTest::keyClick(slope, Qt::Key_Delete);
+        MessageCatcher catcher;
+        catcher.arm();
+        QWidget* blackSoil = design->widget(tr::Command2);
+        blackSoil->setFocus();
+        pressReturn(blackSoil);
+        QCOMPARE(catcher.text, QString("Please enter Slope."));
+        QCOMPARE(design->focusWidget(), slope); // not back on the button pressed
+    }
+
+    void messageBoxesAreWideEnoughForTheirTitles_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("choice missing") << int(WindowId::start) << int(screens::choice::Command1)
+                                        << QString("Choice of information missing");
+        QTest::newRow("submit information")
+            << int(WindowId::Trenching) << int(tr::Command10) << QString("SUBMIT INFORMATION");
+    }
+    void messageBoxesAreWideEnoughForTheirTitles() {
+        QFETCH(int, window);
+        QFETCH(int, button);
+        QFETCH(QString, title);
+        ui::App app;
+        openActive(app, WindowId(window));
+        if (WindowId(window) == WindowId::Trenching) { // a station block with no state chosen
+            app.session().type(WindowId::Trenching, tr::Text1, "");
+            button = tr::Command3;
+        }
+        MessageCatcher catcher;
+        catcher.arm();
+        app.press(WindowId(window), button);
+        QCOMPARE(catcher.title, title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // the title in a bold title-bar font, and room for the frame's icon and close button
+        const int titleBar = QFontMetrics(bold).horizontalAdvance(title) + 100;
+        QVERIFY2(catcher.width >= titleBar,
+                 qPrintable(QString("box %1 px wide, its title needs %2").arg(catcher.width).arg(titleBar)));
+    }
+
+    void twipsRoundToTheNearestPixelOnBothSidesOfZero() {
+        const std::pair<int, int> cases[] = {{0, 0},  {7, 0},   {8, 1},     {15, 1},   {120, 8},
+                                             {-7, 0}, {-8, -1}, {-120, -8}, {-22, -1}, {-23, -2}};
+        for (auto [twips, pixels] : cases)
+            QVERIFY2(
+                ui::px(twips) == pixels,
+                qPrintable(QString("px(%1) = %2, expected %3").arg(twips).arg(ui::px(twips)).arg(pixels)));
+    }
+
+    void aWindowCannotBeMadeSmallerThanItsClientArea() {
+        ui::App app;
+        app.start();
+        for (WindowId id :
+             {WindowId::start, WindowId::Trenching, WindowId::Form2, WindowId::Manual, WindowId::Form1})
+            app.session().open(id);
+        app.followSession();
+        for (WindowId id :
+             {WindowId::start, WindowId::Trenching, WindowId::Form2, WindowId::Manual, WindowId::Form1}) {
+            ui::WindowHost* h = app.host(id);
+            const QSize client(ui::px(h->def().clientWidth), ui::px(h->def().clientHeight));
+            h->resize(200, 150);
+            QCOMPARE(h->size(), client);
+            QCOMPARE(h->minimumSize(), client);
+        }
     }
 };
 

@@ -2,14 +2,19 @@
 
 #include "ui/document_box.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QPdfDocument>
+#include <QPdfPageNavigator>
 #include <QPdfSelection>
 #include <QPdfView>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,7 +70,31 @@ class DocumentBoxTest : public QObject {
     void closeButtonAndEscapeReturnToThePreviews();
     void emptyContainerPaintsNothingAndLetsClicksThrough();
     void windowClosesWithTheReaderOpen();
+    void tabReachesTheBoxAndReturnOrSpaceOpensIt_data();
+    void tabReachesTheBoxAndReturnOrSpaceOpensIt();
+    void readerKeysMoveThroughTheManualAndZoom();
+    void contentsJumpToTheirSections_data();
+    void contentsJumpToTheirSections();
 };
+
+namespace {
+
+// A window holding one box with its manual loaded, shown and active.
+struct BoxWindow {
+    QWidget window;
+    QPushButton before{QStringLiteral("before"), &window};
+    DocumentBox box;
+    explicit BoxWindow(const QString& manual) : box(manual, &window) {
+        window.resize(900, 700);
+        before.setGeometry(600, 20, 100, 30);
+        box.setGeometry(10, 10, 552, 550);
+        window.show();
+        window.activateWindow();
+    }
+    QPdfView* reader() const { return window.findChild<QPdfView*>(QStringLiteral("documentReader")); }
+};
+
+} // namespace
 
 void DocumentBoxTest::manualsAreEmbeddedAsReadablePdfs_data() {
     QTest::addColumn<QString>("resource");
@@ -228,6 +257,101 @@ void DocumentBoxTest::windowClosesWithTheReaderOpen() {
     QVERIFY(reader);
     window.reset(); // the box and the reader go with their window
     QVERIFY(reader.isNull());
+}
+
+void DocumentBoxTest::tabReachesTheBoxAndReturnOrSpaceOpensIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void DocumentBoxTest::tabReachesTheBoxAndReturnOrSpaceOpensIt() {
+    QFETCH(int, key);
+    BoxWindow w(QStringLiteral("technical"));
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTRY_COMPARE(w.box.document()->status(), QPdfDocument::Status::Ready);
+    w.before.setFocus();
+    QTest::keyClick(&w.before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &w.box);
+    QTest::keyClick(&w.box, Qt::Key(key));
+    QVERIFY(w.box.isReaderOpen());
+    QCOMPARE(QApplication::focusWidget(), w.reader());
+
+    DocumentBox empty(QString(), &w.window); // an empty container takes no focus
+    QCOMPARE(empty.focusPolicy(), Qt::NoFocus);
+}
+
+void DocumentBoxTest::readerKeysMoveThroughTheManualAndZoom() {
+    BoxWindow w(QStringLiteral("technical"));
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTRY_COMPARE(w.box.document()->status(), QPdfDocument::Status::Ready);
+    w.box.openReader();
+    QPdfView* view = w.reader();
+    QScrollBar* bar = view->verticalScrollBar();
+    auto* pageNumber = w.window.findChild<QLabel*>(QStringLiteral("documentPageNumber"));
+    QVERIFY(pageNumber && pageNumber->isVisible());
+    const QString pages = QString::number(w.box.document()->pageCount());
+    QCOMPARE(pageNumber->text(), QStringLiteral("Page 1 of ") + pages);
+
+    for (auto modifier : {Qt::NoModifier, Qt::ControlModifier}) {
+        QTest::keyClick(view, Qt::Key_End, modifier);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(bar->maximum() > 0);
+        QTRY_VERIFY(pageNumber->text() != QStringLiteral("Page 1 of ") + pages);
+        QTest::keyClick(view, Qt::Key_Home, modifier);
+        QCOMPARE(bar->value(), bar->minimum());
+        QTRY_COMPARE(pageNumber->text(), QStringLiteral("Page 1 of ") + pages);
+    }
+
+    // Zoom in widens the page beyond the view, zoom out narrows it, Ctrl+0 fits it to the width.
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(view->zoomMode(), QPdfView::ZoomMode::Custom);
+    const qreal zoomedIn = view->zoomFactor();
+    QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(view->zoomFactor() < zoomedIn / 1.5);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QTest::keyClick(view, Qt::Key_Equal, Qt::ControlModifier); // Ctrl++ where + needs Shift
+    QCOMPARE(view->zoomFactor(), zoomedIn / 1.25);
+    QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+}
+
+void DocumentBoxTest::contentsJumpToTheirSections_data() {
+    QTest::addColumn<QString>("manual");
+    QTest::newRow("technical") << QStringLiteral("technical");
+    QTest::newRow("operational") << QStringLiteral("operational");
+}
+
+void DocumentBoxTest::contentsJumpToTheirSections() {
+    QFETCH(QString, manual);
+    BoxWindow w(manual);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTRY_COMPARE(w.box.document()->status(), QPdfDocument::Status::Ready);
+    w.box.openReader();
+    QPdfView* view = w.reader();
+    auto* contents = w.window.findChild<QListWidget*>(QStringLiteral("documentContents"));
+    QVERIFY(contents && contents->isVisible());
+    QVERIFY(contents->count() >= 5);
+    QVERIFY(contents->item(0)->text().startsWith(QStringLiteral("1 ")));
+    for (int row : {1, contents->count() / 2, contents->count() - 1}) {
+        QListWidgetItem* item = contents->item(row);
+        // the entry's heading stands on the page it leads to, numbers and words alike
+        const int page = item->data(Qt::UserRole).toInt();
+        const QString pageText = w.box.document()->getAllText(page).text().simplified();
+        const QString heading = item->text().section(QLatin1Char(' '), 1);
+        QVERIFY2(pageText.contains(heading), qPrintable(item->text()));
+        contents->setCurrentItem(item);
+        contents->setFocus();
+        QTest::keyClick(contents, Qt::Key_Return);
+        QTRY_COMPARE(view->pageNavigator()->currentPage(), page);
+    }
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      contents->visualItemRect(contents->item(0)).center());
+    QTRY_COMPARE(view->pageNavigator()->currentPage(), contents->item(0)->data(Qt::UserRole).toInt());
 }
 
 QTEST_MAIN(DocumentBoxTest)

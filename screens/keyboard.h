@@ -1,0 +1,27 @@
+#pragma once
+// What the Return key does in a field of a window: the windows' keyboard rules, kept apart from the
+// toolkit so every window answers Return alike and the rules are tested without a display.
+
+#include "screens/window_state.h"
+
+namespace screens {
+
+struct ReturnKey {
+    enum class Effect {
+        Nothing, // Return changes nothing
+        Press,   // Return presses `control`, a button on screen
+        Focus,   // Return moves the focus to `control`
+    };
+    Effect effect = Effect::Nothing;
+    int control = -1;
+    bool operator==(const ReturnKey&) const = default;
+};
+
+/// Return in the field `control` of a window. A field of a trench input panel presses the panel's
+/// visible Submit or Calculate, a field of a redesign panel its visible Submit, a field of the pit
+/// panel ESTIMATE; a watershed field moves on to the next watershed field on screen and the last
+/// one to "Black soil". Anywhere else, and in every list, Return does nothing: it never picks a
+/// list entry the user did not choose.
+ReturnKey returnKeyIn(const WindowState& window, int control);
+
+} // namespace screens
