@@ -1,5 +1,6 @@
 #include "core/continuous_design.h"
 
+#include "core/design_guard.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -27,42 +28,7 @@ constexpr std::string_view kWidthAdvice =
     "The proposed trench width is too high hence it is not advisable to go for desired runoff harvest with "
     "this trench dimensions. Optimize runoff first and then follow instructions.";
 
-// Inside this file a refusal unwinds to the public function that was called, which returns it.
-struct Stop {
-    DesignRefusal refusal;
-};
-
-[[noreturn]] void refuse(DesignRefusal::Reason reason, std::string_view quantity) {
-    throw Stop{DesignRefusal{reason, std::string(quantity)}};
-}
-
-double aboveZero(double x, std::string_view quantity) {
-    if (!(x > 0))
-        refuse(DesignRefusal::Reason::NotAboveZero, quantity);
-    return x;
-}
-
-double finite(double x, std::string_view quantity) {
-    if (!std::isfinite(x))
-        refuse(DesignRefusal::Reason::NotComputable, quantity);
-    return x;
-}
-
-/// x rounded to the decimals its label shows, with the number a later step reads back.
-DisplayedNumber shown(double x, int decimals, std::string_view quantity) {
-    const std::optional<DisplayedNumber> d = displayed(roundN(finite(x, quantity), decimals));
-    if (!d)
-        refuse(DesignRefusal::Reason::NotComputable, quantity);
-    return *d;
-}
-
-template <typename Compute> auto guarded(Compute compute) -> OrRefusal<decltype(compute())> {
-    try {
-        return compute();
-    } catch (const Stop& stop) {
-        return stop.refusal;
-    }
-}
+using namespace guard;
 
 DisplayedNumber horizontalIntervalOrStop(double widthCm, double depthCm, double runoffCm, double percentage) {
     aboveZero(runoffCm, "estimated runoff");
@@ -129,22 +95,14 @@ double advisedWidthCm(const ContinuousDesignInputs& in) {
 
 std::string_view continuousFieldCaption(ContinuousField field) {
     switch (field) {
-    case ContinuousField::Percentage:
-        return "% of runoff to be trapped";
-    case ContinuousField::Width:
-        return "Width of trench (cm)";
-    case ContinuousField::TopWidth:
-        return "Top";
-    case ContinuousField::BottomWidth:
-        return "Bottom";
-    case ContinuousField::Depth:
-        return "Depth of trench (cm)";
-    case ContinuousField::PlotWidth:
-        return "Plot width (m)";
-    case ContinuousField::PlotLength:
-        return "Plot length (m)";
-    case ContinuousField::Cost:
-        break;
+    case ContinuousField::Percentage: return "% of runoff to be trapped";
+    case ContinuousField::Width: return "Width of trench (cm)";
+    case ContinuousField::TopWidth: return "Top";
+    case ContinuousField::BottomWidth: return "Bottom";
+    case ContinuousField::Depth: return "Depth of trench (cm)";
+    case ContinuousField::PlotWidth: return "Plot width (m)";
+    case ContinuousField::PlotLength: return "Plot length (m)";
+    case ContinuousField::Cost: break;
     }
     return "Cost of earth work (Rs/cu.m)";
 }

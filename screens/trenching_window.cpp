@@ -146,7 +146,7 @@ void refreshPage(Action& a) {
 }
 
 void click(Action& a, int control) {
-    if (continuousDesignClick(a, control) || lookupClick(a, control))
+    if (continuousDesignClick(a, control) || fitToPlantationClick(a, control) || lookupClick(a, control))
         return;
     switch (control) {
     case Command2: estimateRunoff(a, core::SoilClass::BlackSoil); break;

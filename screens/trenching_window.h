@@ -12,6 +12,7 @@ void estimateRunoff(Action& a, core::SoilClass soil);
 // Each concern of the window answers the presses on its own buttons: true when the control was
 // one of its own.
 bool continuousDesignClick(Action& a, int control);
+bool fitToPlantationClick(Action& a, int control);
 bool lookupClick(Action& a, int control);
 
 /// Fills the state list, the curve-number lists and the soil-group lists, in that order, at load.

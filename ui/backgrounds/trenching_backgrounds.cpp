@@ -162,10 +162,10 @@ void paintFitToPlantation(QPainter& p) {
 
 void paintOptionPanel(QPainter& p) {
     p.setPen(kHeadingInk);
-    caption(p, 120, 60, 4680, 600, "Click on the options for fit to plantation", 9.75, true, Qt::AlignCenter);
+    caption(p, 120, 60, 4680, 600, "CLICK ON OPTIONS FOR FIT TO PLANTATION", 9.75, true, Qt::AlignCenter);
     p.setPen(kInk);
-    caption(p, 120, 660, 4680, 720, "Always use the options in sequence to avoid variation in results", 8.25,
-            false, Qt::AlignCenter);
+    caption(p, 120, 660, 4680, 720, "CAUTION ALWAYS USE OPTION IN SEQUENCE TO AVOID VARIATION IN RESULTS",
+            8.25, true, Qt::AlignCenter);
 }
 
 void paintRedesignPanel(QPainter& p) {
