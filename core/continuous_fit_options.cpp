@@ -148,16 +148,17 @@ RectangularFitResult option3OrStop(const FitSite& site, const RectangularTrench&
 
 // The ladder of the trapezoidal options: the depth of a trench of mean width 60 on deep soils, the
 // width that `shallowDepthCm` needs on shallow ones.
-std::vector<LadderStep> trapezoidLadderOrStop(const FitSite& site, double shallowDepthCm) {
+std::vector<LadderStep> trapezoidLadderOrStop(const FitSite& site, double shallowDepthCm,
+                                              std::string_view depthName) {
     const double held = heldRunoff(site);
     const double divisor =
-        site.soilDepthCm > kWorkingLimitCm ? kWorkingLimitCm : aboveZero(shallowDepthCm, "trench depth");
+        site.soilDepthCm > kWorkingLimitCm ? kWorkingLimitCm : aboveZero(shallowDepthCm, depthName);
     const double perMetre = held / divisor;
     return ladderOrStop(site, [&](int j) { return roundedCandidate(perMetre * site.rowSpacingM / j, j); });
 }
 
 TrapezoidalFitResult volumeOptionOrStop(const FitSite& site, const TrapezoidalTrench& trench) {
-    const auto steps = trapezoidLadderOrStop(site, trench.depthCm);
+    const auto steps = trapezoidLadderOrStop(site, trench.depthCm, "trench depth");
     const double pw = aboveZero(site.plotWidthM, "plot width");
     const double pl = aboveZero(site.plotLengthM, "plot length");
 
@@ -184,7 +185,7 @@ TrapezoidalFitResult volumeOptionOrStop(const FitSite& site, const TrapezoidalTr
 }
 
 TrapezoidalFitResult depthOptionOrStop(const FitSite& site, const TrapezoidalTrench& trench) {
-    const auto steps = trapezoidLadderOrStop(site, site.soilDepthCm);
+    const auto steps = trapezoidLadderOrStop(site, site.soilDepthCm, "soil depth");
     const double pw = aboveZero(site.plotWidthM, "plot width");
     const double pl = aboveZero(site.plotLengthM, "plot length");
     const double d = aboveZero(workingDepthCm(site.soilDepthCm), "soil depth");
