@@ -8,6 +8,7 @@ namespace core {
 namespace {
 using guard::aboveZero;
 using guard::asText;
+using guard::runoffAboveZero;
 using guard::shown;
 
 constexpr double kScalingIntervalLimitM = 2; // dimensions are scaled only below this interval
@@ -76,8 +77,9 @@ AdviceOutcome scaleDimensions(const TrenchCrossSection& trench, double targetM, 
 
 DisplayedNumber shareHeld(double plotWidthM, double plotLengthM, double runoffCm, double crossSectionM2,
                           double intervalM) {
-    const double area = aboveZero(plotWidthM, "plot width") * aboveZero(plotLengthM, "plot length");
-    const double runoffM3 = area * aboveZero(runoffCm, "estimated runoff") / 100;
+    const double area = aboveZero(plotWidthM, "plot width", DesignField::PlotWidth) *
+                        aboveZero(plotLengthM, "plot length", DesignField::PlotLength);
+    const double runoffM3 = area * runoffAboveZero(runoffCm) / 100;
     const double capacityM3 = area / aboveZero(intervalM, "interval between trench lines") * crossSectionM2;
     const double shortfall = shown(100 * (runoffM3 - capacityM3) / runoffM3, 2, "runoff shortfall").value;
     return shown(100 - shortfall, 2, "percentage of runoff to be trapped");

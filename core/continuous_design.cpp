@@ -1,5 +1,6 @@
 #include "core/continuous_design.h"
 
+#include "core/design_guard.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -27,26 +28,7 @@ constexpr std::string_view kWidthAdvice =
     "The proposed trench width is too high hence it is not advisable to go for desired runoff harvest with "
     "this trench dimensions. Optimize runoff first and then follow instructions.";
 
-// Inside this file a refusal unwinds to the public function that was called, which returns it.
-struct Stop {
-    DesignRefusal refusal;
-};
-
-[[noreturn]] void refuse(DesignRefusal::Reason reason, std::string_view quantity,
-                         std::optional<DesignField> field = std::nullopt) {
-    throw Stop{DesignRefusal{reason, std::string(quantity), field}};
-}
-
-double aboveZero(double x, std::string_view quantity, std::optional<DesignField> field = std::nullopt) {
-    if (!(x > 0))
-        refuse(DesignRefusal::Reason::NotAboveZero, quantity, field);
-    return x;
-}
-
-void notNegative(double x, std::string_view quantity, DesignField field) {
-    if (x < 0)
-        refuse(DesignRefusal::Reason::Negative, quantity, field);
-}
+using namespace guard;
 
 // The inputs no design can be built on, each refused naming its field, in the order of the panel.
 // A width or depth of zero or below would give an interval of zero or below, or, both negative, a
@@ -69,34 +51,12 @@ void checkDesignInputs(const ContinuousDesignInputs& in) {
     notNegative(in.slopePercent, "slope", F::Slope);
 }
 
-double finite(double x, std::string_view quantity) {
-    if (!std::isfinite(x))
-        refuse(DesignRefusal::Reason::NotComputable, quantity);
-    return x;
-}
-
-/// x rounded to the decimals its label shows, with the number a later step reads back.
-DisplayedNumber shown(double x, int decimals, std::string_view quantity) {
-    const std::optional<DisplayedNumber> d = displayed(roundN(finite(x, quantity), decimals));
-    if (!d)
-        refuse(DesignRefusal::Reason::NotComputable, quantity);
-    return *d;
-}
-
 /// An input written back as it is, when its text reads back as a number.
 std::string shownInput(double x, std::string_view quantity, DesignField field) {
     const std::optional<DisplayedNumber> d = displayed(x);
     if (!d)
         refuse(DesignRefusal::Reason::NotComputable, quantity, field);
     return d->text;
-}
-
-template <typename Compute> auto guarded(Compute compute) -> OrRefusal<decltype(compute())> {
-    try {
-        return compute();
-    } catch (const Stop& stop) {
-        return stop.refusal;
-    }
 }
 
 DisplayedNumber horizontalIntervalOrStop(double widthCm, double depthCm, double runoffCm, double percentage) {
@@ -161,21 +121,6 @@ double sizingWidthCm(const ContinuousDesignInputs& in) {
 
 double advisedWidthCm(const ContinuousDesignInputs& in) {
     return in.section == TrenchSection::Trapezoidal ? in.topWidthCm : in.widthCm;
-}
-
-std::string_view continuousFieldCaption(ContinuousField field) {
-    switch (field) {
-    case ContinuousField::Percentage: return "% of runoff to be trapped";
-    case ContinuousField::Width: return "Width of trench (cm)";
-    case ContinuousField::TopWidth: return "Top";
-    case ContinuousField::BottomWidth: return "Bottom";
-    case ContinuousField::Depth: return "Depth of trench (cm)";
-    case ContinuousField::PlotWidth: return "Plot width (m)";
-    case ContinuousField::PlotLength: return "Plot length (m)";
-    case ContinuousField::Slope: return "Slope %";
-    case ContinuousField::Cost: break;
-    }
-    return "Cost of earth work (Rs/cu.m)";
 }
 
 std::optional<ContinuousStop> percentageOverLimit(double percentage) {

@@ -44,9 +44,6 @@ double advisedWidthCm(const ContinuousDesignInputs& in);
 /// moves the focus to.
 using ContinuousField = DesignField;
 
-/// The caption the user reads beside the field ("% of runoff to be trapped").
-std::string_view continuousFieldCaption(ContinuousField field);
-
 /// A message box (text, title, OK only), then the focus on a field when one is named.
 struct ContinuousMessage {
     std::string_view text;

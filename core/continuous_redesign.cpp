@@ -129,8 +129,9 @@ RedesignOutcome byCost(const RedesignInputs& in) {
                                                                 kWorkingWidthCm * depthCm / 10000, intervalM))
                                     .value;
     // The cost of a design is proportional to its percentage: P' = T/(cost/P) costs T.
-    const double costPerPercent = aboveZero(in.earthworkCostRs, "earthwork cost") /
-                                  aboveZero(in.percentage, "percentage of runoff to be trapped");
+    const double costPerPercent =
+        aboveZero(in.earthworkCostRs, "earthwork cost") /
+        aboveZero(in.percentage, "percentage of runoff to be trapped", DesignField::Percentage);
     const double percentage =
         guard::finite(in.desired / costPerPercent, "percentage of runoff to be trapped");
     const bool overdesign = trapezoid ? percentage > kOverdesignPercent : percentage >= kOverdesignPercent;

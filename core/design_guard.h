@@ -18,15 +18,31 @@ struct Stop {
     DesignRefusal refusal;
 };
 
-[[noreturn]] inline void refuse(DesignRefusal::Reason reason, std::string_view quantity) {
-    throw Stop{DesignRefusal{reason, std::string(quantity)}};
+/// Ends the computation; the refusal names the input field at fault when one input is the cause.
+[[noreturn]] inline void refuse(DesignRefusal::Reason reason, std::string_view quantity,
+                                std::optional<DesignField> field = std::nullopt) {
+    throw Stop{DesignRefusal{reason, std::string(quantity), field}};
 }
 
-/// x itself when it is above zero; a refusal naming the quantity otherwise.
-inline double aboveZero(double x, std::string_view quantity) {
+/// x itself when it is above zero; a refusal naming the quantity (and its field) otherwise.
+inline double aboveZero(double x, std::string_view quantity,
+                        std::optional<DesignField> field = std::nullopt) {
     if (!(x > 0))
-        refuse(DesignRefusal::Reason::NotAboveZero, quantity);
+        refuse(DesignRefusal::Reason::NotAboveZero, quantity, field);
     return x;
+}
+
+/// The estimated runoff, when there is any to trap; a refusal that says how to get some otherwise.
+inline double runoffAboveZero(double runoffCm) {
+    if (!(runoffCm > 0))
+        refuse(DesignRefusal::Reason::NoRunoff, "estimated runoff");
+    return runoffCm;
+}
+
+/// Refuses a negative x, naming its field; zero passes.
+inline void notNegative(double x, std::string_view quantity, DesignField field) {
+    if (x < 0)
+        refuse(DesignRefusal::Reason::Negative, quantity, field);
 }
 
 inline double finite(double x, std::string_view quantity) {

@@ -7,6 +7,25 @@
 
 namespace core {
 
+std::string_view designFieldCaption(DesignField field) {
+    switch (field) {
+    case DesignField::Percentage: return "% of runoff to be trapped";
+    case DesignField::Width: return "Width of trench (cm)";
+    case DesignField::TopWidth: return "Top";
+    case DesignField::BottomWidth: return "Bottom";
+    case DesignField::Depth: return "Depth of trench (cm)";
+    case DesignField::PlotWidth: return "Plot width (m)";
+    case DesignField::PlotLength: return "Plot length (m)";
+    case DesignField::Slope: return "Slope %";
+    case DesignField::Gap: return "Gap between trench (m)";
+    case DesignField::TrenchLength: return "Length of trench (m)";
+    case DesignField::SoilDepth: return "Soil depth (cm)";
+    case DesignField::RowSpacing: return "Row to row spacing (m)";
+    case DesignField::Cost: break;
+    }
+    return "Cost of earth work (Rs/cu.m)";
+}
+
 std::optional<DisplayedNumber> displayed(double x) {
     if (!std::isfinite(x))
         return std::nullopt;

@@ -37,8 +37,15 @@ enum class DesignField {
     PlotWidth,
     PlotLength,
     Cost,
-    Slope
+    Slope,
+    Gap,          // staggered panel only
+    TrenchLength, // staggered panel only
+    SoilDepth,    // the watershed page's soil depth
+    RowSpacing,   // the watershed page's row-to-row spacing
 };
+
+/// The caption the user reads beside the field ("% of runoff to be trapped").
+std::string_view designFieldCaption(DesignField field);
 
 /// A calculation refused as a whole: a value it divides by is zero or negative, an input is below
 /// zero where that gives no meaningful result, or a result is not finite. The screen shows the

@@ -16,7 +16,7 @@ constexpr double kWidePlantSpacingM = 6;
 OrRefusal<DisplayedNumber> gapShown(double gapM) {
     if (const std::optional<DisplayedNumber> d = displayed(gapM))
         return *d;
-    return DesignRefusal{DesignRefusal::Reason::NotComputable, "gap between trenches"};
+    return DesignRefusal{DesignRefusal::Reason::NotComputable, "gap between trenches", std::nullopt};
 }
 
 } // namespace

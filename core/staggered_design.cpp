@@ -1,5 +1,7 @@
 #include "core/staggered_design.h"
 
+#include "core/design_guard.h"
+
 #include "core/continuous_design.h"
 #include "core/numbers.h"
 
@@ -40,55 +42,13 @@ const StaggeredSectionRules kTrapezoidalRules{
     TrenchSection::Trapezoidal, 70, 70, kTrapezoidalIntervalAdvice, StaggeredCountRule::PerRowPitch,
     kTrapezoidalGapDivisors};
 
-// Inside this file a refusal unwinds to the public function that was called, which returns it.
-struct Stop {
-    DesignRefusal refusal;
-};
-
-[[noreturn]] void refuse(DesignRefusal::Reason reason, std::string_view quantity) {
-    throw Stop{DesignRefusal{reason, std::string(quantity)}};
-}
-
-double aboveZero(double x, std::string_view quantity) {
-    if (!(x > 0))
-        refuse(DesignRefusal::Reason::NotAboveZero, quantity);
-    return x;
-}
-
-double finite(double x, std::string_view quantity) {
-    if (!std::isfinite(x))
-        refuse(DesignRefusal::Reason::NotComputable, quantity);
-    return x;
-}
-
-/// x rounded to the decimals its label shows, with the number a later step reads back.
-DisplayedNumber shown(double x, int decimals, std::string_view quantity) {
-    const std::optional<DisplayedNumber> d = displayed(roundN(finite(x, quantity), decimals));
-    if (!d)
-        refuse(DesignRefusal::Reason::NotComputable, quantity);
-    return *d;
-}
-
-/// The value of a shared computation, or its refusal passed on.
-template <typename T> T valueOrStop(OrRefusal<T> outcome) {
-    if (auto* refusal = std::get_if<DesignRefusal>(&outcome))
-        throw Stop{std::move(*refusal)};
-    return std::get<T>(std::move(outcome));
-}
-
-template <typename Compute> auto guarded(Compute compute) -> OrRefusal<decltype(compute())> {
-    try {
-        return compute();
-    } catch (const Stop& stop) {
-        return stop.refusal;
-    }
-}
+using namespace guard;
 
 // The gap and the trench length are both divisors of the row share; a zero or negative one
 // would give a negative count and volume even where it does not divide by zero.
 void checkRowLayout(double gapM, double trenchLengthM) {
-    aboveZero(gapM, "gap between trenches");
-    aboveZero(trenchLengthM, "trench length");
+    aboveZero(gapM, "gap between trenches", DesignField::Gap);
+    aboveZero(trenchLengthM, "trench length", DesignField::TrenchLength);
 }
 
 double rowShareDivisorOrStop(double gapM, double trenchLengthM, std::string_view quantity) {
@@ -100,8 +60,8 @@ double rowShareDivisorOrStop(double gapM, double trenchLengthM, std::string_view
 
 DisplayedNumber horizontalIntervalOrStop(double sizingWidthCm, double depthCm, double runoffCm,
                                          double percentTrapped, double gapM, double trenchLengthM) {
-    aboveZero(runoffCm, "estimated runoff");
-    aboveZero(percentTrapped, "percentage of runoff to be trapped");
+    runoffAboveZero(runoffCm);
+    aboveZero(percentTrapped, "percentage of runoff to be trapped", DesignField::Percentage);
     checkRowLayout(gapM, trenchLengthM);
     // Only P % of the runoff is to be held: Qt = Q·P/100.
     const double trappedRunoffCm = runoffCm * percentTrapped / 100;
@@ -125,8 +85,8 @@ DisplayedNumber numberOfTrenchesOrStop(const StaggeredInputs& in, double hi, dou
 StaggeredQuantities quantitiesOrStop(const StaggeredInputs& in, double sizingWidthCm, double intervalM) {
     const double hi = aboveZero(intervalM, "horizontal interval");
     checkRowLayout(in.gapM, in.trenchLengthM);
-    const double pw = aboveZero(in.plotWidthM, "plot width");
-    const double pl = aboveZero(in.plotLengthM, "plot length");
+    const double pw = aboveZero(in.plotWidthM, "plot width", DesignField::PlotWidth);
+    const double pl = aboveZero(in.plotLengthM, "plot length", DesignField::PlotLength);
     const double w = finite(sizingWidthCm, "mean trench width");
     const double d = in.depthCm;
     const double l = in.trenchLengthM;
@@ -158,25 +118,8 @@ StaggeredQuantities quantitiesOrStop(const StaggeredInputs& in, double sizingWid
     return q;
 }
 
-StaggeredField fromContinuous(ContinuousField field) {
-    switch (field) {
-    case ContinuousField::Percentage: return StaggeredField::Percentage;
-    case ContinuousField::Width: return StaggeredField::Width;
-    case ContinuousField::TopWidth: return StaggeredField::TopWidth;
-    case ContinuousField::BottomWidth: return StaggeredField::BottomWidth;
-    case ContinuousField::Depth: return StaggeredField::Depth;
-    case ContinuousField::PlotWidth: return StaggeredField::PlotWidth;
-    case ContinuousField::PlotLength: return StaggeredField::PlotLength;
-    case ContinuousField::Cost: break;
-    }
-    return StaggeredField::Cost;
-}
-
 StaggeredMessage fromContinuous(const ContinuousMessage& m) {
-    std::optional<StaggeredField> focus;
-    if (m.focus)
-        focus = fromContinuous(*m.focus);
-    return {m.text, m.title, focus};
+    return {m.text, m.title, m.focus};
 }
 
 StaggeredStop fromContinuous(const ContinuousStop& stop) {
@@ -213,22 +156,6 @@ StaggeredStartWidths staggeredStartWidths(TrenchSection section) {
     return {"45", std::nullopt, std::nullopt};
 }
 
-std::string_view staggeredFieldCaption(StaggeredField field) {
-    switch (field) {
-    case StaggeredField::Percentage: return "% of runoff to be trapped";
-    case StaggeredField::Width: return "Width of trench (cm)";
-    case StaggeredField::TopWidth: return "Top";
-    case StaggeredField::BottomWidth: return "Bottom";
-    case StaggeredField::Depth: return "Depth of trench (cm)";
-    case StaggeredField::PlotWidth: return "Plot width (m)";
-    case StaggeredField::PlotLength: return "Plot length (m)";
-    case StaggeredField::Gap: return "Gap between trench (m)";
-    case StaggeredField::TrenchLength: return "Length of trench (m)";
-    case StaggeredField::Cost: break;
-    }
-    return "Cost of earth work (Rs/cu.m)";
-}
-
 std::optional<StaggeredStop> staggeredPercentageOverLimit(double percentTrapped) {
     if (const std::optional<ContinuousStop> stop = percentageOverLimit(percentTrapped))
         return fromContinuous(*stop);
@@ -243,7 +170,7 @@ StaggeredSubmitCheck checkStaggeredSubmit(std::string_view percentageText, std::
     if (const auto* stop = std::get_if<ContinuousStop>(&check))
         return fromContinuous(*stop);
     if (const auto* bad = std::get_if<ContinuousNotANumber>(&check))
-        return StaggeredNotANumber{fromContinuous(bad->field)};
+        return StaggeredNotANumber{bad->field};
     return StaggeredSubmitIdle{};
 }
 
@@ -339,11 +266,10 @@ OrRefusal<StaggeredResult> designStaggered(const StaggeredInputs& in) {
         r.statusLine = staggeredSoilDepthStatus(in.soilDepthCm, in.depthCm);
         r.advice = adviseStaggered(in.section, hi, staggeredAdvisedWidthCm(in), in.percentTrapped);
         const HarvestSummary harvest =
-            valueOrStop(harvestSummary(in.runoffCm, in.percentTrapped, r.earthworkVolumeM3.value));
+            orStop(harvestSummary(in.runoffCm, in.percentTrapped, r.earthworkVolumeM3.value));
         r.runoffHarvestedCm = harvest.runoffHarvested;
         r.waterHarvestedL = harvest.waterHarvested;
-        r.costPerHectareRs =
-            valueOrStop(costPerHectare(r.earthworkCostRs.value, in.plotWidthM, in.plotLengthM));
+        r.costPerHectareRs = orStop(costPerHectare(r.earthworkCostRs.value, in.plotWidthM, in.plotLengthM));
         return r;
     });
 }

@@ -98,21 +98,7 @@ StaggeredStartWidths staggeredStartWidths(TrenchSection section);
 // --- the fields of the input panel ----------------------------------------------------------------
 
 /// The fields of the staggered input panel that a check names or moves the focus to.
-enum class StaggeredField {
-    Percentage,
-    Width,
-    TopWidth,
-    BottomWidth,
-    Depth,
-    PlotWidth,
-    PlotLength,
-    Gap,
-    TrenchLength,
-    Cost
-};
-
-/// The caption the user reads beside the field ("Gap between trench (m)").
-std::string_view staggeredFieldCaption(StaggeredField field);
+using StaggeredField = DesignField;
 
 /// A message box (text, title, OK only), then the focus on a field when one is named.
 struct StaggeredMessage {

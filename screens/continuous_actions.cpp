@@ -4,7 +4,7 @@
 // (core/continuous_design.h); these handlers read the field texts, call it and lay out the answer.
 
 #include "core/continuous_design.h"
-#include "screens/continuous_panel.h"
+#include "screens/continuous_calculation.h"
 #include "screens/trenching_controls.h"
 #include "screens/trenching_window.h"
 
@@ -15,6 +15,7 @@ namespace screens {
 namespace {
 using namespace trenching;
 using core::TrenchSection;
+using namespace continuous;
 
 constexpr std::string_view kRectangularSpecificationHeading =
     "TRENCH SPECIFICATIONS FOR CONTINUOUS CONTOUR TRENCHES WITH RECTANGULAR CROSS SECTION";
@@ -32,59 +33,6 @@ constexpr std::string_view kSoilDepthSixty = "60";
 
 constexpr std::string_view kDefaultTrenchSizeCm = "45";
 constexpr std::string_view kDefaultTopWidthCm = "60";
-
-// --- reading the panel ------------------------------------------------------------------------------
-
-int fieldOf(core::ContinuousField f) {
-    switch (f) {
-    case core::ContinuousField::Percentage: return Text8;
-    case core::ContinuousField::Width: return Text2;
-    case core::ContinuousField::TopWidth: return Text22;
-    case core::ContinuousField::BottomWidth: return Text23;
-    case core::ContinuousField::Depth: return Text3;
-    case core::ContinuousField::PlotWidth: return Text6;
-    case core::ContinuousField::PlotLength: return Text17;
-    case core::ContinuousField::Slope: return Text4;
-    case core::ContinuousField::Cost: break;
-    }
-    return Text5;
-}
-
-// The numbers of one calculation, each read from its field in the order the calculation reads them
-// (the rectangular width first, the trapezoid's widths last), so that the first text that is not a
-// number is the one named.
-core::ContinuousDesignInputs designInputs(const Action& a, TrenchSection section) {
-    core::ContinuousDesignInputs in;
-    in.section = section;
-    if (section == TrenchSection::Rectangular)
-        in.widthCm = a.num(Text2);
-    in.depthCm = a.num(Text3);
-    in.slopePercent = a.num(Text4);
-    in.costRsPerM3 = a.num(Text5);
-    in.plotWidthM = a.num(Text6);
-    in.percentage = a.num(Text8);
-    in.plotLengthM = a.num(Text17);
-    if (section == TrenchSection::Trapezoidal) {
-        in.topWidthCm = a.num(Text22);
-        in.bottomWidthCm = a.num(Text23);
-    }
-    in.runoffCm = estimatedRunoffCm(a);
-    return in;
-}
-
-// --- messages -------------------------------------------------------------------------------------
-
-void showMessage(Action& a, const core::ContinuousMessage& m) {
-    a.message(m.text, m.title);
-    if (m.focus)
-        a.focus(fieldOf(*m.focus));
-}
-
-void showStop(Action& a, const core::ContinuousStop& stop) {
-    showMessage(a, stop.message);
-    if (stop.percentageText)
-        a.setText(Text8, *stop.percentageText);
-}
 
 // --- entering the designer ------------------------------------------------------------------------
 
@@ -185,72 +133,6 @@ void submit(Action& a, int submitButton, int calculateButton) {
 
 // --- Calculate ------------------------------------------------------------------------------------
 
-// P above 100 stops Calculate before anything is shown.
-bool stoppedByPercentage(Action& a) {
-    if (const auto stop = core::percentageOverLimit(a.num(Text8))) {
-        showStop(a, *stop);
-        return true;
-    }
-    return false;
-}
-
-core::ContinuousDesignResult designOrRefuse(const Action& a, const core::ContinuousDesignInputs& in) {
-    auto outcome = core::designContinuous(in);
-    if (const auto* refusal = std::get_if<core::DesignRefusal>(&outcome)) {
-        if (refusal->field)
-            a.refuse(refusal->text(a.fieldName(fieldOf(*refusal->field))), fieldOf(*refusal->field));
-        a.refuse(refusal->text());
-    }
-    return std::get<core::ContinuousDesignResult>(std::move(outcome));
-}
-
-void write(Action& a, int id, const core::DisplayedNumber& value) {
-    a.setText(id, value.text);
-}
-
-void showResultLabels(Action& a) {
-    a.show({Label17, Label13, Label14, Label20, Label21, Label25, Picture6});
-}
-
-// The six results of the result panel, in the order they are computed.
-void writeDesignResults(Action& a, const core::ContinuousDesignResult& r) {
-    write(a, Label17, r.horizontalInterval);
-    write(a, Label13, r.verticalInterval);
-    write(a, Label14, r.trenchLength);
-    write(a, Label20, r.trenchCount);
-    write(a, Label21, r.earthworkVolume);
-    write(a, Label25, r.earthworkCost);
-}
-
-void writeSurfaceSummary(Action& a, const core::ContinuousDesignResult& r) {
-    a.show({Picture7, Picture8});
-    a.setText(Label47, r.slope);
-    write(a, Label54, r.surfaceAreaCovered);
-}
-
-void writeRectangularDrawing(Action& a, const core::ContinuousDesignResult& r) {
-    a.setText(Label71, a.text(Text6));
-    a.setText(Label73, a.text(Text17));
-    write(a, Label74, r.horizontalInterval);
-    write(a, Label95, r.horizontalInterval);
-    a.setText(Label75, a.text(Text3));
-    a.setText(Label76, a.text(Text2));
-    write(a, Label99, r.verticalInterval);
-    write(a, Label86, r.trenchCount);
-}
-
-void writeTrapezoidalDrawing(Action& a, const core::ContinuousDesignResult& r) {
-    a.setText(Label131, a.text(Text6));
-    a.setText(Label132, a.text(Text17));
-    write(a, Label136, r.verticalInterval);
-    write(a, Label137, r.horizontalInterval);
-    write(a, Label138, r.horizontalInterval);
-    a.setText(Label135, a.text(Text3));
-    a.setText(Label133, a.text(Text22));
-    a.setText(Label134, a.text(Text23));
-    write(a, Label2, r.trenchCount);
-}
-
 // The advice panel offers one action button and hides the others; at an interval of exactly 1.98 m
 // with too wide a trench the buttons keep the visibility they had.
 void applyAdvice(Action& a, const core::ContinuousAdvice& advice, int modifyDimensions) {
@@ -266,17 +148,6 @@ void applyAdvice(Action& a, const core::ContinuousAdvice& advice, int modifyDime
         a.setText(Label65, *advice.text);
 }
 
-void writeHarvest(Action& a, const core::HarvestSummary& h) {
-    write(a, Label12, h.runoffHarvested);
-    write(a, Label18, h.waterHarvested);
-}
-
-// The calculation is done: the status line empties, REFRESH PAGE and Back come up.
-void finishCalculation(Action& a) {
-    a.setText(Label155, "");
-    a.show({Command54, Command8});
-}
-
 void calculateRectangular(Action& a) {
     if (stoppedByPercentage(a))
         return;
@@ -286,10 +157,11 @@ void calculateRectangular(Action& a) {
     a.show({Command1});
     a.hide({Command27});
 
-    const core::ContinuousDesignResult r = designOrRefuse(a, designInputs(a, TrenchSection::Rectangular));
+    const core::ContinuousDesignResult r =
+        orRefuse(a, core::designContinuous(designInputs(a, TrenchSection::Rectangular)));
     writeDesignResults(a, r);
-    writeSurfaceSummary(a, r);
-    writeRectangularDrawing(a, r);
+    writeSurfaceSummary(a, r.slope, r.surfaceAreaCovered);
+    writeRectangularDrawing(a, r.horizontalInterval, r.verticalInterval, r.trenchCount);
     applyAdvice(a, r.advice, Command25);
     writeHarvest(a, r.harvest);
     finishCalculation(a);
@@ -313,15 +185,13 @@ void calculateTrapezoidal(Action& a) {
     if (stoppedByPercentage(a))
         return;
     showResultLabels(a);
-    a.show({Command24});
-    a.hide({Command16, Command17, Command22});
-    a.show({Command27});
-    a.hide({Command1});
+    showTrapezoidalButtons(a);
 
-    const core::ContinuousDesignResult r = designOrRefuse(a, designInputs(a, TrenchSection::Trapezoidal));
+    const core::ContinuousDesignResult r =
+        orRefuse(a, core::designContinuous(designInputs(a, TrenchSection::Trapezoidal)));
     writeDesignResults(a, r);
-    writeSurfaceSummary(a, r);
-    writeTrapezoidalDrawing(a, r);
+    writeSurfaceSummary(a, r.slope, r.surfaceAreaCovered);
+    writeTrapezoidalDrawing(a, r.horizontalInterval, r.verticalInterval, r.trenchCount);
     // A bottom wider than the top is warned about; the results stand all the same.
     if (r.bottomWidthWarning)
         showMessage(a, *r.bottomWidthWarning);

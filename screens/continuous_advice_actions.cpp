@@ -3,13 +3,14 @@
 // for Calculate; the arithmetic is core's (core/continuous_advice.h).
 
 #include "core/continuous_advice.h"
-#include "screens/continuous_panel.h"
+#include "screens/continuous_calculation.h"
 #include "screens/trenching_controls.h"
 #include "screens/trenching_window.h"
 
 namespace screens {
 namespace {
 using namespace trenching;
+using namespace continuous;
 using core::TrenchSection;
 
 int fieldOf(core::AdviceField f) {
@@ -56,8 +57,7 @@ void modifyTrenchDimensions(Action& a, TrenchSection section) {
     double intervalM = 0;
     const core::TrenchCrossSection trench = trenchWithInterval(a, section, intervalM);
     const double soilDepthCm = a.num(Text24);
-    apply(a, section,
-          resultOrRefuse(a, core::modifyTrenchDimensions(trench, rowSpacingM, intervalM, soilDepthCm)));
+    apply(a, section, orRefuse(a, core::modifyTrenchDimensions(trench, rowSpacingM, intervalM, soilDepthCm)));
 }
 
 void modifyRunoff(Action& a) {
@@ -70,7 +70,7 @@ void modifyRunoff(Action& a) {
     const std::optional<TrenchSection> section = core::designedSection(in.empty);
     if (section) // the runoff is read only when a percentage is to be worked out
         in.runoffCm = estimatedRunoffCm(a);
-    apply(a, section.value_or(TrenchSection::Rectangular), resultOrRefuse(a, core::modifyRunoff(in)));
+    apply(a, section.value_or(TrenchSection::Rectangular), orRefuse(a, core::modifyRunoff(in)));
 }
 
 } // namespace

@@ -3,13 +3,14 @@
 // the arithmetic is core's (core/continuous_redesign.h).
 
 #include "core/continuous_redesign.h"
-#include "screens/continuous_panel.h"
+#include "screens/continuous_calculation.h"
 #include "screens/trenching_controls.h"
 #include "screens/trenching_window.h"
 
 namespace screens {
 namespace {
 using namespace trenching;
+using namespace continuous;
 using core::RedesignChoice;
 using core::TrenchSection;
 
@@ -60,14 +61,14 @@ core::RedesignOutcome runBranch(const Action& a, TrenchSection section, core::Re
     in.section = section;
     in.desired = request.desired;
     switch (request.choice) {
-    case RedesignChoice::Depth: readSurfaceInputs(a, in); return resultOrRefuse(a, core::redesignDepth(in));
+    case RedesignChoice::Depth: readSurfaceInputs(a, in); return orRefuse(a, core::redesignDepth(in));
     case RedesignChoice::DepthAndWidth:
         readSurfaceInputs(a, in);
-        return resultOrRefuse(a, core::redesignDepthAndWidth(in));
+        return orRefuse(a, core::redesignDepthAndWidth(in));
     case RedesignChoice::Cost: break;
     }
     readCostInputs(a, in);
-    return resultOrRefuse(a, core::redesignCost(in));
+    return orRefuse(a, core::redesignCost(in));
 }
 
 void apply(Action& a, TrenchSection section, const core::RedesignOutcome& outcome) {

@@ -135,11 +135,11 @@ inline constexpr Colour kFieldYellow = colour::lightYellow;
     X(Label155, label().at(4320, 2400, 6375, 735).sans(13.5, true).colours(colour::red, kSystemColour).hidden()) \
     /* fit-to-plantation panel */                                                                                \
     X(Picture13, panel().at(4200, 2880, 7095, 2175).hidden())                                                    \
-    X(Label8, label().in(Picture13).at(4560, 600, 975, 255).says("0").sans(9.75, true))                          \
-    X(Label9, label().in(Picture13).at(4560, 960, 975, 255).says("0").sans(9.75, true))                          \
-    X(Label10, label().in(Picture13).at(4560, 1320, 975, 255).says("0").sans(9.75, true))                        \
-    X(Label15, label().in(Picture13).at(4560, 1680, 975, 255).says("0").sans(9.75, true))                        \
-    X(Label16, label().in(Picture13).at(120, 1920, 6855, 255).sans(8.25, true).colours(colour::red, kSystemColour)) \
+    X(Label8, label().in(Picture13).at(4560, 540, 975, 255).sans(9.75, true))                                     \
+    X(Label9, label().in(Picture13).at(4560, 840, 975, 255).sans(9.75, true))                                     \
+    X(Label10, label().in(Picture13).at(4560, 1140, 975, 255).sans(9.75, true))                                   \
+    X(Label15, label().in(Picture13).at(4560, 1440, 975, 255).sans(9.75, true))                                   \
+    X(Label16, label().in(Picture13).at(120, 1740, 6855, 420).sans(8.25, true).colours(colour::red, kSystemColour)) \
     /* advice panel */                                                                                           \
     X(Picture20, panel().at(4200, 3360, 7095, 1815).hidden())                                                    \
     X(Label65, label().in(Picture20).at(120, 0, 6855, 1335).sans(12, true).centred().colours(colour::red, kSystemColour)) \

@@ -157,7 +157,7 @@ void declineAdvice(Action& a) {
 
 void click(Action& a, int control) {
     if (continuousDesignClick(a, control) || continuousAdviceClick(a, control) ||
-        continuousRedesignClick(a, control) || lookupClick(a, control))
+        continuousRedesignClick(a, control) || fitToPlantationClick(a, control) || lookupClick(a, control))
         return;
     switch (control) {
     case Command2: estimateRunoff(a, core::SoilClass::BlackSoil); break;

@@ -14,6 +14,7 @@ void estimateRunoff(Action& a, core::SoilClass soil);
 bool continuousDesignClick(Action& a, int control);
 bool continuousAdviceClick(Action& a, int control);
 bool continuousRedesignClick(Action& a, int control);
+bool fitToPlantationClick(Action& a, int control);
 bool lookupClick(Action& a, int control);
 
 /// Fills the state list, the curve-number lists and the soil-group lists, in that order, at load.

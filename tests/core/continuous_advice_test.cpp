@@ -106,10 +106,10 @@ TEST(ModifyTrenchDimensions, RefusesAnIntervalOrTargetItCannotScaleBy) {
     const TrenchCrossSection trench{TrenchSection::Rectangular, 45, 0, 30};
     EXPECT_EQ(modifyTrenchDimensions(trench, 8, 0, 100),
               (OrRefusal<AdviceOutcome>{
-                  DesignRefusal{DesignRefusal::Reason::NotAboveZero, "horizontal interval"}}));
+                  DesignRefusal{DesignRefusal::Reason::NotAboveZero, "horizontal interval", std::nullopt}}));
     EXPECT_EQ(modifyTrenchDimensions(trench, 8, -1, 100),
               (OrRefusal<AdviceOutcome>{
-                  DesignRefusal{DesignRefusal::Reason::NotAboveZero, "horizontal interval"}}));
+                  DesignRefusal{DesignRefusal::Reason::NotAboveZero, "horizontal interval", std::nullopt}}));
     const auto zeroSpacing = modifyTrenchDimensions(trench, 0, 1.9, 100);
     ASSERT_TRUE(std::holds_alternative<DesignRefusal>(zeroSpacing));
     EXPECT_EQ(std::get<DesignRefusal>(zeroSpacing).text(),
@@ -128,18 +128,20 @@ TEST(ShareOfRunoffHeld, WorkedValuesAndRefusals) {
     EXPECT_EQ(outcomeOf(shareOfRunoffHeld(50, 200, 20, 0.36, 2)).text, "90");
     const struct {
         double pw, pl, q, t;
-        const char* quantity;
+        DesignRefusal refusal;
     } refused[] = {
-        {0, 100, 20, 2, "plot width"},
-        {100, -5, 20, 2, "plot length"},
-        {100, 100, 0, 2, "estimated runoff"},
-        {100, 100, 20, 0, "interval between trench lines"},
+        {0, 100, 20, 2, {DesignRefusal::Reason::NotAboveZero, "plot width", DesignField::PlotWidth}},
+        {100, -5, 20, 2, {DesignRefusal::Reason::NotAboveZero, "plot length", DesignField::PlotLength}},
+        {100, 100, 0, 2, {DesignRefusal::Reason::NoRunoff, "estimated runoff", std::nullopt}},
+        {100,
+         100,
+         20,
+         0,
+         {DesignRefusal::Reason::NotAboveZero, "interval between trench lines", std::nullopt}},
     };
     for (const auto& r : refused)
-        EXPECT_EQ(
-            shareOfRunoffHeld(r.pw, r.pl, r.q, 0.36, r.t),
-            (OrRefusal<DisplayedNumber>{DesignRefusal{DesignRefusal::Reason::NotAboveZero, r.quantity}}))
-            << r.quantity;
+        EXPECT_EQ(shareOfRunoffHeld(r.pw, r.pl, r.q, 0.36, r.t), (OrRefusal<DisplayedNumber>{r.refusal}))
+            << r.refusal.quantity;
 }
 
 TEST(ModifyRunoff, WorkingSizeAndItsShareForEachDesign) {
@@ -192,8 +194,8 @@ TEST(ModifyRunoff, RefusesWhatDividesTheShare) {
     in.plotWidthM = 100;
     in.plotLengthM = 100;
     in.runoffCm = 0;
-    EXPECT_EQ(modifyRunoff(in), (OrRefusal<AdviceOutcome>{
-                                    DesignRefusal{DesignRefusal::Reason::NotAboveZero, "estimated runoff"}}));
+    EXPECT_EQ(modifyRunoff(in), (OrRefusal<AdviceOutcome>{DesignRefusal{DesignRefusal::Reason::NoRunoff,
+                                                                        "estimated runoff", std::nullopt}}));
     // With no design there is no share to work out, so nothing is refused.
     in.empty = {false, false, false};
     EXPECT_TRUE(std::holds_alternative<AdviceOutcome>(modifyRunoff(in)));

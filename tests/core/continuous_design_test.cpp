@@ -330,7 +330,7 @@ TEST(ContinuousDesign, RefusesZeroDivisorsAndResultsThatAreNotFinite) {
         const auto* refusal = std::get_if<DesignRefusal>(&out);
         ASSERT_NE(refusal, nullptr) << "calculated HI "
                                     << std::get<ContinuousDesignResult>(out).horizontalInterval.text;
-        EXPECT_EQ(refusal->field ? refusal->text(continuousFieldCaption(*refusal->field)) : refusal->text(),
+        EXPECT_EQ(refusal->field ? refusal->text(designFieldCaption(*refusal->field)) : refusal->text(),
                   row.refusal);
     }
 }
@@ -455,9 +455,9 @@ TEST(ContinuousSubmit, CalculateStopsAbove100PercentOnly) {
 }
 
 TEST(ContinuousSubmit, NamesFieldsByTheirCaptions) {
-    EXPECT_EQ(continuousFieldCaption(ContinuousField::Percentage), "% of runoff to be trapped");
-    EXPECT_EQ(continuousFieldCaption(ContinuousField::Cost), "Cost of earth work (Rs/cu.m)");
-    EXPECT_EQ(continuousFieldCaption(ContinuousField::Slope), "Slope %");
+    EXPECT_EQ(designFieldCaption(ContinuousField::Percentage), "% of runoff to be trapped");
+    EXPECT_EQ(designFieldCaption(ContinuousField::Cost), "Cost of earth work (Rs/cu.m)");
+    EXPECT_EQ(designFieldCaption(ContinuousField::Slope), "Slope %");
 }
 
 // --- randomized comparison with a recomputation written apart ----------------------------------------

@@ -243,26 +243,30 @@ TEST(RedesignCost, WorkingSizeThenThePercentageThatCostsTheDesiredAmount) {
 }
 
 TEST(RedesignCost, RefusesWhatItDividesBy) {
-    const auto refusal = [](const char* quantity) {
-        return OrRefusal<RedesignOutcome>{DesignRefusal{DesignRefusal::Reason::NotAboveZero, quantity}};
+    const auto refusal = [](const char* quantity, std::optional<DesignField> field = std::nullopt) {
+        return OrRefusal<RedesignOutcome>{
+            DesignRefusal{DesignRefusal::Reason::NotAboveZero, quantity, field}};
     };
+    const OrRefusal<RedesignOutcome> noRunoff{
+        DesignRefusal{DesignRefusal::Reason::NoRunoff, "estimated runoff", std::nullopt}};
     RedesignInputs in = rectangularDefault(30000);
     in.earthworkCostRs = 0;
     EXPECT_EQ(redesignCost(in), refusal("earthwork cost"));
     in = rectangularDefault(30000);
     in.percentage = 0;
-    EXPECT_EQ(redesignCost(in), refusal("percentage of runoff to be trapped"));
+    EXPECT_EQ(redesignCost(in), refusal("percentage of runoff to be trapped", DesignField::Percentage));
     in = rectangularDefault(30000);
     in.runoffCm = 0;
-    EXPECT_EQ(redesignCost(in), refusal("estimated runoff"));
+    EXPECT_EQ(redesignCost(in), noRunoff);
     in = rectangularDefault(30000);
     in.plotWidthM = 0;
-    EXPECT_EQ(redesignCost(in), refusal("plot width"));
+    EXPECT_EQ(redesignCost(in), refusal("plot width", DesignField::PlotWidth));
     // "Depth" divides by the runoff and the percentage as Calculate does.
     in = rectangularDefault(20);
     in.runoffCm = 0;
-    EXPECT_EQ(redesignDepth(in), refusal("estimated runoff"));
+    EXPECT_EQ(redesignDepth(in), noRunoff);
     in = rectangularDefault(20);
     in.percentage = -1;
-    EXPECT_EQ(redesignDepthAndWidth(in), refusal("percentage of runoff to be trapped"));
+    EXPECT_EQ(redesignDepthAndWidth(in),
+              refusal("percentage of runoff to be trapped", DesignField::Percentage));
 }

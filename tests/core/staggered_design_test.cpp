@@ -339,7 +339,9 @@ TEST(StaggeredDesign, RefusesZeroOrNegativeDivisorsNamingTheInput) {
     }
     StaggeredInputs noRunoff = rectangular();
     noRunoff.runoffCm = 0;
-    EXPECT_EQ(refusalOf(designStaggered(noRunoff)), "The estimated runoff must be above zero.");
+    EXPECT_EQ(refusalOf(designStaggered(noRunoff)),
+              "The estimated runoff must be above zero: enter a larger rainfall or curve number on the "
+              "watershed page and estimate the runoff again.");
 }
 
 TEST(StaggeredDesign, RowShareDivisorFollowsTheThreeTestsInOrder) {
@@ -433,8 +435,8 @@ TEST(StaggeredOpening, StartWidthsBySection) {
 }
 
 TEST(StaggeredFields, CaptionsAreThoseBesideTheFields) {
-    EXPECT_EQ(staggeredFieldCaption(StaggeredField::Gap), "Gap between trench (m)");
-    EXPECT_EQ(staggeredFieldCaption(StaggeredField::TrenchLength), "Length of trench (m)");
-    EXPECT_EQ(staggeredFieldCaption(StaggeredField::Cost), "Cost of earth work (Rs/cu.m)");
-    EXPECT_EQ(staggeredFieldCaption(StaggeredField::Percentage), "% of runoff to be trapped");
+    EXPECT_EQ(designFieldCaption(StaggeredField::Gap), "Gap between trench (m)");
+    EXPECT_EQ(designFieldCaption(StaggeredField::TrenchLength), "Length of trench (m)");
+    EXPECT_EQ(designFieldCaption(StaggeredField::Cost), "Cost of earth work (Rs/cu.m)");
+    EXPECT_EQ(designFieldCaption(StaggeredField::Percentage), "% of runoff to be trapped");
 }

@@ -151,21 +151,23 @@ void paintFitToPlantation(QPainter& p) {
     p.setPen(kHeadingInk);
     caption(p, 120, 60, 6855, 420, "FIT TO PLANTATION ANALYSIS", 12, true, Qt::AlignCenter);
     p.setPen(kInk);
-    caption(p, 240, 600, 1800, 1335, "SURFACE AREA COVERED", 9.75, true, Qt::AlignCenter);
+    // Four rows beside the cells (tops 540 to 1440), leaving two lines below for the ranking text.
+    caption(p, 240, 540, 1800, 1155, "SURFACE AREA COVERED", 9.75, true, Qt::AlignCenter);
     const char* options[] = {"OPTION 1", "OPTION 2", "OPTION 3", "OPTION 4"};
     for (int i = 0; i < 4; ++i) {
-        caption(p, 2400, 600 + 360 * i - 45, 2000, 345, options[i], 9.75, true,
+        caption(p, 2400, 540 + 300 * i - 30, 2000, 315, options[i], 9.75, true,
                 Qt::AlignRight | Qt::AlignVCenter);
-        caption(p, 5600, 600 + 360 * i - 45, 400, 345, "%", 9.75);
+        caption(p, 5600, 540 + 300 * i - 30, 400, 315, "%", 9.75);
     }
 }
 
 void paintOptionPanel(QPainter& p) {
+    // Both captions stay within the window's first size; the panel itself reaches below it.
     p.setPen(kHeadingInk);
-    caption(p, 120, 60, 4680, 600, "Click on the options for fit to plantation", 9.75, true, Qt::AlignCenter);
+    caption(p, 120, 0, 4680, 480, "CLICK ON OPTIONS FOR FIT TO PLANTATION", 9.75, true, Qt::AlignCenter);
     p.setPen(kInk);
-    caption(p, 120, 660, 4680, 720, "Always use the options in sequence to avoid variation in results", 8.25,
-            false, Qt::AlignCenter);
+    caption(p, 120, 480, 4680, 600, "CAUTION ALWAYS USE OPTION IN SEQUENCE TO AVOID VARIATION IN RESULTS",
+            8.25, true, Qt::AlignCenter);
 }
 
 void paintRedesignPanel(QPainter& p) {
