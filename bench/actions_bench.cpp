@@ -3,13 +3,13 @@
 // median compared with its target in the same run: any action under 50 µs, a 100,000-line script
 // under a second.
 
-#include "core/continuous_design.h"
+#include "core/designers/continuous_design.h"
 #include "core/numbers.h"
 #include "core/pit.h"
 #include "core/runoff.h"
-#include "screens/pit_controls.h"
-#include "screens/session.h"
-#include "screens/trenching_controls.h"
+#include "screens/framework/session.h"
+#include "screens/pit/pit_controls.h"
+#include "screens/trenching/controls.h"
 #include "tools/trench-script/script_runner.h"
 
 #include <benchmark/benchmark.h>

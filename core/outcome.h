@@ -3,7 +3,7 @@
 // on one of the step's own fields; or a stop without a word. Every module names its fields with an
 // enum of its own, so core stays free of screen controls.
 
-#include "core/lookup_prompt.h" // kSubmitInformationTitle
+#include "core/tables/lookup_prompt.h" // kSubmitInformationTitle
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "core/pit.h"
 
-#include "core/design_types.h"
+#include "core/designers/design_types.h"
 #include "core/numbers.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "screens/keyboard.h"
 
-#include "screens/pit_controls.h"
-#include "screens/trenching_controls.h"
+#include "screens/pit/pit_controls.h"
+#include "screens/trenching/controls.h"
 
 #include <algorithm>
 #include <iterator>

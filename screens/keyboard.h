@@ -2,7 +2,7 @@
 // What the Return key does in a field of a window: the windows' keyboard rules, kept apart from the
 // toolkit so every window answers Return alike and the rules are tested without a display.
 
-#include "screens/window_state.h"
+#include "screens/framework/window_state.h"
 
 namespace screens {
 

@@ -1,7 +1,7 @@
 #include "ui/app.h"
 
+#include "screens/framework/windows.h"
 #include "screens/keyboard.h"
-#include "screens/windows.h"
 #include "ui/message_box.h"
 #include "ui/print_service.h"
 #include "ui/window_host.h"

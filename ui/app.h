@@ -2,7 +2,7 @@
 // Drives the session from the real windows: a press runs in the session, then every open window
 // is brought in step with it, message boxes are shown, the focus moves and prints are made.
 
-#include "screens/session.h"
+#include "screens/framework/session.h"
 
 #include <QObject>
 

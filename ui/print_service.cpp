@@ -1,6 +1,6 @@
 #include "ui/print_service.h"
 
-#include "screens/windows.h"
+#include "screens/framework/windows.h"
 
 #include <QPainter>
 #include <QPixmap>

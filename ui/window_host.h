@@ -1,7 +1,7 @@
 #pragma once
 // A real window built from a screens control table and kept in step with its window state.
 
-#include "screens/window_state.h"
+#include "screens/framework/window_state.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "core/continuous_advice.h"
+#include "core/designers/continuous_advice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/continuous_design.h"
+#include "core/designers/continuous_design.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/continuous_fit_options.h"
+#include "core/designers/continuous_fit_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/continuous_redesign.h"
+#include "core/designers/continuous_redesign.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The curve-number table against rows typed again from the table as published, the check step's
 // message order, and the "Pasture or range" and "Farm wood lots" overrides.
 
-#include "core/curve_number_table.h"
+#include "core/tables/curve_number_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/designer_start.h"
+#include "core/designers/designer_start.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/plantation_fit_checks.h"
+#include "core/designers/plantation_fit_checks.h"
 
 #include <gtest/gtest.h>
 

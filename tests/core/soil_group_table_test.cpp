@@ -1,7 +1,7 @@
 // The soil-group decision table against all 64 entries typed again from the table as published,
 // and the check step's message order.
 
-#include "core/soil_group_table.h"
+#include "core/tables/soil_group_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/spacing_ladder.h"
+#include "core/designers/spacing_ladder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/staggered_design.h"
+#include "core/designers/staggered_design.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The station catalogue against rows typed again from the catalogue as published, and its checks.
 
-#include "core/station_catalogue.h"
+#include "core/tables/station_catalogue.h"
 
 #include <gtest/gtest.h>
 

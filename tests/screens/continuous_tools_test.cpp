@@ -3,8 +3,8 @@
 // visible. The second Calculate comes from the options, so these presses run on a window state
 // where it has been made visible.
 
-#include "screens/session.h"
-#include "screens/trenching_controls.h"
+#include "screens/framework/session.h"
+#include "screens/trenching/controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "screens/framework/session.h"
+#include "screens/framework/windows.h"
 #include "screens/keyboard.h"
-#include "screens/pit_controls.h"
-#include "screens/session.h"
-#include "screens/trenching_controls.h"
-#include "screens/windows.h"
+#include "screens/pit/pit_controls.h"
+#include "screens/trenching/controls.h"
 
 #include <gtest/gtest.h>
 

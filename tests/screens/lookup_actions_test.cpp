@@ -1,8 +1,8 @@
 // The three lookup blocks of the watershed page, pressed on a page of their own: the station
 // lists, SUBMIT and Determine; the curve-number lists and their buttons; the soil-group finder.
 
-#include "screens/lookup_actions.h"
-#include "screens/lookup_controls.h"
+#include "screens/trenching/lookup_controls.h"
+#include "screens/trenching/lookups.h"
 
 #include <gtest/gtest.h>
 

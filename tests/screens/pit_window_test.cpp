@@ -1,5 +1,5 @@
-#include "screens/pit_controls.h"
-#include "screens/session.h"
+#include "screens/framework/session.h"
+#include "screens/pit/pit_controls.h"
 
 #include <gtest/gtest.h>
 

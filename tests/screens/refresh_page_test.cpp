@@ -2,8 +2,8 @@
 // variant's input panel. The button is shown only after a calculation, so these tests press it
 // on a window state where it has been made visible.
 
-#include "screens/session.h"
-#include "screens/trenching_controls.h"
+#include "screens/framework/session.h"
+#include "screens/trenching/controls.h"
 
 #include <gtest/gtest.h>
 

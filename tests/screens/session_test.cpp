@@ -1,5 +1,5 @@
-#include "screens/session.h"
-#include "screens/shell_windows.h"
+#include "screens/framework/session.h"
+#include "screens/shell/shell_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // The faults are played by a small test window standing in for the splash, whose buttons fail in
 // the ways a handler or a load step can.
 
-#include "screens/session.h"
-#include "screens/windows.h"
+#include "screens/framework/session.h"
+#include "screens/framework/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 // - any other press opens and closes exactly the windows it asked for and leaves the windows it did
 //   not touch as they were.
 
-#include "screens/session.h"
+#include "screens/framework/session.h"
 
 #include <array>
 #include <cstddef>

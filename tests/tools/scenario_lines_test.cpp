@@ -1,6 +1,6 @@
 // The one reader of scenario lines that the scenario driver and the window pictures tool share.
 
-#include "screens/pit_controls.h"
+#include "screens/pit/pit_controls.h"
 #include "tools/scenario-lines/scenario_lines.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The real program's windows, driven as a user would: clicks, typing, message boxes, closing.
 
-#include "screens/pit_controls.h"
-#include "screens/shell_windows.h"
-#include "screens/trenching_controls.h"
+#include "screens/pit/pit_controls.h"
+#include "screens/shell/shell_windows.h"
+#include "screens/trenching/controls.h"
 #include "ui/app.h"
 #include "ui/window_host.h"
 

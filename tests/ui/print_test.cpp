@@ -2,7 +2,7 @@
 // reachable (the service must say so and leave the window alone) and once with a PDF printer as
 // the default (the page must come out; the calling script checks the PDF).
 
-#include "screens/session.h"
+#include "screens/framework/session.h"
 #include "ui/print_service.h"
 #include "ui/window_host.h"
 
@@ -12,12 +12,13 @@
 
 class PrintTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void printsTheWindowOrSaysWhyNot() {
         screens::Session session;
         session.click(screens::WindowId::frmSplash, 0);
         const screens::WindowState before = *session.window(screens::WindowId::start);
-        ui::WindowHost host(before, [](int) {}, [](int, std::string) {}, [] {});
+        ui::WindowHost host(
+            before, [](int) {}, [](int, std::string) {}, [] {});
         host.sync(before);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));

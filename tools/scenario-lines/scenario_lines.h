@@ -3,7 +3,7 @@
 // WINDOW.CONTROL names. One reader for every tool that runs scripts, so a line means the same in
 // each of them.
 
-#include "screens/session.h"
+#include "screens/framework/session.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tools/trench-script/script_runner.h"
 
-#include "screens/session.h"
+#include "screens/framework/session.h"
 #include "tools/scenario-lines/scenario_lines.h"
 
 #include <nlohmann/json.hpp>

@@ -7,7 +7,7 @@
 // every line ran, 1 at the first line that could not (the script unreadable, a name unknown, a
 // picture not saved), 2 for a wrong command line.
 
-#include "screens/session.h"
+#include "screens/framework/session.h"
 #include "tools/scenario-lines/scenario_lines.h"
 #include "ui/app.h"
 #include "ui/window_host.h"

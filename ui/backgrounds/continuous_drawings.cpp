@@ -6,7 +6,7 @@
 
 #include "ui/backgrounds/continuous_drawings.h"
 
-#include "screens/trenching_drawing_controls.h"
+#include "screens/trenching/drawing_controls.h"
 #include "ui/backgrounds.h"
 
 #include <QFontMetricsF>

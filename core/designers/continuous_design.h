@@ -1,0 +1,186 @@
+#pragma once
+// The continuous contour trench designer: the checks of Submit and everything Calculate computes,
+// as pure functions of the numbers read from the input panel and the runoff result.
+//
+// Sizing rule: a trench W cm wide and D cm deep holds W·D/10000 m³ per metre of contour; a strip
+// HI metres wide sheds HI·Q/100 m³ per metre when the runoff is Q cm. Equating the two gives the
+// full-harvest interval W·D/(100·Q) m; trapping only P % of the runoff stretches it by 100/P. A
+// trapezoid sizes with its mean width (T + B)/2. Every later quantity follows from the interval as
+// displayed (rounded to 2 decimals) and the plot size.
+
+#include "core/designers/design_types.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace core {
+
+/// The numbers one calculation reads, each parsed from its field when the calculation runs.
+struct ContinuousDesignInputs {
+    TrenchSection section = TrenchSection::Rectangular;
+    double percentage = 100;  // P, % of the runoff to be trapped
+    double widthCm = 0;       // W, rectangular section only
+    double topWidthCm = 0;    // T, trapezoidal section only
+    double bottomWidthCm = 0; // B, trapezoidal section only
+    double depthCm = 0;       // D
+    double plotWidthM = 0;    // PW
+    double plotLengthM = 0;   // PL
+    double costRsPerM3 = 0;   // C, cost of earthwork
+    double slopePercent = 0;  // s, land slope
+    double runoffCm = 0;      // Q, the estimated direct runoff as displayed (2 decimals)
+};
+
+/// The width the sizing rule uses: W, or the trapezoid's mean width (T + B)/2.
+double sizingWidthCm(const ContinuousDesignInputs& in);
+
+/// The width the advice compares with its limit: W, or the trapezoid's top width T.
+double advisedWidthCm(const ContinuousDesignInputs& in);
+
+// --- the fields of the input panel ----------------------------------------------------------------
+
+/// The fields of the continuous input panel (and the watershed page's slope) that a check names or
+/// moves the focus to.
+using ContinuousField = DesignField;
+
+/// A message box (text, title, OK only), then the focus on a field when one is named.
+struct ContinuousMessage {
+    std::string_view text;
+    std::string_view title;
+    std::optional<ContinuousField> focus;
+    bool operator==(const ContinuousMessage&) const = default;
+};
+
+/// A check stopped the step with a message; the percentage field is rewritten when
+/// `percentageText` holds a text.
+struct ContinuousStop {
+    ContinuousMessage message;
+    std::optional<std::string_view> percentageText;
+    bool operator==(const ContinuousStop&) const = default;
+};
+
+/// P above 100 stops Submit and Calculate: "RUNOFF VALUE CANNOT EXCEED 100%", and the percentage
+/// field reads "100" again. Exactly 100 passes.
+std::optional<ContinuousStop> percentageOverLimit(double percentage);
+
+// --- Submit ------------------------------------------------------------------------------------------
+
+/// Submit passed: the Calculate of the section replaces Submit, the status line shows this text.
+struct ContinuousSubmitReady {
+    std::string_view statusLine; // "Click Calculate"
+    bool operator==(const ContinuousSubmitReady&) const = default;
+};
+
+/// Submit does nothing (the cost is zero or negative).
+struct ContinuousSubmitIdle {
+    bool operator==(const ContinuousSubmitIdle&) const = default;
+};
+
+/// A check needed this field as a number and its text is not one: the step is refused.
+struct ContinuousNotANumber {
+    ContinuousField field;
+    bool operator==(const ContinuousNotANumber&) const = default;
+};
+
+using ContinuousSubmitCheck =
+    std::variant<ContinuousSubmitReady, ContinuousStop, ContinuousSubmitIdle, ContinuousNotANumber>;
+
+/// Submit of either section, from the texts of the percentage and cost fields, first failing check
+/// deciding: P above 100; the cost field empty (tested on the text, before any conversion); the
+/// cost above 0. The percentage has no emptiness test: an empty percentage is not a number.
+ContinuousSubmitCheck checkContinuousSubmit(std::string_view percentageText, std::string_view costText);
+
+// --- Calculate, step by step ----------------------------------------------------------------------
+
+/// The horizontal interval HI in m, as displayed:
+///   F  = round2( W·D / (100·Q) )     the full-harvest interval,
+///   HI = round2( F·(100/P) ).
+/// Refuses Q or P of zero or below. HI itself may come out 0 or negative.
+OrRefusal<DisplayedNumber> continuousHorizontalInterval(double widthCm, double depthCm, double runoffCm,
+                                                        double percentage);
+
+/// What follows from the displayed interval and the plot, for a trench of the given sizing width
+/// and depth.
+struct ContinuousQuantities {
+    DisplayedNumber verticalInterval;   // m, 2 decimals
+    DisplayedNumber trenchLength;       // trench length per plot, m, 2 decimals
+    DisplayedNumber trenchCount;        // number of trench lines in the plot, 0 decimals
+    DisplayedNumber earthworkVolume;    // m³, 2 decimals
+    double unroundedVolumeM3 = 0;       // the volume the cost is computed from
+    DisplayedNumber earthworkCost;      // Rs, 0 decimals
+    DisplayedNumber surfaceAreaCovered; // %, 2 decimals
+    bool operator==(const ContinuousQuantities&) const = default;
+};
+
+/// The quantities at the displayed interval HI, with the width of sizingWidthCm(in), the depth,
+/// plot, cost and slope of `in`. Refuses HI, PW or PL of zero or below.
+OrRefusal<ContinuousQuantities> continuousQuantitiesAtInterval(const ContinuousDesignInputs& in,
+                                                               double intervalM);
+
+/// The harvest summary's runoff and water.
+struct HarvestSummary {
+    DisplayedNumber runoffHarvested; // cm, 2 decimals
+    DisplayedNumber waterHarvested;  // litres, 2 decimals
+    bool operator==(const HarvestSummary&) const = default;
+};
+
+/// Runoff harvested = round2( Q − (Q − (P/100)·Q) ); water harvested = round2( V·1000 ) with the
+/// displayed earthwork volume V in m³.
+OrRefusal<HarvestSummary> harvestSummary(double runoffCm, double percentage, double displayedVolumeM3);
+
+/// Cost per hectare = round2( cost·(10000/(PW·PL)) ) with the displayed earthwork cost of the plot.
+/// Refuses PW or PL of zero or below.
+OrRefusal<DisplayedNumber> costPerHectare(double displayedCostRs, double plotWidthM, double plotLengthM);
+
+/// The action button the advice panel offers.
+enum class AdviceAction { ModifyTrenchDimensions, ModifyRunoff };
+
+/// What a calculation does with the advice panel.
+struct ContinuousAdvice {
+    bool panelShown = false;
+    /// The one action button to show, every other action button of the panel hidden; nothing when
+    /// the action buttons keep the visibility they had.
+    std::optional<AdviceAction> action;
+    /// The advice text; nothing when it stays as it was.
+    std::optional<std::string_view> text;
+    bool operator==(const ContinuousAdvice&) const = default;
+};
+
+/// The advice decision on the displayed interval and the advised width (W, or the top width T):
+/// an interval below 1.98 m asks to modify the trench dimensions; else a width above the limit
+/// (60 cm rectangular, 70 cm top width trapezoidal) asks to modify the runoff. At exactly 1.98 m
+/// with too wide a trench the panel opens with the width text and its buttons as they were.
+ContinuousAdvice adviseContinuous(TrenchSection section, double displayedIntervalM, double advisedWidthCm);
+
+/// Trapezoidal only: a bottom wider than the top is warned about (focus on the bottom width); the
+/// calculation goes on and its results stand.
+std::optional<ContinuousMessage> bottomWidthWarning(double topWidthCm, double bottomWidthCm);
+
+// --- Calculate as a whole ----------------------------------------------------------------------------
+
+/// Everything one Calculate writes, as display texts with the numbers read back from them.
+struct ContinuousDesignResult {
+    DisplayedNumber horizontalInterval; // m
+    DisplayedNumber verticalInterval;   // m
+    DisplayedNumber trenchLength;       // m per plot
+    DisplayedNumber trenchCount;        // trench lines in the plot
+    DisplayedNumber earthworkVolume;    // m³
+    double unroundedVolumeM3 = 0;
+    DisplayedNumber earthworkCost;      // Rs
+    std::string slope;                  // the slope as a number written back as text
+    DisplayedNumber surfaceAreaCovered; // %
+    HarvestSummary harvest;
+    DisplayedNumber costPerHectare;                      // Rs/ha
+    std::optional<ContinuousMessage> bottomWidthWarning; // trapezoidal only
+    ContinuousAdvice advice;
+    bool operator==(const ContinuousDesignResult&) const = default;
+};
+
+/// Calculate of either section on numbers that passed percentageOverLimit. Refuses, naming the
+/// field: a percentage, width, depth or plot side of zero or below, a negative top or bottom width
+/// (and both at zero), a negative cost or slope. Refuses a runoff of zero or below, an interval
+/// that rounds to 0, and any result that is not finite.
+OrRefusal<ContinuousDesignResult> designContinuous(const ContinuousDesignInputs& in);
+
+} // namespace core

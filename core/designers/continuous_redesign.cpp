@@ -1,0 +1,215 @@
+#include "core/designers/continuous_redesign.h"
+
+#include "core/designers/continuous_design.h"
+#include "core/designers/design_guard.h"
+#include "core/numbers.h"
+
+#include <cmath>
+#include <utility>
+
+namespace core {
+namespace {
+using guard::aboveZero;
+using guard::asText;
+using guard::shown;
+
+constexpr double kFullSurfacePercent = 100;
+constexpr double kIntervalLimitM = 1.99;
+constexpr double kTopWidthLimitCm = 70;
+constexpr double kBottomWidthLimitCm = 60;
+constexpr double kWorkingWidthCm = 60;
+constexpr double kWorkingTopWidthCm = 70;
+constexpr double kWorkingBottomWidthCm = 50;
+constexpr double kWorkingDepthLimitCm = 60;
+constexpr double kRectangularCostIntervalM = 2;
+constexpr double kTrapezoidalCostIntervalM = 2.05;
+constexpr double kLowestDesiredCost = 100;
+constexpr double kOverdesignPercent = 100;
+
+constexpr std::string_view kNoDesiredValue =
+    "You have not submitted the desired value. Furnish value and proceed.";
+constexpr std::string_view kNoInformation = "You have not submitted any information. "; // trailing blank
+constexpr std::string_view kNoSpecification =
+    "You have not selected the desired specification. Select specification and proceed.";
+constexpr std::string_view kSurfaceOverHundred =
+    "The proposed surface area is more then 100% can not be obtained.";
+constexpr std::string_view kDepthAloneFails =
+    "The proposed surface area can not be obtained by modifying depth alone. Modify runoff then try again.";
+constexpr std::string_view kIntervalFails =
+    "The proposed surface area can not be obtained by modifying depth and width.";
+constexpr std::string_view kDepthAndWidthFail =
+    "It is not possible to obtain proposed surface area by modifying "
+    "depth and width. Modify runoff then try again.";
+constexpr std::string_view kOverdesign =
+    "This will result in overdesign of the structure please check the data and proceed.";
+constexpr std::string_view kClickCalculate = "Click Calculate";
+
+constexpr std::pair<std::string_view, RedesignChoice> kChoices[] = {
+    {"Depth", RedesignChoice::Depth},
+    {"Depth & Width", RedesignChoice::DepthAndWidth},
+    {"Cost", RedesignChoice::Cost},
+};
+
+Prompt<RedesignField> onValue(std::string_view text, std::string_view title) {
+    return {text, title, RedesignField::DesiredValue};
+}
+
+RedesignOutcome saying(std::string_view text, std::string_view title) {
+    RedesignOutcome out;
+    out.message = onValue(text, title);
+    return out;
+}
+
+// The interval a trench of this sizing width and depth gives, as Calculate would display it.
+double intervalAt(const RedesignInputs& in, double sizingWidth, double depthCm) {
+    return guard::orStop(continuousHorizontalInterval(sizingWidth, depthCm, in.runoffCm, in.percentage))
+        .value;
+}
+
+RedesignOutcome byDepth(const RedesignInputs& in) {
+    const double t = in.desired;
+    const double k = surfaceShareFactor(t, in.surfaceAreaCovered);
+    const DisplayedNumber depth = shown(k * in.depthCm, 2, "trench depth");
+    // A trapezoid sizes with its mean width.
+    const double width =
+        in.section == TrenchSection::Trapezoidal ? (in.topWidthCm + in.bottomWidthCm) / 2 : in.widthCm;
+    const double interval = intervalAt(in, width, depth.value);
+    const bool belowFullSurface = t < kFullSurfacePercent;
+    if (interval < kIntervalLimitM || (depth.value > in.soilDepthCm && belowFullSurface))
+        return saying(kDepthAloneFails, kDepthConstraintTitle);
+    RedesignOutcome out;
+    if (depth.value < in.soilDepthCm && belowFullSurface) {
+        out.fields.depth = depth;
+        out.statusLine = kClickCalculate;
+    }
+    return out; // a depth right at the soil changes nothing
+}
+
+RedesignOutcome byDepthAndWidth(const RedesignInputs& in) {
+    const double t = in.desired;
+    const bool trapezoid = in.section == TrenchSection::Trapezoidal;
+    const double k = surfaceShareFactor(t, in.surfaceAreaCovered);
+    const double widthFactor = std::sqrt(k);
+    // The width field holds W, or the top width of a trapezoid.
+    const DisplayedNumber width = shown(widthFactor * (trapezoid ? in.topWidthCm : in.widthCm), 2,
+                                        trapezoid ? "top width" : "trench width");
+    std::optional<DisplayedNumber> bottom;
+    if (trapezoid)
+        bottom = shown(widthFactor * in.bottomWidthCm, 2, "bottom width");
+    const DisplayedNumber depth = shown(k * in.depthCm, 2, "trench depth");
+    const double sizingWidth = trapezoid ? (width.value + bottom->value) / 2 : width.value;
+    if (intervalAt(in, sizingWidth, depth.value) < kIntervalLimitM)
+        return saying(kIntervalFails, kHorizontalIntervalConstraintTitle);
+    const bool tooDeep = depth.value > in.soilDepthCm;
+    const bool tooWide = width.value > kTopWidthLimitCm || (bottom && bottom->value > kBottomWidthLimitCm);
+    if ((tooDeep || tooWide) && t < kFullSurfacePercent)
+        return saying(kDepthAndWidthFail, kDepthAndWidthConstraintTitle);
+    RedesignOutcome out;
+    out.fields.width = width;
+    out.fields.bottomWidth = bottom;
+    out.fields.depth = depth;
+    out.statusLine = kClickCalculate;
+    return out;
+}
+
+RedesignOutcome byCost(const RedesignInputs& in) {
+    RedesignOutcome out;
+    out.firstCalculateShown = true;
+    if (!costRedesignFindsDesign(in.section, in.empty))
+        return out;
+    const bool trapezoid = in.section == TrenchSection::Trapezoidal;
+    const double depthCm = in.soilDepthCm < kWorkingDepthLimitCm ? in.soilDepthCm : kWorkingDepthLimitCm;
+    out.fields.width = *displayed(trapezoid ? kWorkingTopWidthCm : kWorkingWidthCm);
+    if (trapezoid)
+        out.fields.bottomWidth = *displayed(kWorkingBottomWidthCm);
+    out.fields.depth = asText(depthCm, "trench depth");
+
+    const double intervalM = trapezoid ? kTrapezoidalCostIntervalM : kRectangularCostIntervalM;
+    const double limitPercent = guard::orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
+                                                                kWorkingWidthCm * depthCm / 10000, intervalM))
+                                    .value;
+    // The cost of a design is proportional to its percentage: P' = T/(cost/P) costs T.
+    const double costPerPercent =
+        aboveZero(in.earthworkCostRs, "earthwork cost") /
+        aboveZero(in.percentage, "percentage of runoff to be trapped", DesignField::Percentage);
+    const double percentage =
+        guard::finite(in.desired / costPerPercent, "percentage of runoff to be trapped");
+    const bool overdesign = trapezoid ? percentage > kOverdesignPercent : percentage >= kOverdesignPercent;
+    if (overdesign) {
+        out.message = onValue(kOverdesign, kOvercostTitle);
+    } else if (percentage <= limitPercent) {
+        out.fields.percentage = shown(percentage, 2, "percentage of runoff to be trapped");
+        out.statusLine = kClickCalculate;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<RedesignChoice> redesignChoice(std::string_view listText) {
+    for (const auto& [entry, choice] : kChoices)
+        if (listText == entry)
+            return choice;
+    return std::nullopt;
+}
+
+RedesignCheck checkRedesign(std::string_view listText, std::string_view valueText) {
+    const bool nothingChosen = listText == kRedesignNothingChosen;
+    if (valueText.empty())
+        return Prompt<RedesignField>{nothingChosen ? kNoInformation : kNoDesiredValue,
+                                     kSubmitInformationTitle, RedesignField::DesiredValue};
+    const std::optional<RedesignChoice> choice = redesignChoice(listText);
+    if (!nothingChosen && !choice)
+        return SilentStop{};
+    const std::optional<double> desired = num(valueText);
+    if (!desired)
+        return RedesignValueNotANumber{};
+    if (nothingChosen) {
+        if (*desired > 0)
+            return Prompt<RedesignField>{kNoSpecification, kSubmitInformationTitle,
+                                         RedesignField::Specification};
+        return SilentStop{};
+    }
+    return RedesignRequest{*choice, *desired};
+}
+
+std::optional<RedesignOutcome> redesignEndsEarly(RedesignRequest request) {
+    if (request.choice == RedesignChoice::Cost) {
+        if (request.desired > kLowestDesiredCost)
+            return std::nullopt;
+        return RedesignOutcome{};
+    }
+    if (request.desired > kFullSurfacePercent)
+        return saying(kSurfaceOverHundred, kSurfaceAreaConstraintTitle);
+    if (!(request.desired > 0))
+        return RedesignOutcome{};
+    return std::nullopt;
+}
+
+double surfaceShareFactor(double desiredPercent, double coveredPercent) {
+    const double t = desiredPercent;
+    const double sa = coveredPercent;
+    if (t == kFullSurfacePercent)
+        return 0;
+    return t > sa ? 1 - (t - sa) / t : 1 + (sa - t) / t;
+}
+
+OrRefusal<RedesignOutcome> redesignDepth(const RedesignInputs& in) {
+    return guard::guarded([&] { return byDepth(in); });
+}
+
+OrRefusal<RedesignOutcome> redesignDepthAndWidth(const RedesignInputs& in) {
+    return guard::guarded([&] { return byDepthAndWidth(in); });
+}
+
+bool costRedesignFindsDesign(TrenchSection section, EmptyWidthFields empty) {
+    if (section == TrenchSection::Trapezoidal)
+        return empty.width;
+    return empty.topWidth && empty.bottomWidth;
+}
+
+OrRefusal<RedesignOutcome> redesignCost(const RedesignInputs& in) {
+    return guard::guarded([&] { return byCost(in); });
+}
+
+} // namespace core

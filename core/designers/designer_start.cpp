@@ -1,0 +1,57 @@
+#include "core/designers/designer_start.h"
+
+#include "core/designers/staggered_design.h"
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace core {
+namespace {
+
+constexpr double kLiftedSoilDepthCm = 60;
+constexpr double kDefaultTrenchDepthCm = 45;
+constexpr std::string_view kDefaultTrenchDepthText = "45";
+constexpr double kWidePlantSpacingM = 6;
+
+OrRefusal<DisplayedNumber> gapShown(double gapM) {
+    if (const std::optional<DisplayedNumber> d = displayed(gapM))
+        return *d;
+    return DesignRefusal{DesignRefusal::Reason::NotComputable, "gap between trenches", std::nullopt};
+}
+
+} // namespace
+
+std::optional<std::string_view> soilDepthLiftedOffSixty(double soilDepthCm) {
+    if (soilDepthCm == kLiftedSoilDepthCm)
+        return kSoilDepthJustAboveSixty;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> soilDepthRestoredToSixty(std::string_view soilDepthText) {
+    if (soilDepthText == kSoilDepthJustAboveSixty)
+        return kSoilDepthSixty;
+    return std::nullopt;
+}
+
+std::string startingTrenchDepthText(double soilDepthCm, std::string_view soilDepthText) {
+    return std::string(soilDepthCm > kDefaultTrenchDepthCm ? kDefaultTrenchDepthText : soilDepthText);
+}
+
+bool plotCopyNeedsArea(TrenchLayout layout, TrenchSection section) {
+    return layout == TrenchLayout::Continuous && section == TrenchSection::Rectangular;
+}
+
+bool plotHasArea(double plotWidthM, double plotLengthM) {
+    return plotWidthM > 0 && plotLengthM > 0;
+}
+
+OrRefusal<DisplayedNumber> staggeredOpeningGapM(TrenchSection section, double plantSpacingM) {
+    const double gapM = plantSpacingM / staggeredGapDivisor(section, plantSpacingM);
+    return gapShown(std::isfinite(gapM) ? roundN(gapM, 2) : gapM);
+}
+
+OrRefusal<DisplayedNumber> refreshPageGapM(double plantSpacingM) {
+    return gapShown(plantSpacingM >= kWidePlantSpacingM ? plantSpacingM / 4 : plantSpacingM / 2);
+}
+
+} // namespace core

@@ -1,0 +1,277 @@
+#include "core/designers/staggered_design.h"
+
+#include "core/designers/design_guard.h"
+
+#include "core/designers/continuous_design.h"
+#include "core/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace core {
+namespace {
+
+constexpr double kIntervalLimitM = 1.98;
+constexpr double kFullTrapPercent = 100;
+
+constexpr std::string_view kWarning = "WARNING";
+constexpr std::string_view kGapDiffersFromLength =
+    "It is not advisable to have different dimensions for trench length and gap between trenches.";
+constexpr std::string_view kShallowSoil =
+    "The soil depth is less then trench depth please change trench depth "
+    "or try fit for plantation to proceed";
+constexpr std::string_view kRectangularIntervalAdvice =
+    "The proposed Horizontal interval is too less hence it is not advisable to go for the desired runoff "
+    "harvest with this trench dimensions. Modify trench dimension first.";
+constexpr std::string_view kTrapezoidalIntervalAdvice =
+    "The proposed Horizontal interval is too less hence it is not advisable to go for the desired runoff "
+    "harvest with this trench dimensions. Modify trench dimension.";
+constexpr std::string_view kWidthAdvice =
+    "The proposed trench width is too high hence it is not advisable to go for desired runoff harvest with "
+    "this trench dimensions. Optimize runoff.";
+
+constexpr double kAnySpacing = -std::numeric_limits<double>::infinity();
+
+constexpr GapDivisorRow kRectangularGapDivisors[] = {{12, 6}, {10, 5}, {8, 4}, {6, 3}, {kAnySpacing, 2}};
+constexpr GapDivisorRow kTrapezoidalGapDivisors[] = {{12, 6}, {6, 4}, {kAnySpacing, 2}};
+
+const StaggeredSectionRules kRectangularRules{
+    TrenchSection::Rectangular, 60, 65, kRectangularIntervalAdvice, StaggeredCountRule::PerTrenchLength,
+    kRectangularGapDivisors};
+const StaggeredSectionRules kTrapezoidalRules{
+    TrenchSection::Trapezoidal, 70, 70, kTrapezoidalIntervalAdvice, StaggeredCountRule::PerRowPitch,
+    kTrapezoidalGapDivisors};
+
+using namespace guard;
+
+// The gap and the trench length are both divisors of the row share; a zero or negative one
+// would give a negative count and volume even where it does not divide by zero.
+void checkRowLayout(double gapM, double trenchLengthM) {
+    aboveZero(gapM, "gap between trenches", DesignField::Gap);
+    aboveZero(trenchLengthM, "trench length", DesignField::TrenchLength);
+}
+
+double rowShareDivisorOrStop(double gapM, double trenchLengthM, std::string_view quantity) {
+    const std::optional<double> divisor = rowShareDivisor(gapM, trenchLengthM);
+    if (!divisor)
+        refuse(DesignRefusal::Reason::NotComputable, quantity);
+    return finite(*divisor, quantity);
+}
+
+DisplayedNumber horizontalIntervalOrStop(double sizingWidthCm, double depthCm, double runoffCm,
+                                         double percentTrapped, double gapM, double trenchLengthM) {
+    runoffAboveZero(runoffCm);
+    aboveZero(percentTrapped, "percentage of runoff to be trapped", DesignField::Percentage);
+    checkRowLayout(gapM, trenchLengthM);
+    // Only P % of the runoff is to be held: Qt = Q·P/100.
+    const double trappedRunoffCm = runoffCm * percentTrapped / 100;
+    // Full trench lines hold Ws·D/10000 m³ per metre; a strip HI0 wide sheds HI0·Qt/100 m³ per metre.
+    const double fullLineIntervalM =
+        roundN(finite((sizingWidthCm * depthCm) / (trappedRunoffCm * 100), "horizontal interval"), 2);
+    // A row is trench over only L/(G + L) of its length, so the rows lie that much closer.
+    return shown(fullLineIntervalM / rowShareDivisorOrStop(gapM, trenchLengthM, "horizontal interval"), 2,
+                 "horizontal interval");
+}
+
+DisplayedNumber numberOfTrenchesOrStop(const StaggeredInputs& in, double hi, double displayedTrenchLengthM) {
+    const double g = in.gapM;
+    const double l = in.trenchLengthM;
+    if (staggeredRules(in.section).countRule == StaggeredCountRule::PerTrenchLength)
+        return shown(displayedTrenchLengthM / l, 0, "number of trenches");
+    // The plot's row length PL·PW/HI, halved, over half the pitch of one trench and its gap.
+    return shown(((in.plotLengthM * in.plotWidthM) / hi / 2) / ((g + l) / 2), 0, "number of trenches");
+}
+
+StaggeredQuantities quantitiesOrStop(const StaggeredInputs& in, double sizingWidthCm, double intervalM) {
+    const double hi = aboveZero(intervalM, "horizontal interval");
+    checkRowLayout(in.gapM, in.trenchLengthM);
+    const double pw = aboveZero(in.plotWidthM, "plot width", DesignField::PlotWidth);
+    const double pl = aboveZero(in.plotLengthM, "plot length", DesignField::PlotLength);
+    const double w = finite(sizingWidthCm, "mean trench width");
+    const double d = in.depthCm;
+    const double l = in.trenchLengthM;
+
+    StaggeredQuantities q;
+    // The drop of the land over one interval: VI = HIt·(s/100).
+    q.verticalIntervalM = shown(hi * (in.slopePercent / 100), 2, "vertical interval");
+    // Full rows across the plot's width, one per interval, x = (PL/HIt)·PW, of which only the trench
+    // share is dug: Lt = round0(x / rowShareDivisor).
+    const double fullRowLengthM = finite((pl / hi) * pw, "trench length per plot");
+    q.trenchLengthPerPlotM =
+        shown(fullRowLengthM / rowShareDivisorOrStop(in.gapM, l, "trench length per plot"), 0,
+              "trench length per plot");
+    const double ltt = q.trenchLengthPerPlotM.value;
+    q.numberOfTrenches = numberOfTrenchesOrStop(in, hi, ltt);
+    // Cross-section in m² times the number of trenches times their length, taken in this order:
+    // ((Ws·D/10000)·(Ltt/L))·L, with the unrounded count Ltt/L.
+    const double sectionM2 = w * d / 10000;
+    q.earthworkVolumeM3 = shown((sectionM2 * (ltt / l)) * l, 2, "earthwork volume");
+    // The cost multiplies the same unrounded volume, written L·(section·(Ltt/L)), rounded to 3
+    // decimals first and then to a whole number of rupees.
+    const double costRs = finite(in.costPerCubicM * (l * (sectionM2 * (ltt / l))), "earthwork cost");
+    q.earthworkCostRs = shown(roundN(costRs, 3), 0, "earthwork cost");
+    q.slopeShown = text(in.slopePercent);
+    // Trench length in m times width in cm over the plot in m² is a percentage: Ltt·Ws/(PL·PW).
+    q.surfaceAreaPercent = shown((ltt * w) / (pl * pw), 2, "surface area covered");
+    // The drawing counts the rows down the plot: PL/HIt.
+    q.rowsInPlot = shown(pl / hi, 0, "number of rows");
+    return q;
+}
+
+StaggeredMessage fromContinuous(const ContinuousMessage& m) {
+    return {m.text, m.title, m.focus};
+}
+
+StaggeredStop fromContinuous(const ContinuousStop& stop) {
+    return {fromContinuous(stop.message), stop.percentageText};
+}
+
+} // namespace
+
+const StaggeredSectionRules& staggeredRules(TrenchSection section) {
+    return section == TrenchSection::Trapezoidal ? kTrapezoidalRules : kRectangularRules;
+}
+
+double staggeredSizingWidthCm(const StaggeredInputs& in) {
+    if (in.section == TrenchSection::Trapezoidal)
+        return (in.topWidthCm + in.bottomWidthCm) / 2;
+    return in.widthCm;
+}
+
+double staggeredAdvisedWidthCm(const StaggeredInputs& in) {
+    return in.section == TrenchSection::Trapezoidal ? in.topWidthCm : in.widthCm;
+}
+
+int staggeredGapDivisor(TrenchSection section, double plantSpacingM) {
+    const std::span<const GapDivisorRow> table = staggeredRules(section).gapDivisors;
+    for (const GapDivisorRow& row : table)
+        if (plantSpacingM >= row.fromSpacingM)
+            return row.divisor;
+    return table.back().divisor;
+}
+
+StaggeredStartWidths staggeredStartWidths(TrenchSection section) {
+    if (section == TrenchSection::Trapezoidal)
+        return {std::nullopt, "60", "45"};
+    return {"45", std::nullopt, std::nullopt};
+}
+
+std::optional<StaggeredStop> staggeredPercentageOverLimit(double percentTrapped) {
+    if (const std::optional<ContinuousStop> stop = percentageOverLimit(percentTrapped))
+        return fromContinuous(*stop);
+    return std::nullopt;
+}
+
+StaggeredSubmitCheck checkStaggeredSubmit(std::string_view percentageText, std::string_view costText) {
+    // The staggered panel's Submit is the continuous one on other fields: one rule, two panels.
+    const ContinuousSubmitCheck check = checkContinuousSubmit(percentageText, costText);
+    if (const auto* ready = std::get_if<ContinuousSubmitReady>(&check))
+        return StaggeredSubmitReady{ready->statusLine};
+    if (const auto* stop = std::get_if<ContinuousStop>(&check))
+        return fromContinuous(*stop);
+    if (const auto* bad = std::get_if<ContinuousNotANumber>(&check))
+        return StaggeredNotANumber{bad->field};
+    return StaggeredSubmitIdle{};
+}
+
+std::optional<double> rowShareDivisor(double gapM, double trenchLengthM) {
+    std::optional<double> divisor;
+    if (const double r1 = (gapM + trenchLengthM) / gapM; r1 < 1)
+        divisor = r1;
+    if (const double r2 = gapM * 2 / trenchLengthM; r2 == 1)
+        divisor = r2;
+    if (const double r3 = (gapM + trenchLengthM) / trenchLengthM; r3 > 1)
+        divisor = r3;
+    return divisor;
+}
+
+OrRefusal<DisplayedNumber> staggeredHorizontalInterval(double sizingWidthCm, double depthCm, double runoffCm,
+                                                       double percentTrapped, double gapM,
+                                                       double trenchLengthM) {
+    return guarded([&] {
+        return horizontalIntervalOrStop(sizingWidthCm, depthCm, runoffCm, percentTrapped, gapM,
+                                        trenchLengthM);
+    });
+}
+
+OrRefusal<StaggeredQuantities> staggeredQuantitiesAtInterval(const StaggeredInputs& in, double sizingWidthCm,
+                                                             double intervalM) {
+    return guarded([&] { return quantitiesOrStop(in, sizingWidthCm, intervalM); });
+}
+
+std::optional<StaggeredMessage> gapLengthWarning(double gapM, double trenchLengthM) {
+    if (gapM != trenchLengthM)
+        return StaggeredMessage{kGapDiffersFromLength, kWarning, StaggeredField::Gap};
+    return std::nullopt;
+}
+
+std::optional<StaggeredMessage> staggeredBottomWidthWarning(double topWidthCm, double bottomWidthCm) {
+    if (const std::optional<ContinuousMessage> warning = bottomWidthWarning(topWidthCm, bottomWidthCm))
+        return fromContinuous(*warning);
+    return std::nullopt;
+}
+
+std::string_view staggeredSoilDepthStatus(double soilDepthCm, double depthCm) {
+    return soilDepthCm < depthCm ? kShallowSoil : std::string_view();
+}
+
+StaggeredAdvice adviseStaggered(TrenchSection section, double displayedIntervalM, double advisedWidthCm,
+                                double percentTrapped) {
+    const StaggeredSectionRules& rules = staggeredRules(section);
+    const bool intervalTooSmall = displayedIntervalM < kIntervalLimitM;
+    const bool intervalWide = displayedIntervalM > kIntervalLimitM;
+
+    StaggeredAdvice advice;
+    if (intervalTooSmall) {
+        advice = {true, StaggeredAdviceAction::ModifyTrenchDimensions, rules.intervalAdvice};
+    } else if (intervalWide && advisedWidthCm > rules.modifyRunoffWidthLimitCm) {
+        const StaggeredAdviceAction action = percentTrapped < kFullTrapPercent
+                                                 ? StaggeredAdviceAction::ModifyRunoffFixed
+                                                 : StaggeredAdviceAction::ModifyRunoffComputed;
+        advice = {true, action, kWidthAdvice};
+    }
+    // A very wide trench opens the panel even at the limit interval, its buttons as they were.
+    if (advisedWidthCm > rules.widthAdviceLimitCm) {
+        advice.panelShown = true;
+        if (!intervalTooSmall)
+            advice.text = kWidthAdvice;
+    }
+    return advice;
+}
+
+OrRefusal<StaggeredResult> designStaggered(const StaggeredInputs& in) {
+    return guarded([&] {
+        const double width = finite(staggeredSizingWidthCm(in), "mean trench width");
+        StaggeredResult r;
+        r.horizontalIntervalM = horizontalIntervalOrStop(width, in.depthCm, in.runoffCm, in.percentTrapped,
+                                                         in.gapM, in.trenchLengthM);
+        // Every later step works with the interval as displayed.
+        const double hi = r.horizontalIntervalM.value;
+        const StaggeredQuantities q = quantitiesOrStop(in, width, hi);
+        r.verticalIntervalM = q.verticalIntervalM;
+        r.trenchLengthPerPlotM = q.trenchLengthPerPlotM;
+        r.numberOfTrenches = q.numberOfTrenches;
+        r.earthworkVolumeM3 = q.earthworkVolumeM3;
+        r.earthworkCostRs = q.earthworkCostRs;
+        r.slopeShown = q.slopeShown;
+        r.surfaceAreaPercent = q.surfaceAreaPercent;
+        r.rowsInPlot = q.rowsInPlot;
+        if (in.section == TrenchSection::Trapezoidal) {
+            r.drawnTopWidth = shown(in.topWidthCm, 2, "top width");
+            if (auto warning = staggeredBottomWidthWarning(in.topWidthCm, in.bottomWidthCm))
+                r.warnings.push_back(*warning);
+        }
+        if (auto warning = gapLengthWarning(in.gapM, in.trenchLengthM))
+            r.warnings.push_back(*warning);
+        r.statusLine = staggeredSoilDepthStatus(in.soilDepthCm, in.depthCm);
+        r.advice = adviseStaggered(in.section, hi, staggeredAdvisedWidthCm(in), in.percentTrapped);
+        const HarvestSummary harvest =
+            orStop(harvestSummary(in.runoffCm, in.percentTrapped, r.earthworkVolumeM3.value));
+        r.runoffHarvestedCm = harvest.runoffHarvested;
+        r.waterHarvestedL = harvest.waterHarvested;
+        r.costPerHectareRs = orStop(costPerHectare(r.earthworkCostRs.value, in.plotWidthM, in.plotLengthM));
+        return r;
+    });
+}
+
+} // namespace core

@@ -1,0 +1,55 @@
+#include "screens/framework/window_state.h"
+
+#include <cctype>
+#include <map>
+#include <stdexcept>
+
+namespace screens {
+
+std::string displayName(std::string_view ident) {
+    const std::size_t bar = ident.rfind('_');
+    if (bar == std::string_view::npos || bar + 1 == ident.size())
+        return std::string(ident);
+    for (char c : ident.substr(bar + 1))
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return std::string(ident);
+    return std::string(ident.substr(0, bar)) + "(" + std::string(ident.substr(bar + 1)) + ")";
+}
+
+WindowState::WindowState(const WindowDef& def) : def_(&def) {
+    controls_.reserve(def.controls.size());
+    for (const ControlDef& c : def.controls)
+        controls_.push_back(ControlState{std::string(c.text), c.shown, {}});
+}
+
+std::size_t WindowState::checked(int id) const {
+    if (!has(id))
+        throw std::out_of_range(std::string(def_->name) + " has no control " + std::to_string(id));
+    return static_cast<std::size_t>(id);
+}
+
+bool WindowState::onScreen(int id) const {
+    for (int at = id; at != kOnWindow; at = control(at).parent)
+        if (!(*this)[at].shown)
+            return false;
+    return true;
+}
+
+std::optional<int> findControl(const WindowDef& def, std::string_view name) {
+    // One index per window, built on first use; the tables never change.
+    static std::map<const WindowDef*, std::map<std::string, int, std::less<>>> indexes;
+    auto [at, fresh] = indexes.try_emplace(&def);
+    if (fresh)
+        for (std::size_t id = 0; id < def.controls.size(); ++id)
+            at->second.emplace(displayName(def.controls[id].ident), static_cast<int>(id));
+    const auto found = at->second.find(name);
+    if (found == at->second.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<int> WindowState::find(std::string_view name) const {
+    return findControl(*def_, name);
+}
+
+} // namespace screens

@@ -1,0 +1,124 @@
+// The pit estimation window: ESTIMATE counts and costs the pits of the plot and shows the result
+// drawing; REFRESH hides it again; PRINT OUTPUT prints the window.
+
+#include "core/input_messages.h"
+#include "core/pit.h"
+#include "screens/framework/windows.h"
+#include "screens/pit/pit_controls.h"
+
+#include <array>
+#include <string>
+#include <variant>
+
+namespace screens {
+namespace {
+using namespace pit;
+
+constexpr std::array<ControlDef, Count> kControls = {{PIT_CONTROLS(SCREENS_CONTROL_ROW)}};
+const WindowDef kDef{WindowId::Form2, "Form2", "PIT ESTIMATION", 16245, 9435, Frame::Resizable, false, -1, -1,
+                     kControls};
+
+/// The field of each input, in the order of core::PitField.
+constexpr std::array<int, core::kPitFieldCount> kFields = {Text1, Text2, Text3, Text4, Text5,
+                                                           Text6, Text7, Text8, Text9};
+
+int fieldOf(core::PitField f) {
+    return kFields[static_cast<std::size_t>(f)];
+}
+
+core::PitTexts fieldTexts(const Action& a) {
+    core::PitTexts texts;
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        texts[i] = a.text(kFields[i]);
+    return texts;
+}
+
+void hideDrawing(Action& a) {
+    a.hide({Picture2});
+}
+
+[[noreturn]] void refuseZeroDivisor(const Action& a, core::PitDivisor d) {
+    switch (d) {
+    case core::PitDivisor::PlantSpacing:
+        a.refuse("Division by zero: " + a.fieldName(Text2) + " is 0.", Text2);
+    case core::PitDivisor::RowSpacing: a.refuse("Division by zero: " + a.fieldName(Text1) + " is 0.", Text1);
+    case core::PitDivisor::PlotLength: a.refuse("Division by zero: " + a.fieldName(Text8) + " is 0.", Text8);
+    case core::PitDivisor::PlotWidth: a.refuse("Division by zero: " + a.fieldName(Text9) + " is 0.", Text9);
+    case core::PitDivisor::PlotArea: break;
+    }
+    a.refuse("Division by zero: the plot area, " + a.fieldName(Text8) + " x " + a.fieldName(Text9) +
+                 ", is 0.",
+             a.num(Text9) == 0 ? Text9 : Text8);
+}
+
+// Writes the results in the order the estimate produces them, then shows the drawing.
+void publish(Action& a, const core::PitLabels& l) {
+    const int captions[] = {Label2, Label3, Label4, Label5};
+    for (std::size_t i = 0; i < core::kPitResultCaptions.size(); ++i)
+        a.setText(captions[i], core::kPitResultCaptions[i]);
+    a.setText(Label6, l.totalPits);
+    a.setText(Label14, l.effectiveDepth);
+    a.setText(Label7, l.volumePerPit);
+    a.setText(Label8, l.totalVolume);
+    a.setText(Label9, l.cost);
+    a.setText(Label10, l.plotLength);
+    a.setText(Label11, l.plotWidth);
+    a.setText(Label13, l.pitWidth);
+    a.setText(Label15, l.plantSpacing);
+    a.setText(Label16, l.rowSpacing);
+    a.setText(Label12, l.pitsPerHectare);
+    a.setText(Label17, l.costPerHectare);
+    a.show({Picture2});
+    a.setText(Label18, l.depthNote);
+}
+
+void estimate(Action& a) {
+    const core::PitCheck check = core::checkPitInputs(fieldTexts(a));
+    if (const auto* stop = std::get_if<core::PitStop>(&check)) {
+        a.message(stop->text, stop->title);
+        a.focus(fieldOf(stop->focus));
+        return;
+    }
+    if (const auto* bad = std::get_if<core::PitNotANumber>(&check))
+        a.refuseNotANumber(fieldOf(bad->field));
+    if (const auto* negative = std::get_if<core::PitNegative>(&check))
+        a.refuse(core::inputFaultMessage(core::InputFault::Negative, a.fieldName(fieldOf(negative->field))),
+                 fieldOf(negative->field));
+
+    const core::PitOutcome outcome = core::estimatePits(std::get<core::PitInputs>(check));
+    if (const auto* zero = std::get_if<core::PitZeroDivisor>(&outcome))
+        refuseZeroDivisor(a, zero->divisor);
+    if (const auto* overflow = std::get_if<core::PitNotFinite>(&outcome))
+        a.refuse("The " + std::string(overflow->quantity) + " cannot be computed from these values.");
+    if (const auto* tooLarge = std::get_if<core::PitInputTooLarge>(&outcome))
+        a.refuse(core::inputFaultMessage(core::InputFault::TooLarge, a.fieldName(fieldOf(tooLarge->field))),
+                 fieldOf(tooLarge->field));
+    publish(a, std::get<core::PitEstimate>(outcome).labels);
+}
+
+// The results list empties and the drawing hides; the inputs and the drawing's labels stay. The
+// focus goes back to the inputs, as REFRESH hides with the drawing.
+void refresh(Action& a) {
+    hideDrawing(a);
+    for (int id : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
+        a.setText(id, "");
+    a.focus(Text1);
+}
+
+void click(Action& a, int control) {
+    switch (control) {
+    case Command1: estimate(a); break;
+    case Command2: refresh(a); break;
+    case Command3: a.print(); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+const WindowBehaviour& pitWindow() {
+    static const WindowBehaviour b{kDef, hideDrawing, click};
+    return b;
+}
+
+} // namespace screens

@@ -1,0 +1,78 @@
+#pragma once
+// Pieces of a continuous calculation that the designer's Calculate, the fit-to-plantation options and
+// the second calculations share: reading the panel, and writing results, summary, layout values and
+// the closing steps back to the design window.
+
+#include "core/designers/continuous_advice.h"
+#include "core/designers/continuous_design.h"
+#include "screens/framework/action.h"
+
+#include <string_view>
+
+namespace screens::continuous {
+
+/// The control of a field of the continuous input panel.
+int fieldOf(core::ContinuousField f);
+
+/// The estimated runoff as the runoff result panel shows it (2 decimals); refuses the press, saying
+/// what to do, when that label holds no number.
+double estimatedRunoffCm(const Action& a);
+
+/// A result label of the last calculation read back as a number; refuses the press, naming the
+/// quantity and asking for Calculate, when it holds no number.
+double calculatedResult(const Action& a, int label, std::string_view quantity);
+
+/// Which of the width fields (W, top, bottom) hold the empty text.
+core::EmptyWidthFields emptyWidthFields(const Action& a);
+
+/// Writes the new texts of the trench fields; the width goes to W or, on a trapezoid, to the top.
+void writeTrenchFields(Action& a, core::TrenchSection section, const core::TrenchFieldTexts& fields);
+
+/// The status line shows the next step to take.
+void showStatus(Action& a, std::string_view text);
+
+/// The numbers of one calculation, read in the order the calculation reads them.
+core::ContinuousDesignInputs designInputs(const Action& a, core::TrenchSection section);
+
+void showMessage(Action& a, const core::ContinuousMessage& m);
+/// A check's message, and the percentage field rewritten when the check says so.
+void showStop(Action& a, const core::ContinuousStop& stop);
+
+/// P above 100 stops a calculation before anything is shown: the message, and "100" back in place.
+bool stoppedByPercentage(Action& a);
+
+/// Refuses the press with the refusal's "INVALID INPUT" text; the focus goes to the field it names.
+[[noreturn]] void refuseWith(const Action& a, const core::DesignRefusal& refusal);
+
+/// The outcome of a core computation, or the press refused with its "INVALID INPUT" text.
+template <typename T> T orRefuse(const Action& a, core::OrRefusal<T> outcome) {
+    if (const auto* refusal = std::get_if<core::DesignRefusal>(&outcome))
+        refuseWith(a, *refusal);
+    return std::get<T>(std::move(outcome));
+}
+
+void write(Action& a, int id, const core::DisplayedNumber& value);
+
+/// The six result labels and the continuous result panel come up.
+void showResultLabels(Action& a);
+/// The trapezoid's Trench Design and redesign Submit take their shared places.
+void showTrapezoidalButtons(Action& a);
+
+void writeDesignResults(Action& a, const core::DisplayedNumber& interval,
+                        const core::ContinuousQuantities& q);
+void writeDesignResults(Action& a, const core::ContinuousDesignResult& r);
+/// The harvest summary and redesign panels come up with the slope and the surface area covered.
+void writeSurfaceSummary(Action& a, std::string_view slope, const core::DisplayedNumber& surfaceAreaCovered);
+/// The values of a layout drawing, the trench sizes and plot as their fields read.
+void writeRectangularDrawing(Action& a, const core::DisplayedNumber& interval,
+                             const core::DisplayedNumber& verticalInterval,
+                             const core::DisplayedNumber& count);
+void writeTrapezoidalDrawing(Action& a, const core::DisplayedNumber& interval,
+                             const core::DisplayedNumber& verticalInterval,
+                             const core::DisplayedNumber& count);
+void writeHarvest(Action& a, const core::HarvestSummary& h);
+
+/// The calculation is done: the status line empties, REFRESH PAGE and Back come up.
+void finishCalculation(Action& a);
+
+} // namespace screens::continuous

@@ -1,0 +1,28 @@
+#pragma once
+// Handlers of the design window, one file per concern; each runs inside a press's transaction.
+
+#include "core/runoff.h"
+#include "screens/framework/action.h"
+
+namespace screens {
+
+/// "Black soil" and "Other soil": check the watershed inputs, estimate the runoff, offer the trenches.
+void estimateRunoff(Action& a, core::SoilClass soil);
+
+// Each concern of the window answers the presses on its own buttons: true when the control was
+// one of its own.
+bool continuousDesignClick(Action& a, int control);
+bool continuousAdviceClick(Action& a, int control);
+bool continuousRedesignClick(Action& a, int control);
+bool fitToPlantationClick(Action& a, int control);
+bool lookupClick(Action& a, int control);
+
+/// Fills the state list, the curve-number lists and the soil-group lists, in that order, at load.
+void fillLookupLists(Action& a);
+/// Fills the station lists at load, after the redesign lists, then hides them.
+void fillStationLists(Action& a);
+
+/// Puts the soil-group finder's three lists back to their prompts.
+void resetSoilGroupFinder(Action& a);
+
+} // namespace screens
