@@ -1,9 +1,8 @@
 #pragma once
-// How a core step tells the screen to speak: a message box with its title, then the keyboard focus
-// on one of the step's own fields; or a stop without a word. Every module names its fields with an
-// enum of its own, so core stays free of screen controls.
-
-#include "core/tables/lookup_prompt.h" // kSubmitInformationTitle
+// How a core check tells the screen what to do: hand over the numbers it read, show a message box
+// and then move the keyboard focus to one of its own fields, end the press without a word, or
+// refuse it because a field holds no number or a number below zero. Every module names its fields
+// with an enum of its own, so core stays free of screen controls.
 
 #include <optional>
 #include <string_view>
@@ -11,6 +10,7 @@
 namespace core {
 
 // Titles of the message boxes, to the letter and the blank.
+inline constexpr std::string_view kSubmitInformationTitle = "SUBMIT INFORMATION";
 inline constexpr std::string_view kWarningTitle = "WARNING";
 inline constexpr std::string_view kSurfaceAreaConstraintTitle = "SURFACE AREA CONSTRAINT.";
 inline constexpr std::string_view kDepthConstraintTitle = "DEPTH CONSTRAINT";
@@ -29,6 +29,18 @@ template <typename Field> struct Prompt {
 /// The press ends here without a word and without a change.
 struct SilentStop {
     bool operator==(const SilentStop&) const = default;
+};
+
+/// A check needed this field as a number and its text is not one: the press is refused.
+template <typename Field> struct NotANumber {
+    Field field;
+    bool operator==(const NotANumber&) const = default;
+};
+
+/// This field holds a number below zero where no such number makes sense: the press is refused.
+template <typename Field> struct Negative {
+    Field field;
+    bool operator==(const Negative&) const = default;
 };
 
 } // namespace core

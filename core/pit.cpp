@@ -9,8 +9,6 @@
 namespace core {
 namespace {
 
-constexpr std::string_view kSubmitTitle = "SUBMIT INFORMATION";
-
 /// What an empty field says, in the order the fields are tested.
 constexpr struct {
     PitField field;
@@ -73,16 +71,16 @@ double perHectare(double shownTotal, double plotAreaM2) {
 PitCheck checkPitInputs(const PitTexts& texts) {
     for (const auto& check : kEmptyMessages)
         if (texts[at(check.field)].empty())
-            return PitStop{check.message, kSubmitTitle, check.field};
+            return PitStop{check.message, kSubmitInformationTitle, check.field};
 
     std::array<double, kPitFieldCount> values{};
     for (int i = 0; i < kPitFieldCount; ++i) {
         const auto field = static_cast<PitField>(i);
         const std::optional<double> v = num(texts[static_cast<std::size_t>(i)]);
         if (!v)
-            return PitNotANumber{field};
+            return NotANumber<PitField>{field};
         if (*v < 0)
-            return PitNegative{field};
+            return Negative<PitField>{field};
         values[static_cast<std::size_t>(i)] = *v;
     }
     return fromArray(values);

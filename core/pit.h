@@ -2,6 +2,8 @@
 // Planting pits for a plot laid out in rows: how many pits, the earth dug per pit and in all, the
 // cost of digging, and the pits and cost per hectare. Pure functions of texts and numbers.
 
+#include "core/outcome.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -36,25 +38,11 @@ struct PitInputs {
 // --- checks --------------------------------------------------------------------------------------
 
 /// An empty field: a message box with this text and title, then the focus on the field.
-struct PitStop {
-    std::string_view text, title;
-    PitField focus;
-    bool operator==(const PitStop&) const = default;
-};
+using PitStop = Prompt<PitField>;
 
-/// Every field holds text, but this one's text is not a number.
-struct PitNotANumber {
-    PitField field;
-    bool operator==(const PitNotANumber&) const = default;
-};
-
-/// This field holds a number below zero: a count or cost below zero is no result.
-struct PitNegative {
-    PitField field;
-    bool operator==(const PitNegative&) const = default;
-};
-
-using PitCheck = std::variant<PitInputs, PitStop, PitNotANumber, PitNegative>;
+/// What the checks decided: the numbers; an empty field; a field that is not a number; or one
+/// below zero, for a count or cost below zero is no result.
+using PitCheck = std::variant<PitInputs, PitStop, NotANumber<PitField>, Negative<PitField>>;
 
 /// Tests the nine fields for emptiness in panel order (the first empty one decides), then reads
 /// them as numbers in the same order, the first that is not a number or is below zero deciding.

@@ -10,8 +10,6 @@ namespace {
 
 using F = WatershedField;
 
-constexpr std::string_view kSubmitTitle = "SUBMIT INFORMATION";
-
 WatershedCheck stop(std::string_view text, std::string_view title, WatershedField focus) {
     return WatershedStop{text, title, focus};
 }
@@ -68,38 +66,39 @@ bool hasText(double x) {
 
 WatershedCheck checkWatershed(const WatershedTexts& t) {
     if (t.rainfall.empty() && t.slope.empty() && t.cn2.empty() && t.soilDepth.empty())
-        return stop("YOU HAVE NOT ENTERED ANY INFORMATION.", kSubmitTitle, F::Rainfall);
+        return stop("YOU HAVE NOT ENTERED ANY INFORMATION.", kSubmitInformationTitle, F::Rainfall);
     if (t.rainfall.empty())
-        return stop("Please enter Rainfall.", kSubmitTitle, F::Rainfall);
+        return stop("Please enter Rainfall.", kSubmitInformationTitle, F::Rainfall);
     if (t.slope.empty())
-        return stop("Please enter Slope.", kSubmitTitle, F::Slope);
+        return stop("Please enter Slope.", kSubmitInformationTitle, F::Slope);
 
     const std::optional<double> slope = num(t.slope);
     if (!slope)
-        return WatershedNotANumber{F::Slope};
+        return NotANumber<WatershedField>{F::Slope};
     if (*slope > 100)
-        return stop("SLOPE CANNOT BE MORE THEN 100 PERCENT.", "WARNING", F::Slope);
+        return stop("SLOPE CANNOT BE MORE THEN 100 PERCENT.", kWarningTitle, F::Slope);
 
     if (t.cn2.empty())
-        return stop("Please enter Curve Number or Determine Using Optional Window.", kSubmitTitle, F::Cn2);
+        return stop("Please enter Curve Number or Determine Using Optional Window.", kSubmitInformationTitle,
+                    F::Cn2);
     const std::optional<double> cn2 = num(t.cn2);
     if (!cn2)
-        return WatershedNotANumber{F::Cn2};
+        return NotANumber<WatershedField>{F::Cn2};
     if (*cn2 > 100)
-        return stop("Curve Number can not be more then 100.", kSubmitTitle, F::Cn2);
+        return stop("Curve Number can not be more then 100.", kSubmitInformationTitle, F::Cn2);
 
     if (t.soilDepth.empty())
-        return stop("Please enter Depth of Soil.", kSubmitTitle, F::SoilDepth);
+        return stop("Please enter Depth of Soil.", kSubmitInformationTitle, F::SoilDepth);
     const std::optional<double> soilDepth = num(t.soilDepth);
     if (!soilDepth)
-        return WatershedNotANumber{F::SoilDepth};
+        return NotANumber<WatershedField>{F::SoilDepth};
     if (*soilDepth < 10)
         return stop("VERY SHALLOW SOIL DEPTH. NOT RECOMMENDED FOR TRENCHING",
                     "SITE NOT SUITABLE FOR TRENCHING", F::SoilDepth);
 
     const std::optional<double> rowSpacing = num(t.rowSpacing);
     if (!rowSpacing)
-        return WatershedNotANumber{F::RowSpacing};
+        return NotANumber<WatershedField>{F::RowSpacing};
     if (*rowSpacing > 20)
         return stop("VERY HIGH ROW TO ROW SPACING NOT RECOMMENDED WITH TRENCHING", "CHECK ROW SPACING",
                     F::RowSpacing);
@@ -109,7 +108,7 @@ WatershedCheck checkWatershed(const WatershedTexts& t) {
 
     const std::optional<double> plantSpacing = num(t.plantSpacing);
     if (!plantSpacing)
-        return WatershedNotANumber{F::PlantSpacing};
+        return NotANumber<WatershedField>{F::PlantSpacing};
     if (*plantSpacing > 20)
         return stop("VERY HIGH PLANT TO PLANT SPACING NOT RECOMMENDED WITH TRENCHING",
                     "CHECK PLANT TO PLANT SPACING", F::PlantSpacing);
@@ -120,9 +119,9 @@ WatershedCheck checkWatershed(const WatershedTexts& t) {
     // The rainfall is first needed here, after every check that shows a message.
     const std::optional<double> rainfall = num(t.rainfall);
     if (!rainfall)
-        return WatershedNotANumber{F::Rainfall};
+        return NotANumber<WatershedField>{F::Rainfall};
     if (!(*rainfall > 0 && *slope > 0 && *cn2 > 0 && *soilDepth > 0))
-        return WatershedSilentStop{};
+        return SilentStop{};
 
     return WatershedNumbers{*rainfall, *slope, *cn2, *soilDepth};
 }

@@ -2,6 +2,8 @@
 // Direct runoff of the design storm by the curve-number method: the checks of the watershed inputs
 // and the estimate behind "Black soil" and "Other soil". Pure functions of texts and numbers.
 
+#include "core/outcome.h"
+
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -37,26 +39,12 @@ struct WatershedNumbers {
     bool operator==(const WatershedNumbers&) const = default;
 };
 
-/// A check failed: a message box with this text and title, then the focus on the field.
-struct WatershedStop {
-    std::string_view text, title;
-    WatershedField focus;
-    bool operator==(const WatershedStop&) const = default;
-};
+/// A check failed: a message box, then the focus on the field.
+using WatershedStop = Prompt<WatershedField>;
 
-/// Some input is zero or negative: the estimate ends without a word.
-struct WatershedSilentStop {
-    bool operator==(const WatershedSilentStop&) const = default;
-};
-
-/// A check needed this field as a number and its text is not one.
-struct WatershedNotANumber {
-    WatershedField field;
-    bool operator==(const WatershedNotANumber&) const = default;
-};
-
-using WatershedCheck =
-    std::variant<WatershedNumbers, WatershedStop, WatershedSilentStop, WatershedNotANumber>;
+/// What the checks decided: the numbers; a message; some input zero or negative, which ends the
+/// estimate without a word; or a field that is not a number.
+using WatershedCheck = std::variant<WatershedNumbers, WatershedStop, SilentStop, NotANumber<WatershedField>>;
 
 /// Runs the checks in their fixed order; the first that fails decides. Emptiness is tested on the
 /// text before any conversion, and a field is converted only when a check first needs its number,

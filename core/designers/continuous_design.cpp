@@ -13,8 +13,6 @@ constexpr double kIntervalLimitM = 1.98;
 constexpr double kRectangularWidthLimitCm = 60;
 constexpr double kTopWidthLimitCm = 70;
 
-constexpr std::string_view kWarning = "WARNING";
-constexpr std::string_view kSubmitInformation = "SUBMIT INFORMATION";
 constexpr std::string_view kPercentageTooHigh = "RUNOFF VALUE CANNOT EXCEED 100%";
 constexpr std::string_view kPercentageReset = "100";
 constexpr std::string_view kCostMissing =
@@ -123,26 +121,26 @@ double advisedWidthCm(const ContinuousDesignInputs& in) {
     return in.section == TrenchSection::Trapezoidal ? in.topWidthCm : in.widthCm;
 }
 
-std::optional<ContinuousStop> percentageOverLimit(double percentage) {
+std::optional<DesignStop> percentageOverLimit(double percentage) {
     if (percentage > kPercentageLimit)
-        return ContinuousStop{{kPercentageTooHigh, kWarning, std::nullopt}, kPercentageReset};
+        return DesignStop{{kPercentageTooHigh, kWarningTitle, std::nullopt}, kPercentageReset};
     return std::nullopt;
 }
 
-ContinuousSubmitCheck checkContinuousSubmit(std::string_view percentageText, std::string_view costText) {
+SubmitCheck checkSubmit(std::string_view percentageText, std::string_view costText) {
     const std::optional<double> percentage = num(percentageText);
     if (!percentage)
-        return ContinuousNotANumber{ContinuousField::Percentage};
-    if (std::optional<ContinuousStop> stop = percentageOverLimit(*percentage))
+        return NotANumber<DesignField>{DesignField::Percentage};
+    if (std::optional<DesignStop> stop = percentageOverLimit(*percentage))
         return *stop;
     if (costText.empty())
-        return ContinuousStop{{kCostMissing, kSubmitInformation, ContinuousField::Cost}, std::nullopt};
+        return DesignStop{{kCostMissing, kSubmitInformationTitle, DesignField::Cost}, std::nullopt};
     const std::optional<double> cost = num(costText);
     if (!cost)
-        return ContinuousNotANumber{ContinuousField::Cost};
+        return NotANumber<DesignField>{DesignField::Cost};
     if (*cost > 0)
-        return ContinuousSubmitReady{kClickCalculate};
-    return ContinuousSubmitIdle{};
+        return SubmitReady{kClickCalculate};
+    return SilentStop{};
 }
 
 OrRefusal<DisplayedNumber> continuousHorizontalInterval(double widthCm, double depthCm, double runoffCm,
@@ -178,9 +176,9 @@ ContinuousAdvice adviseContinuous(TrenchSection section, double displayedInterva
     return {false, std::nullopt, std::nullopt};
 }
 
-std::optional<ContinuousMessage> bottomWidthWarning(double topWidthCm, double bottomWidthCm) {
+std::optional<DesignPrompt> bottomWidthWarning(double topWidthCm, double bottomWidthCm) {
     if (bottomWidthCm > topWidthCm)
-        return ContinuousMessage{kBottomWiderThanTop, kWarning, ContinuousField::BottomWidth};
+        return DesignPrompt{kBottomWiderThanTop, kWarningTitle, DesignField::BottomWidth};
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 // displayed (rounded to 2 decimals) and the plot size.
 
 #include "core/designers/design_types.h"
+#include "core/outcome.h"
 
 #include <optional>
 #include <string>
@@ -40,56 +41,37 @@ double advisedWidthCm(const ContinuousDesignInputs& in);
 
 // --- the fields of the input panel ----------------------------------------------------------------
 
-/// The fields of the continuous input panel (and the watershed page's slope) that a check names or
-/// moves the focus to.
-using ContinuousField = DesignField;
-
-/// A message box (text, title, OK only), then the focus on a field when one is named.
-struct ContinuousMessage {
-    std::string_view text;
-    std::string_view title;
-    std::optional<ContinuousField> focus;
-    bool operator==(const ContinuousMessage&) const = default;
-};
+/// A message box (text, title, OK only), then the focus on a designer's field when one is named.
+using DesignPrompt = Prompt<DesignField>;
 
 /// A check stopped the step with a message; the percentage field is rewritten when
 /// `percentageText` holds a text.
-struct ContinuousStop {
-    ContinuousMessage message;
+struct DesignStop {
+    DesignPrompt message;
     std::optional<std::string_view> percentageText;
-    bool operator==(const ContinuousStop&) const = default;
+    bool operator==(const DesignStop&) const = default;
 };
 
-/// P above 100 stops Submit and Calculate: "RUNOFF VALUE CANNOT EXCEED 100%", and the percentage
-/// field reads "100" again. Exactly 100 passes.
-std::optional<ContinuousStop> percentageOverLimit(double percentage);
+/// P above 100 stops Submit and Calculate of every designer: "RUNOFF VALUE CANNOT EXCEED 100%", and
+/// the percentage field reads "100" again. Exactly 100 passes.
+std::optional<DesignStop> percentageOverLimit(double percentage);
 
 // --- Submit ------------------------------------------------------------------------------------------
 
 /// Submit passed: the Calculate of the section replaces Submit, the status line shows this text.
-struct ContinuousSubmitReady {
+struct SubmitReady {
     std::string_view statusLine; // "Click Calculate"
-    bool operator==(const ContinuousSubmitReady&) const = default;
+    bool operator==(const SubmitReady&) const = default;
 };
 
-/// Submit does nothing (the cost is zero or negative).
-struct ContinuousSubmitIdle {
-    bool operator==(const ContinuousSubmitIdle&) const = default;
-};
+/// What Submit decided; a cost of zero or below makes it do nothing (SilentStop).
+using SubmitCheck = std::variant<SubmitReady, DesignStop, SilentStop, NotANumber<DesignField>>;
 
-/// A check needed this field as a number and its text is not one: the step is refused.
-struct ContinuousNotANumber {
-    ContinuousField field;
-    bool operator==(const ContinuousNotANumber&) const = default;
-};
-
-using ContinuousSubmitCheck =
-    std::variant<ContinuousSubmitReady, ContinuousStop, ContinuousSubmitIdle, ContinuousNotANumber>;
-
-/// Submit of either section, from the texts of the percentage and cost fields, first failing check
-/// deciding: P above 100; the cost field empty (tested on the text, before any conversion); the
-/// cost above 0. The percentage has no emptiness test: an empty percentage is not a number.
-ContinuousSubmitCheck checkContinuousSubmit(std::string_view percentageText, std::string_view costText);
+/// Submit of every designer's panel, from the texts of the percentage and cost fields, first
+/// failing check deciding: P above 100; the cost field empty (tested on the text, before any
+/// conversion); the cost above 0. The percentage has no emptiness test: an empty percentage is not
+/// a number. No other field is tested.
+SubmitCheck checkSubmit(std::string_view percentageText, std::string_view costText);
 
 // --- Calculate, step by step ----------------------------------------------------------------------
 
@@ -155,7 +137,7 @@ ContinuousAdvice adviseContinuous(TrenchSection section, double displayedInterva
 
 /// Trapezoidal only: a bottom wider than the top is warned about (focus on the bottom width); the
 /// calculation goes on and its results stand.
-std::optional<ContinuousMessage> bottomWidthWarning(double topWidthCm, double bottomWidthCm);
+std::optional<DesignPrompt> bottomWidthWarning(double topWidthCm, double bottomWidthCm);
 
 // --- Calculate as a whole ----------------------------------------------------------------------------
 
@@ -171,8 +153,8 @@ struct ContinuousDesignResult {
     std::string slope;                  // the slope as a number written back as text
     DisplayedNumber surfaceAreaCovered; // %
     HarvestSummary harvest;
-    DisplayedNumber costPerHectare;                      // Rs/ha
-    std::optional<ContinuousMessage> bottomWidthWarning; // trapezoidal only
+    DisplayedNumber costPerHectare;                 // Rs/ha
+    std::optional<DesignPrompt> bottomWidthWarning; // trapezoidal only
     ContinuousAdvice advice;
     bool operator==(const ContinuousDesignResult&) const = default;
 };

@@ -14,7 +14,6 @@ namespace {
 constexpr double kIntervalLimitM = 1.98;
 constexpr double kFullTrapPercent = 100;
 
-constexpr std::string_view kWarning = "WARNING";
 constexpr std::string_view kGapDiffersFromLength =
     "It is not advisable to have different dimensions for trench length and gap between trenches.";
 constexpr std::string_view kShallowSoil =
@@ -118,14 +117,6 @@ StaggeredQuantities quantitiesOrStop(const StaggeredInputs& in, double sizingWid
     return q;
 }
 
-StaggeredMessage fromContinuous(const ContinuousMessage& m) {
-    return {m.text, m.title, m.focus};
-}
-
-StaggeredStop fromContinuous(const ContinuousStop& stop) {
-    return {fromContinuous(stop.message), stop.percentageText};
-}
-
 } // namespace
 
 const StaggeredSectionRules& staggeredRules(TrenchSection section) {
@@ -156,24 +147,6 @@ StaggeredStartWidths staggeredStartWidths(TrenchSection section) {
     return {"45", std::nullopt, std::nullopt};
 }
 
-std::optional<StaggeredStop> staggeredPercentageOverLimit(double percentTrapped) {
-    if (const std::optional<ContinuousStop> stop = percentageOverLimit(percentTrapped))
-        return fromContinuous(*stop);
-    return std::nullopt;
-}
-
-StaggeredSubmitCheck checkStaggeredSubmit(std::string_view percentageText, std::string_view costText) {
-    // The staggered panel's Submit is the continuous one on other fields: one rule, two panels.
-    const ContinuousSubmitCheck check = checkContinuousSubmit(percentageText, costText);
-    if (const auto* ready = std::get_if<ContinuousSubmitReady>(&check))
-        return StaggeredSubmitReady{ready->statusLine};
-    if (const auto* stop = std::get_if<ContinuousStop>(&check))
-        return fromContinuous(*stop);
-    if (const auto* bad = std::get_if<ContinuousNotANumber>(&check))
-        return StaggeredNotANumber{bad->field};
-    return StaggeredSubmitIdle{};
-}
-
 std::optional<double> rowShareDivisor(double gapM, double trenchLengthM) {
     std::optional<double> divisor;
     if (const double r1 = (gapM + trenchLengthM) / gapM; r1 < 1)
@@ -199,15 +172,9 @@ OrRefusal<StaggeredQuantities> staggeredQuantitiesAtInterval(const StaggeredInpu
     return guarded([&] { return quantitiesOrStop(in, sizingWidthCm, intervalM); });
 }
 
-std::optional<StaggeredMessage> gapLengthWarning(double gapM, double trenchLengthM) {
+std::optional<DesignPrompt> gapLengthWarning(double gapM, double trenchLengthM) {
     if (gapM != trenchLengthM)
-        return StaggeredMessage{kGapDiffersFromLength, kWarning, StaggeredField::Gap};
-    return std::nullopt;
-}
-
-std::optional<StaggeredMessage> staggeredBottomWidthWarning(double topWidthCm, double bottomWidthCm) {
-    if (const std::optional<ContinuousMessage> warning = bottomWidthWarning(topWidthCm, bottomWidthCm))
-        return fromContinuous(*warning);
+        return DesignPrompt{kGapDiffersFromLength, kWarningTitle, DesignField::Gap};
     return std::nullopt;
 }
 
@@ -258,7 +225,7 @@ OrRefusal<StaggeredResult> designStaggered(const StaggeredInputs& in) {
         r.rowsInPlot = q.rowsInPlot;
         if (in.section == TrenchSection::Trapezoidal) {
             r.drawnTopWidth = shown(in.topWidthCm, 2, "top width");
-            if (auto warning = staggeredBottomWidthWarning(in.topWidthCm, in.bottomWidthCm))
+            if (auto warning = bottomWidthWarning(in.topWidthCm, in.bottomWidthCm))
                 r.warnings.push_back(*warning);
         }
         if (auto warning = gapLengthWarning(in.gapM, in.trenchLengthM))

@@ -11,6 +11,7 @@
 // (T + B)/2; the two sections differ only in the data of StaggeredSectionRules and in the count
 // of trenches.
 
+#include "core/designers/continuous_design.h" // the shared panel checks and harvest summary
 #include "core/designers/design_types.h"
 
 #include <optional>
@@ -95,58 +96,6 @@ struct StaggeredStartWidths {
 
 StaggeredStartWidths staggeredStartWidths(TrenchSection section);
 
-// --- the fields of the input panel ----------------------------------------------------------------
-
-/// The fields of the staggered input panel that a check names or moves the focus to.
-using StaggeredField = DesignField;
-
-/// A message box (text, title, OK only), then the focus on a field when one is named.
-struct StaggeredMessage {
-    std::string_view text;
-    std::string_view title;
-    std::optional<StaggeredField> focus;
-    bool operator==(const StaggeredMessage&) const = default;
-};
-
-/// A check stopped the step with a message; the percentage field is rewritten when
-/// `percentageText` holds a text.
-struct StaggeredStop {
-    StaggeredMessage message;
-    std::optional<std::string_view> percentageText;
-    bool operator==(const StaggeredStop&) const = default;
-};
-
-/// P above 100 stops Submit and Calculate: "RUNOFF VALUE CANNOT EXCEED 100%", and the percentage
-/// field reads "100" again; Calculate then changes nothing else. Exactly 100 passes.
-std::optional<StaggeredStop> staggeredPercentageOverLimit(double percentTrapped);
-
-// --- Submit ------------------------------------------------------------------------------------------
-
-/// Submit passed: the Calculate of the section replaces Submit, the status line shows this text.
-struct StaggeredSubmitReady {
-    std::string_view statusLine; // "Click Calculate"
-    bool operator==(const StaggeredSubmitReady&) const = default;
-};
-
-/// Submit does nothing (the cost is zero or negative).
-struct StaggeredSubmitIdle {
-    bool operator==(const StaggeredSubmitIdle&) const = default;
-};
-
-/// A check needed this field as a number and its text is not one: the step is refused.
-struct StaggeredNotANumber {
-    StaggeredField field;
-    bool operator==(const StaggeredNotANumber&) const = default;
-};
-
-using StaggeredSubmitCheck =
-    std::variant<StaggeredSubmitReady, StaggeredStop, StaggeredSubmitIdle, StaggeredNotANumber>;
-
-/// Submit of either section, from the texts of the percentage and cost fields: the same checks as
-/// the continuous panel's Submit (P above 100; the cost field empty, tested on the text; the cost
-/// above 0). No other field is tested.
-StaggeredSubmitCheck checkStaggeredSubmit(std::string_view percentageText, std::string_view costText);
-
 // --- Calculate, step by step ----------------------------------------------------------------------
 
 /// The divisor the three ratio tests leave for the horizontal interval and the trench length per
@@ -187,11 +136,7 @@ OrRefusal<StaggeredQuantities> staggeredQuantitiesAtInterval(const StaggeredInpu
 
 /// Gap and trench length that differ are warned about (focus on the gap); the calculation goes on
 /// with both values.
-std::optional<StaggeredMessage> gapLengthWarning(double gapM, double trenchLengthM);
-
-/// Trapezoidal only: a bottom wider than the top is warned about (focus on the bottom width); the
-/// calculation goes on and its results stand.
-std::optional<StaggeredMessage> staggeredBottomWidthWarning(double topWidthCm, double bottomWidthCm);
+std::optional<DesignPrompt> gapLengthWarning(double gapM, double trenchLengthM);
 
 /// The status line after Calculate: the shallow-soil warning when the soil is shallower than the
 /// trench, else the empty text.
@@ -244,13 +189,13 @@ struct StaggeredResult {
     DisplayedNumber rowsInPlot;                   // the drawing's number of rows
     std::optional<DisplayedNumber> drawnTopWidth; // trapezoidal: round2(T) for the drawing
     /// The warning boxes in the order they are shown: the bottom width, then gap and length.
-    std::vector<StaggeredMessage> warnings;
+    std::vector<DesignPrompt> warnings;
     std::string_view statusLine; // the shallow-soil text or empty
     StaggeredAdvice advice;
     bool operator==(const StaggeredResult&) const = default;
 };
 
-/// Calculate of either section on numbers that passed staggeredPercentageOverLimit. Refuses zero or
+/// Calculate of either section on numbers that passed percentageOverLimit. Refuses zero or
 /// negative runoff, percentage, gap, trench length, plot sides or interval, and any result that is
 /// not finite.
 OrRefusal<StaggeredResult> designStaggered(const StaggeredInputs& in);

@@ -2,7 +2,7 @@
 // The curve-number table: CN2 from land use or cover, treatment or practice, hydrologic condition
 // and hydrologic soil group, as the watershed page's four curve-number lists describe the land.
 
-#include "core/tables/lookup_prompt.h"
+#include "core/outcome.h"
 
 #include <array>
 #include <optional>
@@ -44,7 +44,7 @@ inline constexpr std::array<std::string_view, 4> kSoilGroups = {"A", "B", "C", "
 std::span<const CurveNumberRule> curveNumberTable();
 
 enum class CoverField { LandUse, Treatment, Condition, SoilGroup };
-using CoverPrompt = LookupPrompt<CoverField>;
+using CoverPrompt = Prompt<CoverField>;
 
 /// The one message a press shows for a list still at "Select" (all four: one message of its own),
 /// or nothing. The press goes on to the lookup after it: the rules that do not consult the

@@ -2,7 +2,7 @@
 // The hydrologic soil group finder: the group "A" to "D" from runoff potential, soil type and
 // infiltration rate, by a fixed decision table of 64 entries.
 
-#include "core/tables/lookup_prompt.h"
+#include "core/outcome.h"
 
 #include <array>
 #include <optional>
@@ -43,7 +43,7 @@ struct SoilGroupRow {
 std::span<const SoilGroupRow> soilGroupTable();
 
 enum class SoilFinderField { RunoffPotential, SoilType, InfiltrationRate };
-using SoilFinderPrompt = LookupPrompt<SoilFinderField>;
+using SoilFinderPrompt = Prompt<SoilFinderField>;
 
 /// The one message a press shows for a list still at its start text (all three: one message of
 /// its own), or nothing. The press goes on to the lookup, which then finds nothing.

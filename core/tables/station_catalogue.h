@@ -2,7 +2,7 @@
 // The rainfall station catalogue: for 21 states and one group of four-year stations, the one-day
 // maximum rainfall of a two-year return period, in whole millimetres. Built into the program.
 
-#include "core/tables/lookup_prompt.h"
+#include "core/outcome.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +48,7 @@ std::optional<std::int16_t> findRainfallMm(std::size_t group, std::string_view s
 
 /// The controls of the rainfall block a prompt can send the focus to.
 enum class StationField { StateList, SlopeField };
-using StationPrompt = LookupPrompt<StationField>;
+using StationPrompt = Prompt<StationField>;
 
 /// SUBMIT's check: no state chosen while the state list still shows its start text.
 std::optional<StationPrompt> checkStateChoice(std::string_view stateText);

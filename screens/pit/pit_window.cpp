@@ -3,6 +3,7 @@
 
 #include "core/input_messages.h"
 #include "core/pit.h"
+#include "screens/framework/checks.h"
 #include "screens/framework/windows.h"
 #include "screens/pit/pit_controls.h"
 
@@ -74,18 +75,11 @@ void publish(Action& a, const core::PitLabels& l) {
 
 void estimate(Action& a) {
     const core::PitCheck check = core::checkPitInputs(fieldTexts(a));
-    if (const auto* stop = std::get_if<core::PitStop>(&check)) {
-        a.message(stop->text, stop->title);
-        a.focus(fieldOf(stop->focus));
+    const std::optional<core::PitInputs> in = numbersOrStop(a, check, fieldOf);
+    if (!in)
         return;
-    }
-    if (const auto* bad = std::get_if<core::PitNotANumber>(&check))
-        a.refuseNotANumber(fieldOf(bad->field));
-    if (const auto* negative = std::get_if<core::PitNegative>(&check))
-        a.refuse(core::inputFaultMessage(core::InputFault::Negative, a.fieldName(fieldOf(negative->field))),
-                 fieldOf(negative->field));
 
-    const core::PitOutcome outcome = core::estimatePits(std::get<core::PitInputs>(check));
+    const core::PitOutcome outcome = core::estimatePits(*in);
     if (const auto* zero = std::get_if<core::PitZeroDivisor>(&outcome))
         refuseZeroDivisor(a, zero->divisor);
     if (const auto* overflow = std::get_if<core::PitNotFinite>(&outcome))

@@ -9,22 +9,22 @@ namespace screens::continuous {
 using namespace trenching;
 using core::TrenchSection;
 
-int fieldOf(core::ContinuousField f) {
+int fieldOf(core::DesignField f) {
     switch (f) {
-    case core::ContinuousField::Percentage: return Text8;
-    case core::ContinuousField::Width: return Text2;
-    case core::ContinuousField::TopWidth: return Text22;
-    case core::ContinuousField::BottomWidth: return Text23;
-    case core::ContinuousField::Depth: return Text3;
-    case core::ContinuousField::PlotWidth: return Text6;
-    case core::ContinuousField::PlotLength: return Text17;
-    case core::ContinuousField::Slope: return Text4;
-    case core::ContinuousField::SoilDepth: return Text24;
-    case core::ContinuousField::RowSpacing: return Text28;
+    case core::DesignField::Percentage: return Text8;
+    case core::DesignField::Width: return Text2;
+    case core::DesignField::TopWidth: return Text22;
+    case core::DesignField::BottomWidth: return Text23;
+    case core::DesignField::Depth: return Text3;
+    case core::DesignField::PlotWidth: return Text6;
+    case core::DesignField::PlotLength: return Text17;
+    case core::DesignField::Slope: return Text4;
+    case core::DesignField::SoilDepth: return Text24;
+    case core::DesignField::RowSpacing: return Text28;
     // The continuous panel has no gap or trench length, and its checks never name them.
-    case core::ContinuousField::Gap:
-    case core::ContinuousField::TrenchLength:
-    case core::ContinuousField::Cost: break;
+    case core::DesignField::Gap:
+    case core::DesignField::TrenchLength:
+    case core::DesignField::Cost: break;
     }
     return Text5;
 }
@@ -58,13 +58,13 @@ core::ContinuousDesignInputs designInputs(const Action& a, TrenchSection section
     return in;
 }
 
-void showMessage(Action& a, const core::ContinuousMessage& m) {
+void showMessage(Action& a, const core::DesignPrompt& m) {
     a.message(m.text, m.title);
     if (m.focus)
         a.focus(fieldOf(*m.focus));
 }
 
-void showStop(Action& a, const core::ContinuousStop& stop) {
+void showStop(Action& a, const core::DesignStop& stop) {
     showMessage(a, stop.message);
     if (stop.percentageText)
         a.setText(Text8, *stop.percentageText);

@@ -12,7 +12,7 @@
 namespace screens::continuous {
 
 /// The control of a field of the continuous input panel.
-int fieldOf(core::ContinuousField f);
+int fieldOf(core::DesignField f);
 
 /// The estimated runoff as the runoff result panel shows it (2 decimals); refuses the press, saying
 /// what to do, when that label holds no number.
@@ -34,9 +34,9 @@ void showStatus(Action& a, std::string_view text);
 /// The numbers of one calculation, read in the order the calculation reads them.
 core::ContinuousDesignInputs designInputs(const Action& a, core::TrenchSection section);
 
-void showMessage(Action& a, const core::ContinuousMessage& m);
+void showMessage(Action& a, const core::DesignPrompt& m);
 /// A check's message, and the percentage field rewritten when the check says so.
-void showStop(Action& a, const core::ContinuousStop& stop);
+void showStop(Action& a, const core::DesignStop& stop);
 
 /// P above 100 stops a calculation before anything is shown: the message, and "100" back in place.
 bool stoppedByPercentage(Action& a);

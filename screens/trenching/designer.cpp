@@ -116,12 +116,12 @@ void enterTrapezoidal(Action& a) {
 
 // Checks the percentage and the cost; when they pass, the section's Calculate takes Submit's place.
 void submit(Action& a, int submitButton, int calculateButton) {
-    const core::ContinuousSubmitCheck check = core::checkContinuousSubmit(a.text(Text8), a.text(Text5));
-    if (const auto* bad = std::get_if<core::ContinuousNotANumber>(&check))
+    const core::SubmitCheck check = core::checkSubmit(a.text(Text8), a.text(Text5));
+    if (const auto* bad = std::get_if<core::NotANumber<core::DesignField>>(&check))
         a.refuseNotANumber(fieldOf(bad->field));
-    if (const auto* stop = std::get_if<core::ContinuousStop>(&check))
+    if (const auto* stop = std::get_if<core::DesignStop>(&check))
         return showStop(a, *stop);
-    if (const auto* ready = std::get_if<core::ContinuousSubmitReady>(&check)) {
+    if (const auto* ready = std::get_if<core::SubmitReady>(&check)) {
         a.show({calculateButton});
         a.hide({submitButton});
         a.show({Label155});

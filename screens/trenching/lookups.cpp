@@ -2,6 +2,7 @@
 // and the lookup, and writes the result back.
 
 #include "screens/trenching/lookups.h"
+#include "screens/framework/checks.h"
 
 #include "core/tables/curve_number_table.h"
 #include "core/tables/soil_group_table.h"
@@ -95,8 +96,7 @@ void submitState(Action& a, const StationControls& c) {
     const std::string state = a.text(c.stateList);
     hideStationLists(a, c);
     if (const auto prompt = core::checkStateChoice(state)) {
-        a.message(prompt->text, prompt->title);
-        a.focus(fieldOf(c, prompt->focus));
+        showPrompt(a, *prompt, [&](auto field) { return fieldOf(c, field); });
     } else if (const auto group = core::groupNamed(state)) {
         a.show({c.stationLists[*group]});
     }
@@ -130,8 +130,7 @@ void determineRainfall(Action& a, const StationControls& c) {
 void determineCurveNumber(Action& a, const CoverControls& c) {
     const core::CoverSelection chosen = coverSelection(a, c);
     if (const auto prompt = core::checkCoverSelection(chosen)) {
-        a.message(prompt->text, prompt->title);
-        a.focus(fieldOf(c, prompt->focus));
+        showPrompt(a, *prompt, [&](auto field) { return fieldOf(c, field); });
     }
     if (const auto cn = core::findCurveNumber(chosen))
         a.set(c.curveNumber, *cn);
@@ -140,8 +139,7 @@ void determineCurveNumber(Action& a, const CoverControls& c) {
 void findSoilGroup(Action& a, const SoilFinderControls& c) {
     const core::SoilGroupSelection chosen = soilGroupSelection(a, c);
     if (const auto prompt = core::checkSoilGroupSelection(chosen)) {
-        a.message(prompt->text, prompt->title);
-        a.focus(fieldOf(c, prompt->focus));
+        showPrompt(a, *prompt, [&](auto field) { return fieldOf(c, field); });
     }
     if (const auto group = core::findSoilGroup(chosen))
         a.setText(c.soilGroup, *group);

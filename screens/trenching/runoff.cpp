@@ -3,6 +3,7 @@
 
 #include "core/runoff.h"
 #include "core/input_messages.h"
+#include "screens/framework/checks.h"
 #include "screens/trenching/controls.h"
 #include "screens/trenching/window.h"
 
@@ -54,18 +55,11 @@ void estimateRunoff(Action& a, core::SoilClass soil) {
     const core::WatershedCheck check = core::checkWatershed(
         {a.text(Text1), a.text(Text4), a.text(Text9), a.text(Text24), a.text(Text28), a.text(Text27)});
 
-    if (const auto* stop = std::get_if<core::WatershedStop>(&check)) {
-        a.message(stop->text, stop->title);
-        a.focus(fieldOf(stop->focus));
+    const std::optional<core::WatershedNumbers> in = numbersOrStop(a, check, fieldOf);
+    if (!in)
         return;
-    }
-    if (std::holds_alternative<core::WatershedSilentStop>(check))
-        return;
-    if (const auto* bad = std::get_if<core::WatershedNotANumber>(&check))
-        a.refuseNotANumber(fieldOf(bad->field));
-
-    const auto& in = std::get<core::WatershedNumbers>(check);
-    const core::RunoffEstimate estimate = core::estimateRunoff(in.rainfallMm, in.slopePercent, in.cn2, soil);
+    const core::RunoffEstimate estimate =
+        core::estimateRunoff(in->rainfallMm, in->slopePercent, in->cn2, soil);
     if (const auto* failure = std::get_if<core::RunoffFailure>(&estimate))
         refuseEstimate(a, *failure);
     publish(a, std::get<core::RunoffResult>(estimate));

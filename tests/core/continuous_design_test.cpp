@@ -348,7 +348,7 @@ TEST(ContinuousDesign, StepFunctionsRefuseTheirOwnDivisors) {
     const auto perHectare = costPerHectare(42782, 100, 0);
     ASSERT_TRUE(std::holds_alternative<DesignRefusal>(perHectare));
     EXPECT_EQ(std::get<DesignRefusal>(perHectare).text(), "The plot length must be above zero.");
-    EXPECT_EQ(std::get<DesignRefusal>(perHectare).field, ContinuousField::PlotLength);
+    EXPECT_EQ(std::get<DesignRefusal>(perHectare).field, DesignField::PlotLength);
 
     const auto harvest = harvestSummary(7.12, 100, 1e306);
     ASSERT_TRUE(std::holds_alternative<DesignRefusal>(harvest));
@@ -407,22 +407,20 @@ TEST(ContinuousAdviceDecision, OpensThePanelForTooSmallAnIntervalOrTooWideATrenc
 TEST(ContinuousAdviceDecision, WarnsOnlyWhenTheBottomIsWiderThanTheTop) {
     EXPECT_EQ(bottomWidthWarning(60, 45), std::nullopt);
     EXPECT_EQ(bottomWidthWarning(60, 60), std::nullopt);
-    EXPECT_EQ(bottomWidthWarning(45, 60),
-              (ContinuousMessage{"Bottom width should not be more than top width.", "WARNING",
-                                 ContinuousField::BottomWidth}));
+    EXPECT_EQ(bottomWidthWarning(45, 60), (DesignPrompt{"Bottom width should not be more than top width.",
+                                                        "WARNING", DesignField::BottomWidth}));
 }
 
 TEST(ContinuousSubmit, ChecksPercentageThenCostInOrder) {
-    const ContinuousStop percentageTooHigh{{"RUNOFF VALUE CANNOT EXCEED 100%", "WARNING", std::nullopt},
-                                           "100"};
-    const ContinuousStop costMissing{{"You have not submitted cost of earth work. Furnish cost and proceed.",
-                                      "SUBMIT INFORMATION", ContinuousField::Cost},
-                                     std::nullopt};
-    const ContinuousSubmitReady ready{"Click Calculate"};
+    const DesignStop percentageTooHigh{{"RUNOFF VALUE CANNOT EXCEED 100%", "WARNING", std::nullopt}, "100"};
+    const DesignStop costMissing{{"You have not submitted cost of earth work. Furnish cost and proceed.",
+                                  "SUBMIT INFORMATION", DesignField::Cost},
+                                 std::nullopt};
+    const SubmitReady ready{"Click Calculate"};
     const struct {
         const char* percentage;
         const char* cost;
-        ContinuousSubmitCheck expected;
+        SubmitCheck expected;
     } rows[] = {
         {"100", "60", ready},
         {" 80 ", "0.5", ready},
@@ -430,24 +428,24 @@ TEST(ContinuousSubmit, ChecksPercentageThenCostInOrder) {
         {"101", "", percentageTooHigh}, // the percentage is checked first
         {"101", "abc", percentageTooHigh},
         {"100", "", costMissing},
-        {"100", "0", ContinuousSubmitIdle{}},
-        {"100", "-60", ContinuousSubmitIdle{}},
+        {"100", "0", SilentStop{}},
+        {"100", "-60", SilentStop{}},
         {"0", "60", ready}, // Submit leaves a zero percentage to Calculate's refusal
-        {"", "60", ContinuousNotANumber{ContinuousField::Percentage}},
-        {"abc", "", ContinuousNotANumber{ContinuousField::Percentage}},
-        {"1,5", "60", ContinuousNotANumber{ContinuousField::Percentage}},
-        {"100", " ", ContinuousNotANumber{ContinuousField::Cost}}, // blanks are not empty
-        {"100", "sixty", ContinuousNotANumber{ContinuousField::Cost}},
+        {"", "60", NotANumber<DesignField>{DesignField::Percentage}},
+        {"abc", "", NotANumber<DesignField>{DesignField::Percentage}},
+        {"1,5", "60", NotANumber<DesignField>{DesignField::Percentage}},
+        {"100", " ", NotANumber<DesignField>{DesignField::Cost}}, // blanks are not empty
+        {"100", "sixty", NotANumber<DesignField>{DesignField::Cost}},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(checkContinuousSubmit(row.percentage, row.cost), row.expected)
+        EXPECT_EQ(checkSubmit(row.percentage, row.cost), row.expected)
             << "percentage \"" << row.percentage << "\", cost \"" << row.cost << "\"";
 }
 
 TEST(ContinuousSubmit, CalculateStopsAbove100PercentOnly) {
     EXPECT_EQ(percentageOverLimit(100), std::nullopt);
     EXPECT_EQ(percentageOverLimit(0), std::nullopt);
-    const std::optional<ContinuousStop> stop = percentageOverLimit(252.81);
+    const std::optional<DesignStop> stop = percentageOverLimit(252.81);
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->message.text, "RUNOFF VALUE CANNOT EXCEED 100%");
     EXPECT_EQ(stop->message.title, "WARNING");
@@ -455,9 +453,9 @@ TEST(ContinuousSubmit, CalculateStopsAbove100PercentOnly) {
 }
 
 TEST(ContinuousSubmit, NamesFieldsByTheirCaptions) {
-    EXPECT_EQ(designFieldCaption(ContinuousField::Percentage), "% of runoff to be trapped");
-    EXPECT_EQ(designFieldCaption(ContinuousField::Cost), "Cost of earth work (Rs/cu.m)");
-    EXPECT_EQ(designFieldCaption(ContinuousField::Slope), "Slope %");
+    EXPECT_EQ(designFieldCaption(DesignField::Percentage), "% of runoff to be trapped");
+    EXPECT_EQ(designFieldCaption(DesignField::Cost), "Cost of earth work (Rs/cu.m)");
+    EXPECT_EQ(designFieldCaption(DesignField::Slope), "Slope %");
 }
 
 // --- randomized comparison with a recomputation written apart ----------------------------------------

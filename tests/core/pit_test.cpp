@@ -14,8 +14,8 @@ using core::PitField;
 using core::PitInputs;
 using core::PitInputTooLarge;
 using core::PitLabels;
-using core::PitNegative;
-using core::PitNotANumber;
+using core::Negative;
+using core::NotANumber;
 using core::PitNotFinite;
 using core::PitOutcome;
 using core::PitStop;
@@ -264,31 +264,32 @@ TEST(PitChecks, EmptinessComesBeforeNumbersAndNothingElseIsChecked) {
          }),
          empty("PLEASE ENTER PLOT WIDTH.", PitField::PlotWidth)},
         {"blanks are not empty, and not a number", fieldsWith([](Fields& f) { f[PitField::PitDepth] = " "; }),
-         PitNotANumber{PitField::PitDepth}},
+         NotANumber<PitField>{PitField::PitDepth}},
         {"the first text that is not a number is named", fieldsWith([](Fields& f) {
              f[PitField::EarthworkCost] = "1,5";
              f[PitField::PlotLength] = "x";
          }),
-         PitNotANumber{PitField::EarthworkCost}},
+         NotANumber<PitField>{PitField::EarthworkCost}},
         {"zero passes, minus zero too", fieldsWith([](Fields& f) {
              f[PitField::RowSpacing] = "0";
              f[PitField::SoilDepth] = "-0";
          }),
          PitInputs{0, 8, 0, 60, 60, 60, 100, 100, 100}},
         {"a negative value is named", fieldsWith([](Fields& f) { f[PitField::EarthworkCost] = "-100"; }),
-         PitNegative{PitField::EarthworkCost}},
+         Negative<PitField>{PitField::EarthworkCost}},
         {"two negative plot sides are refused although their area is positive", fieldsWith([](Fields& f) {
              f[PitField::PlotLength] = "-100";
              f[PitField::PlotWidth] = "-100";
          }),
-         PitNegative{PitField::PlotLength}},
+         Negative<PitField>{PitField::PlotLength}},
         {"the first field that is not a number or negative is named", fieldsWith([](Fields& f) {
              f[PitField::RowSpacing] = "-8";
              f[PitField::PlantSpacing] = "x";
          }),
-         PitNegative{PitField::RowSpacing}},
+         Negative<PitField>{PitField::RowSpacing}},
         {"a tiny negative is still negative",
-         fieldsWith([](Fields& f) { f[PitField::PitDepth] = "-1e-300"; }), PitNegative{PitField::PitDepth}},
+         fieldsWith([](Fields& f) { f[PitField::PitDepth] = "-1e-300"; }),
+         Negative<PitField>{PitField::PitDepth}},
     };
     for (const auto& r : rows)
         EXPECT_TRUE(checkPitInputs(r.fields.view()) == r.expected) << r.what;

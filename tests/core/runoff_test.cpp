@@ -15,14 +15,14 @@
 
 using core::checkWatershed;
 using core::estimateRunoff;
+using core::NotANumber;
 using core::RunoffFailure;
 using core::RunoffResult;
+using core::SilentStop;
 using core::SoilClass;
 using core::WatershedCheck;
 using core::WatershedField;
-using core::WatershedNotANumber;
 using core::WatershedNumbers;
-using core::WatershedSilentStop;
 using core::WatershedStop;
 using core::WatershedTexts;
 
@@ -140,11 +140,11 @@ std::string describe(const WatershedCheck& c) {
                std::to_string(n->cn2) + " " + std::to_string(n->soilDepthCm);
     if (const auto* s = std::get_if<WatershedStop>(&c))
         return "stop \"" + std::string(s->text) + "\" / \"" + std::string(s->title) + "\" focus " +
-               std::to_string(static_cast<int>(s->focus));
-    if (std::holds_alternative<WatershedSilentStop>(c))
+               (s->focus ? std::to_string(static_cast<int>(*s->focus)) : std::string("none"));
+    if (std::holds_alternative<SilentStop>(c))
         return "silent stop";
     return "not a number in field " +
-           std::to_string(static_cast<int>(std::get<WatershedNotANumber>(c).field));
+           std::to_string(static_cast<int>(std::get<NotANumber<WatershedField>>(c).field));
 }
 
 constexpr const char* kSubmit = "SUBMIT INFORMATION";
@@ -169,7 +169,7 @@ const WatershedStop kPlantsClose{"VERY CLOSE PLANT TO PLANT SPACING NOT RECOMMEN
                                  "CHECK PLANT TO PLANT SPACING", WatershedField::PlantSpacing};
 
 WatershedCheck notANumber(WatershedField f) {
-    return WatershedNotANumber{f};
+    return NotANumber<WatershedField>{f};
 }
 
 } // namespace
@@ -243,10 +243,10 @@ TEST(WatershedChecks, ZeroOrNegativeInputsStopSilentlyAfterEveryMessage) {
         Texts texts;
         WatershedCheck expected;
     } rows[] = {
-        {"slope 0", with([](Texts& t) { t.slope = "0"; }), WatershedSilentStop{}},
-        {"CN2 0", with([](Texts& t) { t.cn2 = "0"; }), WatershedSilentStop{}},
-        {"rainfall 0", with([](Texts& t) { t.rainfall = "0"; }), WatershedSilentStop{}},
-        {"negative rainfall", with([](Texts& t) { t.rainfall = "-5"; }), WatershedSilentStop{}},
+        {"slope 0", with([](Texts& t) { t.slope = "0"; }), SilentStop{}},
+        {"CN2 0", with([](Texts& t) { t.cn2 = "0"; }), SilentStop{}},
+        {"rainfall 0", with([](Texts& t) { t.rainfall = "0"; }), SilentStop{}},
+        {"negative rainfall", with([](Texts& t) { t.rainfall = "-5"; }), SilentStop{}},
         {"slope 0 with close plants: the message comes first", with([](Texts& t) {
              t.slope = "0";
              t.plantSpacing = "1";

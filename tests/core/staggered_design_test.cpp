@@ -233,18 +233,17 @@ TEST(StaggeredDesign, WarningsComeBottomWidthFirstAndTheCalculationGoesOn) {
     const struct {
         const char* name;
         StaggeredInputs in;
-        std::vector<StaggeredMessage> warnings;
+        std::vector<DesignPrompt> warnings;
     } rows[] = {
         {"equal gap and length", rectangular(), {}},
-        {"length 3, gap 2", withRow(rectangular(), 2, 3), {{kGapWarning, "WARNING", StaggeredField::Gap}}},
+        {"length 3, gap 2", withRow(rectangular(), 2, 3), {{kGapWarning, "WARNING", DesignField::Gap}}},
         {"bottom 70 under top 60",
          trapezoidal(60, 70),
-         {{kBottomWarning, "WARNING", StaggeredField::BottomWidth}}},
+         {{kBottomWarning, "WARNING", DesignField::BottomWidth}}},
         {"bottom equal to top", trapezoidal(60, 60), {}},
         {"both",
          withRow(trapezoidal(60, 70), 2.5, 2),
-         {{kBottomWarning, "WARNING", StaggeredField::BottomWidth},
-          {kGapWarning, "WARNING", StaggeredField::Gap}}},
+         {{kBottomWarning, "WARNING", DesignField::BottomWidth}, {kGapWarning, "WARNING", DesignField::Gap}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -385,31 +384,31 @@ TEST(StaggeredDesign, IntervalAloneRefusesTheDivisorsItUses) {
 }
 
 TEST(StaggeredSubmit, ChecksPercentageThenCostOnTheTexts) {
-    const StaggeredStop percentageStop{{"RUNOFF VALUE CANNOT EXCEED 100%", "WARNING", std::nullopt}, "100"};
-    const StaggeredStop costMissing{{"You have not submitted cost of earth work. Furnish cost and proceed.",
-                                     "SUBMIT INFORMATION", StaggeredField::Cost},
-                                    std::nullopt};
+    const DesignStop percentageStop{{"RUNOFF VALUE CANNOT EXCEED 100%", "WARNING", std::nullopt}, "100"};
+    const DesignStop costMissing{{"You have not submitted cost of earth work. Furnish cost and proceed.",
+                                  "SUBMIT INFORMATION", DesignField::Cost},
+                                 std::nullopt};
     const struct {
         const char* percentage;
         const char* cost;
-        StaggeredSubmitCheck expected;
+        SubmitCheck expected;
     } rows[] = {
-        {"100", "100", StaggeredSubmitReady{"Click Calculate"}},
+        {"100", "100", SubmitReady{"Click Calculate"}},
         {"120", "100", percentageStop},
         {"120", "", percentageStop},
         {"100", "", costMissing},
-        {"100", "0", StaggeredSubmitIdle{}},
-        {"100", "-5", StaggeredSubmitIdle{}},
-        {"abc", "100", StaggeredNotANumber{StaggeredField::Percentage}},
-        {"", "100", StaggeredNotANumber{StaggeredField::Percentage}},
-        {"100", " ", StaggeredNotANumber{StaggeredField::Cost}},
+        {"100", "0", SilentStop{}},
+        {"100", "-5", SilentStop{}},
+        {"abc", "100", NotANumber<DesignField>{DesignField::Percentage}},
+        {"", "100", NotANumber<DesignField>{DesignField::Percentage}},
+        {"100", " ", NotANumber<DesignField>{DesignField::Cost}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << '"' << row.percentage << "\", \"" << row.cost << '"');
-        EXPECT_EQ(checkStaggeredSubmit(row.percentage, row.cost), row.expected);
+        EXPECT_EQ(checkSubmit(row.percentage, row.cost), row.expected);
     }
-    EXPECT_EQ(staggeredPercentageOverLimit(100), std::nullopt);
-    EXPECT_EQ(staggeredPercentageOverLimit(100.01), percentageStop);
+    EXPECT_EQ(percentageOverLimit(100), std::nullopt);
+    EXPECT_EQ(percentageOverLimit(100.01), percentageStop);
 }
 
 TEST(StaggeredOpening, GapDivisorsOfTheTwoSections) {
@@ -435,8 +434,8 @@ TEST(StaggeredOpening, StartWidthsBySection) {
 }
 
 TEST(StaggeredFields, CaptionsAreThoseBesideTheFields) {
-    EXPECT_EQ(designFieldCaption(StaggeredField::Gap), "Gap between trench (m)");
-    EXPECT_EQ(designFieldCaption(StaggeredField::TrenchLength), "Length of trench (m)");
-    EXPECT_EQ(designFieldCaption(StaggeredField::Cost), "Cost of earth work (Rs/cu.m)");
-    EXPECT_EQ(designFieldCaption(StaggeredField::Percentage), "% of runoff to be trapped");
+    EXPECT_EQ(designFieldCaption(DesignField::Gap), "Gap between trench (m)");
+    EXPECT_EQ(designFieldCaption(DesignField::TrenchLength), "Length of trench (m)");
+    EXPECT_EQ(designFieldCaption(DesignField::Cost), "Cost of earth work (Rs/cu.m)");
+    EXPECT_EQ(designFieldCaption(DesignField::Percentage), "% of runoff to be trapped");
 }
