@@ -2,6 +2,7 @@
 
 #include "ui/backgrounds.h"
 #include "ui/backgrounds/continuous_drawings.h"
+#include "ui/backgrounds/staggered_drawings.h"
 
 #include <QPainterPath>
 
@@ -204,6 +205,8 @@ void paintTrenchingBackground(QPainter& p, std::string_view panel, QSizeF twips)
         paintRedesignPanel(p);
     else if (panel == "Picture11" || panel == "Picture17")
         paintContinuousDrawing(p, panel, twips);
+    else if (panel == "Picture12" || panel == "Picture15")
+        paintStaggeredDrawing(p, panel, twips);
 }
 
 } // namespace ui
