@@ -1,6 +1,7 @@
 #include "screens/trenching/calculation.h"
 
 #include "screens/trenching/controls.h"
+#include "screens/trenching/designer_panel.h"
 
 #include <optional>
 #include <string>
@@ -10,23 +11,7 @@ using namespace trenching;
 using core::TrenchSection;
 
 int fieldOf(core::ContinuousField f) {
-    switch (f) {
-    case core::ContinuousField::Percentage: return Text8;
-    case core::ContinuousField::Width: return Text2;
-    case core::ContinuousField::TopWidth: return Text22;
-    case core::ContinuousField::BottomWidth: return Text23;
-    case core::ContinuousField::Depth: return Text3;
-    case core::ContinuousField::PlotWidth: return Text6;
-    case core::ContinuousField::PlotLength: return Text17;
-    case core::ContinuousField::Slope: return Text4;
-    case core::ContinuousField::SoilDepth: return Text24;
-    case core::ContinuousField::RowSpacing: return Text28;
-    // The continuous panel has no gap or trench length, and its checks never name them.
-    case core::ContinuousField::Gap:
-    case core::ContinuousField::TrenchLength:
-    case core::ContinuousField::Cost: break;
-    }
-    return Text5;
+    return trenching::fieldOf(kContinuousRectangular, f);
 }
 
 // The label has no caption of its own, so a text there that is not a number is named here.

@@ -22,6 +22,27 @@ inline constexpr Twips kVerticalInterval{10240, 4500, 735, 255}; // right of the
 
 } // namespace screens::continuous_drawing
 
+namespace screens::staggered_drawing {
+
+// Places of the value cells of the two staggered layout drawings, in twips within the drawing. The
+// plan of the plot (upper left) shows the rows of short trenches; under it a plan detail shows two
+// trenches of one row and one of the next row; the cross-section and the slope profile on the right
+// are those of the continuous drawings, at the same places.
+inline constexpr Twips kPlotWidth{3383, 240, 735, 255};       // above the plan
+inline constexpr Twips kRowCount{540, 2160, 735, 255};        // left of the plan
+inline constexpr Twips kPlotLength{6060, 2100, 735, 255};     // right of the plan
+inline constexpr Twips kPlanInterval{4560, 1973, 735, 255};   // between two rows of the plan
+inline constexpr Twips kTrenchLength{1800, 4320, 735, 255};   // above the first trench of the detail
+inline constexpr Twips kTrenchGap{3083, 3960, 735, 255};      // above the gap, a line higher
+inline constexpr Twips kDetailInterval{5520, 5243, 735, 255}; // right of the detail, between its rows
+inline constexpr Twips kTopWidth = continuous_drawing::kTopWidth;
+inline constexpr Twips kDepth = continuous_drawing::kDepth;
+inline constexpr Twips kBottomWidth = continuous_drawing::kBottomWidth;
+inline constexpr Twips kProfileInterval = continuous_drawing::kProfileInterval;
+inline constexpr Twips kVerticalInterval = continuous_drawing::kVerticalInterval;
+
+} // namespace screens::staggered_drawing
+
 // A value cell: small dark-red bold text, centred, on the drawing's own white.
 #define TRENCHING_DRAWING_CELL(panel, cell)                                                                  \
     label()                                                                                                  \
@@ -53,5 +74,30 @@ inline constexpr Twips kVerticalInterval{10240, 4500, 735, 255}; // right of the
     X(Label134, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kBottomWidth))              \
     X(Label137, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kProfileInterval))         \
     X(Label136, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kVerticalInterval))
-#define TRENCHING_STAGGERED_DRAWING_CONTROLS(X)
+#define TRENCHING_STAGGERED_DRAWING_CONTROLS(X)                                                              \
+    /* rectangular drawing */                                                                                \
+    X(Label77, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlotWidth))                  \
+    X(Label103, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kRowCount))                  \
+    X(Label78, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlotLength))                 \
+    X(Label79, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlanInterval))               \
+    X(Label80, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTrenchLength))               \
+    X(Label81, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTrenchGap))                  \
+    X(Label101, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kDetailInterval))            \
+    X(Label83, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTopWidth))                   \
+    X(Label82, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kDepth))                      \
+    X(Label5, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kProfileInterval))             \
+    X(Label4, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kVerticalInterval))            \
+    /* trapezoidal drawing */                                                                                \
+    X(Label110, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlotWidth))                 \
+    X(Label109, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kRowCount))                  \
+    X(Label111, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlotLength))                \
+    X(Label3, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlanInterval))                \
+    X(Label112, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTrenchLength))              \
+    X(Label113, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTrenchGap))                 \
+    X(Label114, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kDetailInterval))            \
+    X(Label115, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTopWidth))                  \
+    X(Label117, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kDepth))                     \
+    X(Label116, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kBottomWidth))               \
+    X(Label7, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kProfileInterval))             \
+    X(Label6, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kVerticalInterval))
 // clang-format on
