@@ -4,6 +4,7 @@
 // under a second.
 
 #include "core/designers/continuous_design.h"
+#include "core/designers/staggered_design.h"
 #include "core/numbers.h"
 #include "core/pit.h"
 #include "core/runoff.h"
@@ -83,6 +84,25 @@ void continuousDesign(benchmark::State& state) {
 }
 BENCHMARK(continuousDesign)->Name("core::designContinuous");
 
+void staggeredDesign(benchmark::State& state) {
+    core::StaggeredInputs in;
+    in.widthCm = 45;
+    in.depthCm = 45;
+    in.plotWidthM = 100;
+    in.plotLengthM = 100;
+    in.gapM = 2;
+    in.trenchLengthM = 2;
+    in.costPerCubicM = 100;
+    in.slopePercent = 5;
+    in.soilDepthCm = 100;
+    in.runoffCm = 7.12;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(core::designStaggered(in));
+    }
+}
+BENCHMARK(staggeredDesign)->Name("core::designStaggered");
+
 void pitEstimate(benchmark::State& state) {
     const core::PitTexts texts = {"8", "8", "100", "60", "60", "60", "100", "100", "100"};
     for (auto _ : state) {
@@ -105,6 +125,23 @@ void blackSoilPress(benchmark::State& state) {
         state.SkipWithError("the press did not publish the runoff");
 }
 BENCHMARK(blackSoilPress)->Name("Session::click Trenching.Command2");
+
+// The staggered rectangular Calculate on the default watershed: every field read, the design, the
+// results, drawing values, advice and options written back and the commit.
+void staggeredCalculatePress(benchmark::State& state) {
+    namespace tr = screens::trenching;
+    Session session;
+    session.open(WindowId::Trenching);
+    session.click(WindowId::Trenching, tr::Command2);
+    session.click(WindowId::Trenching, tr::Command13);
+    session.type(WindowId::Trenching, tr::Text13, "100");
+    session.click(WindowId::Trenching, tr::Command18);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(session.click(WindowId::Trenching, tr::Command9));
+    if ((*session.window(WindowId::Trenching))[tr::Label42].text != "1.42")
+        state.SkipWithError("the press did not publish the staggered design");
+}
+BENCHMARK(staggeredCalculatePress)->Name("Session::click Trenching.Command9");
 
 void pitPress(benchmark::State& state) {
     Session session;

@@ -64,7 +64,7 @@ void Action::refuse(std::string text, int field) const {
     throw Refusal{std::move(text), field};
 }
 
-void Action::setShown(std::initializer_list<int> ids, bool shown) {
+void Action::setShown(std::span<const int> ids, bool shown) {
     for (int id : ids)
         w_[id].shown = shown;
 }

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +56,11 @@ class Action {
     void setText(int id, std::string_view t) { w_[id].text = std::string(t); }
     /// Writes x through the number rules; refuses the press when x is not finite.
     void set(int id, double x);
-    void show(std::initializer_list<int> ids) { setShown(ids, true); }
-    void hide(std::initializer_list<int> ids) { setShown(ids, false); }
+    void show(std::initializer_list<int> ids) { setShown({ids.begin(), ids.size()}, true); }
+    void hide(std::initializer_list<int> ids) { setShown({ids.begin(), ids.size()}, false); }
+    /// A named group of controls, shown or hidden together.
+    void show(std::span<const int> group) { setShown(group, true); }
+    void hide(std::span<const int> group) { setShown(group, false); }
     void addItems(int id, std::initializer_list<std::string_view> entries);
 
     // Refusals: each ends the press with one "INVALID INPUT" message carrying the text.
@@ -83,7 +87,7 @@ class Action {
     std::string fieldName(int id) const;
 
   private:
-    void setShown(std::initializer_list<int> ids, bool shown);
+    void setShown(std::span<const int> ids, bool shown);
 
     WindowState& w_;
     std::vector<Message> messages_;

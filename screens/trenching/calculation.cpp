@@ -1,6 +1,7 @@
 #include "screens/trenching/calculation.h"
 
 #include "screens/trenching/controls.h"
+#include "screens/trenching/designer_panel.h"
 
 #include <optional>
 #include <string>
@@ -10,23 +11,7 @@ using namespace trenching;
 using core::TrenchSection;
 
 int fieldOf(core::DesignField f) {
-    switch (f) {
-    case core::DesignField::Percentage: return Text8;
-    case core::DesignField::Width: return Text2;
-    case core::DesignField::TopWidth: return Text22;
-    case core::DesignField::BottomWidth: return Text23;
-    case core::DesignField::Depth: return Text3;
-    case core::DesignField::PlotWidth: return Text6;
-    case core::DesignField::PlotLength: return Text17;
-    case core::DesignField::Slope: return Text4;
-    case core::DesignField::SoilDepth: return Text24;
-    case core::DesignField::RowSpacing: return Text28;
-    // The continuous panel has no gap or trench length, and its checks never name them.
-    case core::DesignField::Gap:
-    case core::DesignField::TrenchLength:
-    case core::DesignField::Cost: break;
-    }
-    return Text5;
+    return trenching::fieldOf(kContinuousRectangular, f);
 }
 
 // The label has no caption of its own, so a text there that is not a number is named here.

@@ -142,7 +142,7 @@ inline constexpr Colour kFieldYellow = colour::lightYellow;
     X(Label16, label().in(Picture13).at(120, 1740, 6855, 420).sans(8.25, true).colours(colour::red, kSystemColour)) \
     /* advice panel */                                                                                           \
     X(Picture20, panel().at(4200, 3360, 7095, 1815).hidden())                                                    \
-    X(Label65, label().in(Picture20).at(120, 0, 6855, 1335).sans(12, true).centred().colours(colour::red, kSystemColour)) \
+    X(Label65, label().in(Picture20).at(120, 0, 6855, 1335).says("Label65").sans(12, true).centred().colours(colour::red, kSystemColour)) \
     X(Command55, button().in(Picture20).at(1920, 1320, 975, 480).says("NO").sans(13.5, true))                    \
     X(Command25, TRENCHING_MODIFY_DIMENSIONS)                                                                    \
     X(Command26, TRENCHING_MODIFY_DIMENSIONS)                                                                    \

@@ -1,303 +1,431 @@
-// The continuous trench designer's buttons on the design window: the two entry buttons of the
-// watershed page, Submit and Calculate of each cross-section, the layout drawings with their BACK
-// buttons, and Back from the result panel to the watershed page. The arithmetic is core's
-// (core/continuous_design.h); these handlers read the field texts, call it and lay out the answer.
+// The trench designers' buttons on the design window, written once for the four variants against
+// the description of their panels (designer_panel.h): the entry buttons of the watershed page,
+// Submit and Calculate, the layout drawings with their BACK buttons, and Back from the result panel
+// to the watershed page. The arithmetic is core's (continuous_design.h, staggered_design.h); these
+// handlers read the field texts, call it and lay out the answer.
 
 #include "core/designers/continuous_design.h"
+#include "core/designers/designer_start.h"
+#include "core/designers/staggered_design.h"
+#include "screens/framework/checks.h"
 #include "screens/trenching/calculation.h"
-#include "screens/trenching/controls.h"
+#include "screens/trenching/designer_steps.h"
 #include "screens/trenching/window.h"
 
+#include <optional>
 #include <string_view>
 #include <variant>
 
 namespace screens {
 namespace {
 using namespace trenching;
+using core::TrenchLayout;
 using core::TrenchSection;
-using namespace continuous;
 
-constexpr std::string_view kRectangularSpecificationHeading =
-    "TRENCH SPECIFICATIONS FOR CONTINUOUS CONTOUR TRENCHES WITH RECTANGULAR CROSS SECTION";
-constexpr std::string_view kTrapezoidalSpecificationHeading =
-    "TRENCH SPECIFICATIONS FOR CONTINUOUS CONTOUR TRENCHES WITH TRAPEZOIDAL CROSS SECTION";
-constexpr std::string_view kRectangularLayoutHeading =
-    "TRENCH LAYOUT FOR CONTINUOUS CONTOUR TRENCHES WITH RECTANGULAR CROSS SECTION";
-constexpr std::string_view kTrapezoidalLayoutHeading =
-    "TRENCH LAYOUT FOR CONTINUOUS CONTOUR TRENCHES WITH TRAPEZOIDAL CROSS SECTION";
+constexpr std::string_view kStartPercentage = "100";
+constexpr std::string_view kStartTrenchDepthCm = "45";
+constexpr std::string_view kNoChoice = "Select";
 
-// The fit-to-plantation options treat soils deeper and shallower than 60 cm differently and take no
-// step at exactly 60; while a designer is open a soil depth of exactly 60 reads as this, just above.
-constexpr std::string_view kSoilDepthJustAboveSixty = "60.0000009";
-constexpr std::string_view kSoilDepthSixty = "60";
+// --- messages and refusals --------------------------------------------------------------------------
 
-constexpr std::string_view kDefaultTrenchSizeCm = "45";
-constexpr std::string_view kDefaultTopWidthCm = "60";
+// A check's message box, then the focus on the field it names.
+void showMessage(Action& a, const DesignerPanel& p, const core::DesignPrompt& m) {
+    showPrompt(a, m, [&](core::DesignField field) { return fieldOf(p, field); });
+}
+
+// A check's message, and the percentage field rewritten when the check says so.
+void showStop(Action& a, const DesignerPanel& p, const core::DesignStop& stop) {
+    showMessage(a, p, stop.message);
+    if (stop.percentageText)
+        a.setText(p.fields.percentage, *stop.percentageText);
+}
+
+[[noreturn]] void refuseWith(const Action& a, const DesignerPanel& p, const core::DesignRefusal& refusal) {
+    if (refusal.field) {
+        const int field = fieldOf(p, *refusal.field);
+        a.refuse(refusal.text(a.fieldName(field)), field);
+    }
+    a.refuse(refusal.text());
+}
+
+template <typename T> T orRefuse(const Action& a, const DesignerPanel& p, core::OrRefusal<T> outcome) {
+    if (const auto* refusal = std::get_if<core::DesignRefusal>(&outcome))
+        refuseWith(a, p, *refusal);
+    return std::get<T>(std::move(outcome));
+}
 
 // --- entering the designer ------------------------------------------------------------------------
 
-// The input panel takes the watershed page's place, with only the section's Submit at its spot.
-void openInputPanel(Action& a, int submit) {
-    a.show({Picture3});
-    a.hide({Picture1, Picture2, Picture7, Picture8, Picture10});
-    a.show({submit});
-    a.hide({Command5, Command23, Command50, Command52});
-}
-
-void showRectangularWidth(Action& a) {
-    a.hide({Label129, Label130, Text22, Text23});
-    a.show({Text2});
-    a.setText(Text2, kDefaultTrenchSizeCm);
-}
-
-void showTrapezoidalWidths(Action& a) {
-    a.show({Label129, Label130, Text22, Text23});
-    a.hide({Text2});
-    a.setText(Text22, kDefaultTopWidthCm);
-    a.setText(Text23, kDefaultTrenchSizeCm);
-}
-
-// A soil depth of exactly 60 (as a number: "60.0" too) is rewritten just above 60.
 void liftSoilDepthOffSixty(Action& a) {
-    if (a.num(Text24) == 60)
-        a.setText(Text24, kSoilDepthJustAboveSixty);
+    if (const auto lifted = core::soilDepthLiftedOffSixty(a.num(Text24)))
+        a.setText(Text24, *lifted);
 }
 
-// The trench is 45 cm deep where the soil allows, else as deep as the soil as typed.
-void setStartingTrenchDepth(Action& a) {
-    if (a.num(Text24) > 45)
-        a.setText(Text3, kDefaultTrenchSizeCm);
-    else
-        a.setText(Text3, a.text(Text24));
-}
-
-void copyPlotWidth(Action& a) {
-    a.setText(Text6, a.text(Text25));
-}
-
-void copyPlotLength(Action& a) {
-    a.setText(Text17, a.text(Text26));
-}
-
-void hideTrenchDesignButtons(Action& a) {
-    a.hide({Command16, Command17, Command22, Command24});
-}
-
-// "Rectangular trenches" under Continuous.
-void enterRectangular(Action& a) {
-    openInputPanel(a, Command43);
-    showRectangularWidth(a);
+// A trench-type button of the watershed page. The row-to-row spacing is not read here.
+void enter(Action& a, const DesignerPanel& p) {
+    openInputPanel(a, p);
+    showStartWidths(a, p);
     liftSoilDepthOffSixty(a);
-    setStartingTrenchDepth(a);
-    // The plot is copied only when it has an area; otherwise the panel keeps its own plot.
-    if (a.num(Text25) > 0 && a.num(Text26) > 0) {
-        copyPlotWidth(a);
-        copyPlotLength(a);
-    }
-    hideTrenchDesignButtons(a);
-    a.setText(Label1, kRectangularSpecificationHeading);
-    a.focus(Text8); // the button pressed is gone with the watershed page
-}
-
-// "Trapezoidal tranches" under Continuous: the plot is copied whatever its values.
-void enterTrapezoidal(Action& a) {
-    openInputPanel(a, Command44);
-    showTrapezoidalWidths(a);
-    copyPlotWidth(a);
-    liftSoilDepthOffSixty(a);
-    copyPlotLength(a);
-    setStartingTrenchDepth(a);
-    hideTrenchDesignButtons(a);
-    a.setText(Label1, kTrapezoidalSpecificationHeading);
-    a.focus(Text8);
+    setStartingTrenchDepth(a, p);
+    copyPlot(a, p);
+    if (p.layout == TrenchLayout::Staggered)
+        setGapAndTrenchLength(a, p, orRefuse(a, p, core::staggeredOpeningGapM(p.section, a.num(Text27))));
+    a.hide(kAllTrenchDesignButtons);
+    a.setText(Label1, p.specificationHeading);
+    a.focus(p.fields.percentage); // the button pressed is gone with the watershed page
 }
 
 // --- Submit ---------------------------------------------------------------------------------------
 
-// Checks the percentage and the cost; when they pass, the section's Calculate takes Submit's place.
-void submit(Action& a, int submitButton, int calculateButton) {
-    const core::SubmitCheck check = core::checkSubmit(a.text(Text8), a.text(Text5));
+// Checks the percentage and the cost; when they pass, the designer's Calculate takes Submit's place.
+// A cost of zero or below: nothing happens.
+void submit(Action& a, const DesignerPanel& p) {
+    const core::SubmitCheck check = core::checkSubmit(a.text(p.fields.percentage), a.text(p.fields.cost));
     if (const auto* bad = std::get_if<core::NotANumber<core::DesignField>>(&check))
-        a.refuseNotANumber(fieldOf(bad->field));
+        a.refuseNotANumber(fieldOf(p, bad->field));
     if (const auto* stop = std::get_if<core::DesignStop>(&check))
-        return showStop(a, *stop);
+        return showStop(a, p, *stop);
     if (const auto* ready = std::get_if<core::SubmitReady>(&check)) {
-        a.show({calculateButton});
-        a.hide({submitButton});
-        a.show({Label155});
-        a.setText(Label155, ready->statusLine);
-        a.focus(calculateButton); // it takes Submit's place, the next step
+        a.show({p.calculate});
+        a.hide({p.submit});
+        continuous::showStatus(a, ready->statusLine);
+        a.focus(p.calculate); // it takes Submit's place, the next step
     }
-    // A cost of zero or below: nothing happens.
 }
 
-// --- Calculate ------------------------------------------------------------------------------------
+// --- Calculate: the steps both layouts take ---------------------------------------------------------
 
-// The advice panel offers one action button and hides the others; at an interval of exactly 1.98 m
-// with too wide a trench the buttons keep the visibility they had.
-void applyAdvice(Action& a, const core::ContinuousAdvice& advice, int modifyDimensions) {
-    if (advice.panelShown)
+void showOnly(Action& a, ControlGroup place, int shown) {
+    a.hide(place);
+    a.show({shown});
+}
+
+// The designer's Trench Design and redesign Submit take the shared places.
+void showSharedButtons(Action& a, const DesignerPanel& p) {
+    showOnly(a, kAllTrenchDesignButtons, p.trenchDesign);
+    a.show({p.redesignSubmit});
+    a.hide({p.otherRedesignSubmit});
+}
+
+void showResultView(Action& a, const DesignerPanel& p) {
+    a.show(p.results.shownByCalculate);
+    a.show({p.resultPanel});
+    showSharedButtons(a, p);
+    if (p.drawingHiddenByCalculate != kNoControl)
+        a.hide({p.drawingHiddenByCalculate});
+}
+
+void write(Action& a, int id, const core::DisplayedNumber& value) {
+    a.setText(id, value.text);
+}
+
+struct ShownResults {
+    const core::DisplayedNumber& interval;
+    const core::DisplayedNumber& verticalInterval;
+    const core::DisplayedNumber& trenchLength;
+    const core::DisplayedNumber& count;
+    const core::DisplayedNumber& volume;
+    const core::DisplayedNumber& cost;
+};
+
+void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r) {
+    write(a, p.results.horizontalInterval, r.interval);
+    write(a, p.results.verticalInterval, r.verticalInterval);
+    write(a, p.results.trenchLength, r.trenchLength);
+    write(a, p.results.count, r.count);
+    write(a, p.results.volume, r.volume);
+    write(a, p.results.cost, r.cost);
+}
+
+// The harvest summary and redesign panels come up with the slope and the surface area covered.
+void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,
+                         const core::DisplayedNumber& surfaceAreaCovered) {
+    a.show({Picture7, p.redesignPanel});
+    a.setText(Label47, slope);
+    write(a, Label54, surfaceAreaCovered);
+}
+
+// The values of the layout drawing: the computed ones, and the trench and plot as their fields read.
+void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
+                  const core::DisplayedNumber& verticalInterval, const core::DisplayedNumber& rows,
+                  const std::optional<core::DisplayedNumber>& drawnTopWidth = std::nullopt) {
+    const DrawingCells& d = p.drawingCells;
+    const auto copy = [&](int cell, int field) {
+        if (cell != kNoControl)
+            a.setText(cell, a.text(field));
+    };
+    copy(d.plotWidth, p.fields.plotWidth);
+    copy(d.plotLength, p.fields.plotLength);
+    for (int cell : d.interval)
+        write(a, cell, interval);
+    write(a, d.verticalInterval, verticalInterval);
+    write(a, d.rows, rows);
+    copy(d.depth, p.fields.depth);
+    if (p.section == TrenchSection::Trapezoidal) {
+        if (drawnTopWidth)
+            write(a, d.width, *drawnTopWidth);
+        else
+            copy(d.width, p.fields.topWidth);
+        copy(d.bottomWidth, p.fields.bottomWidth);
+    } else {
+        copy(d.width, p.fields.width);
+    }
+    copy(d.trenchLength, p.fields.trenchLength);
+    copy(d.gap, p.fields.gap);
+}
+
+// The advice panel offers one action button and hides the others, or leaves them as they were.
+void applyAdvice(Action& a, bool panelShown, std::optional<int> action,
+                 std::optional<std::string_view> text) {
+    if (panelShown)
         a.show({Picture20});
     else
         a.hide({Picture20});
-    if (advice.action) {
-        a.hide({Command25, Command26, Command4, Command48, Command49, Command37, Command51});
-        a.show({*advice.action == core::AdviceAction::ModifyTrenchDimensions ? modifyDimensions : Command49});
-    }
-    if (advice.text)
-        a.setText(Label65, *advice.text);
+    if (action)
+        showOnly(a, kAllModifyButtons, *action);
+    if (text)
+        a.setText(Label65, *text);
 }
 
-void calculateRectangular(Action& a) {
-    if (stoppedByPercentage(a))
-        return;
-    showResultLabels(a);
-    a.show({Command17});
-    a.hide({Command16, Command22, Command24, Picture17});
-    a.show({Command1});
-    a.hide({Command27});
-
-    const core::ContinuousDesignResult r =
-        orRefuse(a, core::designContinuous(designInputs(a, TrenchSection::Rectangular)));
-    writeDesignResults(a, r);
-    writeSurfaceSummary(a, r.slope, r.surfaceAreaCovered);
-    writeRectangularDrawing(a, r.horizontalInterval, r.verticalInterval, r.trenchCount);
-    applyAdvice(a, r.advice, Command25);
-    writeHarvest(a, r.harvest);
-    finishCalculation(a);
-    a.show({Picture9, Command57, Command58, Command59});
-    a.setText(Label10, a.text(Label54)); // the OPTION 3 cell of the fit-to-plantation panel
-    write(a, Label24_1, r.costPerHectare);
+void writeHarvest(Action& a, const core::DisplayedNumber& runoff, const core::DisplayedNumber& water) {
+    write(a, Label12, runoff);
+    write(a, Label18, water);
 }
 
-// Soils of 60 cm and more leave room for two fit-to-plantation options, shallower ones for four.
-void offerTrapezoidalOptions(Action& a) {
+// REFRESH PAGE and the designer's Back come up.
+void offerWayOut(Action& a, const DesignerPanel& p) {
+    a.show({Command54, p.resultBack});
+}
+
+// Soils of 60 cm and more leave the continuous trapezoid room for two fit-to-plantation options,
+// shallower ones for four; every other designer offers all of its options.
+void offerOptions(Action& a, const DesignerPanel& p) {
     a.show({Picture9});
-    if (a.num(Text24) < 60) {
-        a.show({Command62, Command63, Command64, Command65});
-    } else {
+    if (p.layout == TrenchLayout::Continuous && p.section == TrenchSection::Trapezoidal &&
+        a.num(Text24) >= 60) {
         a.show({Command62, Command63});
         a.hide({Command64, Command65});
+        return;
     }
+    a.show(p.options);
 }
 
-void calculateTrapezoidal(Action& a) {
-    if (stoppedByPercentage(a))
+// --- Calculate, continuous ----------------------------------------------------------------------------
+
+int adviceButton(const DesignerPanel& p, core::AdviceAction action) {
+    return action == core::AdviceAction::ModifyTrenchDimensions ? p.modifyDimensions : p.modifyRunoffComputed;
+}
+
+void calculateContinuous(Action& a, const DesignerPanel& p) {
+    if (continuous::stoppedByPercentage(a))
         return;
-    showResultLabels(a);
-    showTrapezoidalButtons(a);
+    showResultView(a, p);
 
     const core::ContinuousDesignResult r =
-        orRefuse(a, core::designContinuous(designInputs(a, TrenchSection::Trapezoidal)));
-    writeDesignResults(a, r);
-    writeSurfaceSummary(a, r.slope, r.surfaceAreaCovered);
-    writeTrapezoidalDrawing(a, r.horizontalInterval, r.verticalInterval, r.trenchCount);
+        orRefuse(a, p, core::designContinuous(continuous::designInputs(a, p.section)));
+    writeResults(a, p,
+                 {r.horizontalInterval, r.verticalInterval, r.trenchLength, r.trenchCount, r.earthworkVolume,
+                  r.earthworkCost});
+    writeSurfaceSummary(a, p, r.slope, r.surfaceAreaCovered);
+    writeDrawing(a, p, r.horizontalInterval, r.verticalInterval, r.trenchCount);
     // A bottom wider than the top is warned about; the results stand all the same.
     if (r.bottomWidthWarning)
-        showMessage(a, *r.bottomWidthWarning);
-    applyAdvice(a, r.advice, Command26);
-    writeHarvest(a, r.harvest);
-    finishCalculation(a);
-    offerTrapezoidalOptions(a);
-    a.setText(Label9, a.text(Label54)); // the OPTION 2 cell of the fit-to-plantation panel
-    write(a, Label24_1, r.costPerHectare);
+        showMessage(a, p, *r.bottomWidthWarning);
+    std::optional<int> action;
+    if (r.advice.action)
+        action = adviceButton(p, *r.advice.action);
+    applyAdvice(a, r.advice.panelShown, action, r.advice.text);
+    writeHarvest(a, r.harvest.runoffHarvested, r.harvest.waterHarvested);
+    a.setText(Label155, "");
+    offerWayOut(a, p);
+    offerOptions(a, p);
+    // The fit-to-plantation cell of the option the design itself stands for.
+    a.setText(p.section == TrenchSection::Rectangular ? Label10 : Label9, a.text(Label54));
+    write(a, p.results.costPerHectare, r.costPerHectare);
+}
+
+// --- Calculate, staggered -----------------------------------------------------------------------------
+
+// The numbers of one calculation, read in the order the calculation reads them, so that the first
+// text that is not a number is the one named. The width field the section hides is not read.
+core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p) {
+    const PanelFields& f = p.fields;
+    core::StaggeredInputs in;
+    in.section = p.section;
+    in.percentTrapped = a.num(f.percentage);
+    in.gapM = a.num(f.gap);
+    if (p.section == TrenchSection::Rectangular)
+        in.widthCm = a.num(f.width);
+    in.depthCm = a.num(f.depth);
+    in.plotWidthM = a.num(f.plotWidth);
+    in.plotLengthM = a.num(f.plotLength);
+    in.costPerCubicM = a.num(f.cost);
+    in.slopePercent = a.num(Text4);
+    in.trenchLengthM = a.num(f.trenchLength);
+    if (p.section == TrenchSection::Trapezoidal) {
+        in.topWidthCm = a.num(f.topWidth);
+        in.bottomWidthCm = a.num(f.bottomWidth);
+    }
+    in.runoffCm = continuous::estimatedRunoffCm(a);
+    in.soilDepthCm = a.num(Text24);
+    return in;
+}
+
+int adviceButton(const DesignerPanel& p, core::StaggeredAdviceAction action) {
+    switch (action) {
+    case core::StaggeredAdviceAction::ModifyTrenchDimensions: return p.modifyDimensions;
+    case core::StaggeredAdviceAction::ModifyRunoffFixed: return p.modifyRunoffFixed;
+    case core::StaggeredAdviceAction::ModifyRunoffComputed: return p.modifyRunoffComputed;
+    }
+    return p.modifyDimensions;
+}
+
+// The shallow-soil warning shows on the status line; otherwise the line is emptied.
+void writeSoilDepthStatus(Action& a, std::string_view status) {
+    if (status.empty())
+        a.setText(Label155, "");
+    else
+        continuous::showStatus(a, status);
+}
+
+void calculateStaggered(Action& a, const DesignerPanel& p) {
+    if (const auto stop = core::percentageOverLimit(a.num(p.fields.percentage)))
+        return showStop(a, p, *stop);
+    showResultView(a, p);
+
+    const core::StaggeredResult r = orRefuse(a, p, core::designStaggered(staggeredInputs(a, p)));
+    writeResults(a, p,
+                 {r.horizontalIntervalM, r.verticalIntervalM, r.trenchLengthPerPlotM, r.numberOfTrenches,
+                  r.earthworkVolumeM3, r.earthworkCostRs});
+    writeSurfaceSummary(a, p, r.slopeShown, r.surfaceAreaPercent);
+    writeDrawing(a, p, r.horizontalIntervalM, r.verticalIntervalM, r.rowsInPlot, r.drawnTopWidth);
+    // The bottom width, then gap and length: each warned about, the results stand all the same.
+    for (const core::DesignPrompt& warning : r.warnings)
+        showMessage(a, p, warning);
+    writeSoilDepthStatus(a, r.statusLine);
+    std::optional<int> action;
+    if (r.advice.action)
+        action = adviceButton(p, *r.advice.action);
+    applyAdvice(a, r.advice.panelShown, action, r.advice.text);
+    writeHarvest(a, r.runoffHarvestedCm, r.waterHarvestedL);
+    offerWayOut(a, p);
+    offerOptions(a, p);
+    write(a, p.results.costPerHectare, r.costPerHectareRs);
+}
+
+void calculate(Action& a, const DesignerPanel& p) {
+    if (p.layout == TrenchLayout::Continuous)
+        calculateContinuous(a, p);
+    else
+        calculateStaggered(a, p);
 }
 
 // --- the layout drawings ----------------------------------------------------------------------------
 
 // Everything but the drawing makes way for it.
-void openDrawing(Action& a, int drawing, int back, int trenchDesign, std::string_view heading) {
+void openDrawing(Action& a, const DesignerPanel& p) {
     a.hide({Picture9, Picture13});
-    a.show({drawing, back});
+    a.show({p.drawing, p.drawingBack});
     a.hide({Picture20, Picture3, Picture2, Picture4, Picture5, Picture6, Picture7, Picture8, Picture10,
-            Picture15});
-    a.hide({trenchDesign, Command54});
-    a.setText(Label1, heading);
-    a.focus(back);
+            p.drawingHiddenWithIt});
+    a.hide({p.trenchDesign, Command54});
+    a.setText(Label1, p.layoutHeading);
+    a.focus(p.drawingBack);
 }
 
-// Back from the rectangular drawing; the advice and fit-to-plantation panels stay hidden.
-void backFromRectangularDrawing(Action& a) {
+// Back to the results; the advice and fit-to-plantation panels stay hidden.
+void backFromDrawing(Action& a, const DesignerPanel& p) {
     a.show({Picture9});
-    a.hide({Picture11, Command40});
-    a.show({Picture3, Picture6, Picture7, Picture8});
-    a.hide({Picture15, Picture10});
-    a.show({Command17, Command54});
-    a.setText(Label1, kRectangularSpecificationHeading);
-    a.focus(Command17); // where the user left the design for the drawing
-}
-
-// Back from the trapezoidal drawing, which also puts the trapezoidal buttons back at their places.
-void backFromTrapezoidalDrawing(Action& a) {
-    a.show({Picture9});
-    a.hide({Picture17, Command41});
-    a.show({Picture3});
-    showResultLabels(a);
-    a.show({Picture7, Picture8});
-    a.hide({Picture10, Picture15});
-    a.show({Command24});
-    a.hide({Command16, Command17, Command22});
-    a.show({Command27});
-    a.hide({Command1});
+    a.hide(p.drawingsHiddenByBack);
+    a.hide({p.drawingBack});
+    a.show({p.inputPanel});
+    if (p.backRestoresSharedPlaces)
+        a.show(p.results.shownByCalculate);
+    a.show({p.resultPanel, Picture7, p.redesignPanel});
+    a.hide({p.otherRedesignPanel});
+    if (p.backRestoresSharedPlaces)
+        showSharedButtons(a, p);
+    else
+        a.show({p.trenchDesign});
     a.show({Command54});
-    a.setText(Label1, kTrapezoidalSpecificationHeading);
-    a.focus(Command24);
+    a.setText(Label1, p.backHeading);
+    a.focus(p.trenchDesign); // where the user left the design for the drawing
 }
 
 // --- Back to the watershed page -------------------------------------------------------------------
 
-// The designer's fields start over; the plot fields keep their texts, so the next entry copies or
-// keeps them by its own rule, and the next Submit asks for a cost again.
-void resetDesignerFields(Action& a) {
-    a.setText(Text8, "100");
-    a.setText(Text2, "");
-    a.setText(Text3, kDefaultTrenchSizeCm);
-    a.setText(Text22, "");
-    a.setText(Text23, "");
-    a.setText(Text5, "");
-    a.setText(Text7, "");
-    a.setText(Combo9, "Select");
+// The designer's fields start over; the plot fields (and the gap and trench length) keep their
+// texts, so the next entry copies or keeps them by its own rule, and the next Submit asks for a cost.
+void resetDesignerFields(Action& a, const DesignerPanel& p) {
+    a.setText(p.fields.percentage, kStartPercentage);
+    a.setText(p.fields.width, "");
+    a.setText(p.fields.depth, kStartTrenchDepthCm);
+    a.setText(p.fields.topWidth, "");
+    a.setText(p.fields.bottomWidth, "");
+    a.setText(p.fields.cost, "");
+    a.setText(p.redesignValue, "");
+    a.setText(p.redesignList, kNoChoice);
 }
 
-void backToWatershedPage(Action& a) {
+void backToWatershedPage(Action& a, const DesignerPanel& p) {
     a.hide({Picture13});
     a.show({Picture1});
-    a.hide({Picture3, Picture2, Picture7, Picture8, Picture4, Picture20});
-    a.hide({Command5, Command23, Command16, Command17, Command22, Command24});
+    a.hide({Picture3, Picture2, Picture7, Picture8, Picture10, Picture4, Picture20});
+    a.hide(p.calculatesHiddenByBack);
+    a.hide(kAllTrenchDesignButtons);
     // The trench types come back with the next runoff estimate.
-    a.hide({Label119, Label105, Command12, Command13, Command19, Command20});
-    // Every OPTION button at the option panel's column, of whichever designer showed it.
-    a.hide({Label155, Picture9, Command57, Command58, Command59, Command62, Command63, Command64, Command65,
-            Command60, Command61, Command66, Command67});
-    resetDesignerFields(a);
-    a.hide({Picture6});
+    a.hide(kTrenchTypeChoice);
+    a.hide({Label155, Picture9});
+    a.hide(kAllOptionButtons);
+    resetDesignerFields(a, p);
+    a.hide({p.resultPanel});
     a.show({Command2, Command3});
-    if (a.text(Text24) == kSoilDepthJustAboveSixty)
-        a.setText(Text24, kSoilDepthSixty);
+    if (const auto sixty = core::soilDepthRestoredToSixty(a.text(Text24)))
+        a.setText(Text24, *sixty);
     a.hide({Command54});
     a.setText(Label1, kWatershedHeading);
-    for (int optionCell : {Label8, Label9, Label10, Label15})
+    for (int optionCell : kFitOptionCells)
         a.setText(optionCell, "0");
     a.focus(Text1);
 }
 
+// --- which designer a button belongs to ---------------------------------------------------------------
+
+constexpr const DesignerPanel* kDesigners[] = {&kContinuousRectangular, &kContinuousTrapezoidal,
+                                               &kStaggeredRectangular, &kStaggeredTrapezoidal};
+
+struct EntryButton {
+    int button;
+    const DesignerPanel* panel;
+};
+
+constexpr EntryButton kEntryButtons[] = {{Command12, &kContinuousRectangular},
+                                         {Command19, &kContinuousTrapezoidal},
+                                         {Command13, &kStaggeredRectangular},
+                                         {Command20, &kStaggeredTrapezoidal}};
+
 } // namespace
 
-bool continuousDesignClick(Action& a, int control) {
-    switch (control) {
-    case Command12: enterRectangular(a); return true;
-    case Command19: enterTrapezoidal(a); return true;
-    case Command43: submit(a, Command43, Command5); return true;
-    case Command44: submit(a, Command44, Command23); return true;
-    case Command5: calculateRectangular(a); return true;
-    case Command23: calculateTrapezoidal(a); return true;
-    case Command17: openDrawing(a, Picture11, Command40, Command17, kRectangularLayoutHeading); return true;
-    case Command24: openDrawing(a, Picture17, Command41, Command24, kTrapezoidalLayoutHeading); return true;
-    case Command40: backFromRectangularDrawing(a); return true;
-    case Command41: backFromTrapezoidalDrawing(a); return true;
-    case Command8: backToWatershedPage(a); return true;
-    default: return false;
+bool designerClick(Action& a, int control) {
+    for (const EntryButton& entry : kEntryButtons)
+        if (control == entry.button)
+            return enter(a, *entry.panel), true;
+    for (const DesignerPanel* p : kDesigners) {
+        if (control == p->submit)
+            return submit(a, *p), true;
+        if (control == p->calculate)
+            return calculate(a, *p), true;
+        if (control == p->trenchDesign)
+            return openDrawing(a, *p), true;
+        if (control == p->drawingBack)
+            return backFromDrawing(a, *p), true;
     }
+    // Each layout's Back leaves its own designer; the section does not matter there.
+    if (control == kContinuousRectangular.resultBack)
+        return backToWatershedPage(a, kContinuousRectangular), true;
+    if (control == kStaggeredRectangular.resultBack)
+        return backToWatershedPage(a, kStaggeredRectangular), true;
+    return false;
 }
 
 } // namespace screens

@@ -11,7 +11,8 @@ void estimateRunoff(Action& a, core::SoilClass soil);
 
 // Each concern of the window answers the presses on its own buttons: true when the control was
 // one of its own.
-bool continuousDesignClick(Action& a, int control);
+/// The four trench designers: entry, Submit, Calculate, the drawings and Back.
+bool designerClick(Action& a, int control);
 bool continuousAdviceClick(Action& a, int control);
 bool continuousRedesignClick(Action& a, int control);
 bool fitToPlantationClick(Action& a, int control);

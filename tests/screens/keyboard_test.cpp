@@ -88,6 +88,27 @@ TEST(ReturnKey, StaggeredPanelPressesWhicheverButtonHoldsItsSubmitPlace) {
     EXPECT_EQ(returnKeyIn(window, tr::Text10), nothing);
 }
 
+TEST(ReturnKey, StaggeredDesignersPressTheirOwnSubmitThenCalculate) {
+    struct Case {
+        int entry, submit, calculate, field, hiddenField;
+    };
+    // rectangular: the width field answers, the trapezoid's top does not; and the other way round
+    for (const Case c : {Case{tr::Command13, tr::Command18, tr::Command9, tr::Text16, tr::Text20},
+                         Case{tr::Command20, tr::Command45, tr::Command21, tr::Text20, tr::Text16}}) {
+        DesignWindow w;
+        w.click(tr::Command2);
+        w.click(c.entry);
+        EXPECT_EQ(w.returnIn(c.field), press(c.submit));
+        EXPECT_EQ(w.returnIn(tr::Text11), press(c.submit));
+        EXPECT_EQ(w.returnIn(c.hiddenField), nothing);
+        w.session.type(WindowId::Trenching, tr::Text13, "100");
+        w.click(c.submit);
+        EXPECT_EQ(w.returnIn(tr::Text13), press(c.calculate));
+        w.click(c.calculate); // the result panel opens inside the input panel; its fields still answer
+        EXPECT_EQ(w.returnIn(tr::Text18), press(c.calculate));
+    }
+}
+
 TEST(ReturnKey, RedesignFieldPressesTheVisibleSubmit) {
     WindowState window(designWindow().def);
     window[tr::Picture8].shown = true;

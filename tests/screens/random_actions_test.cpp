@@ -53,6 +53,7 @@ TEST(RandomActions, KeepTheRulesOverThousandsOfSteps) {
         all.messages += run.messages;
         for (std::size_t i = 0; i < all.visited.size(); ++i)
             all.visited[i] = all.visited[i] || run.visited[i];
+        all.carriedOut.insert(run.carriedOut.begin(), run.carriedOut.end());
     }
     // The walks must reach the windows and their refusals, or the rules were checked on nothing.
     for (std::size_t i = 0; i < all.visited.size(); ++i)
@@ -60,6 +61,9 @@ TEST(RandomActions, KeepTheRulesOverThousandsOfSteps) {
     EXPECT_GT(all.presses, std::size(kSeeds) * kStepsPerSeed / 4);
     EXPECT_GT(all.refused, 20u);
     EXPECT_GT(all.messages, 20u);
+    // Both designers' entry buttons, so the walks go on into their panels.
+    for (const char* button : {"Trenching.Command12", "Trenching.Command13", "Trenching.Command20"})
+        EXPECT_TRUE(all.carriedOut.count(button)) << button << " was never pressed";
 }
 
 TEST(RandomActions, TheirScenarioReplaysInTheDriverToTheSameScreens) {

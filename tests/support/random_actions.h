@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <optional>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -543,6 +544,7 @@ struct RunReport {
     std::size_t presses = 0, refused = 0;              // presses carried out, and those refused
     std::size_t messages = 0;                          // messages of presses not refused
     std::array<bool, screens::kWindowCount> visited{}; // windows open at some point
+    std::set<std::string> carriedOut;                  // controls whose press went through, by name
 
     /// The script that replays the run in trench-script.
     std::string scriptText() const {
@@ -571,6 +573,8 @@ inline RunReport runSteps(Chooser& c, std::size_t maxSteps, Session& s) {
                 ++report.refused;
             else
                 report.messages += result.press->messages.size();
+            if (!result.press->refused)
+                report.carriedOut.insert(controlName(step->window, step->control));
         }
         for (std::size_t i = 0; i < screens::kWindowCount; ++i)
             report.visited[i] = report.visited[i] || s.isOpen(windowAt(i));

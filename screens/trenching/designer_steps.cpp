@@ -1,0 +1,95 @@
+#include "screens/trenching/designer_steps.h"
+
+#include "core/designers/designer_start.h"
+#include "core/designers/staggered_design.h"
+
+namespace screens::trenching {
+
+int fieldOf(const DesignerPanel& p, core::DesignField f) {
+    const auto orCost = [&](int id) { return id == kNoControl ? p.fields.cost : id; };
+    switch (f) {
+    case core::DesignField::Percentage: return p.fields.percentage;
+    case core::DesignField::Width: return p.fields.width;
+    case core::DesignField::TopWidth: return p.fields.topWidth;
+    case core::DesignField::BottomWidth: return p.fields.bottomWidth;
+    case core::DesignField::Depth: return p.fields.depth;
+    case core::DesignField::PlotWidth: return p.fields.plotWidth;
+    case core::DesignField::PlotLength: return p.fields.plotLength;
+    case core::DesignField::Cost: return p.fields.cost;
+    case core::DesignField::Gap: return orCost(p.fields.gap);
+    case core::DesignField::TrenchLength: return orCost(p.fields.trenchLength);
+    case core::DesignField::Slope: return Text4;
+    case core::DesignField::SoilDepth: return Text24;
+    case core::DesignField::RowSpacing: return Text28;
+    }
+    return p.fields.cost;
+}
+
+const DesignerPanel* designerInUse(const Action& a) {
+    const auto allEmpty = [&](std::initializer_list<int> ids) {
+        for (int id : ids)
+            if (!a.isEmpty(id))
+                return false;
+        return true;
+    };
+    if (allEmpty({Text2, Text20, Text22}))
+        return &kStaggeredRectangular;
+    if (allEmpty({Text2, Text16, Text22}))
+        return &kStaggeredTrapezoidal;
+    if (allEmpty({Text16, Text20, Text22}))
+        return &kContinuousRectangular;
+    if (allEmpty({Text16, Text2, Text20}))
+        return &kContinuousTrapezoidal;
+    return nullptr;
+}
+
+void openInputPanel(Action& a, const DesignerPanel& p) {
+    a.show({p.inputPanel});
+    a.hide({Picture1, p.otherInputPanel, Picture7, Picture8, Picture10});
+    a.show({p.submit});
+    a.hide(p.calculateButtons);
+}
+
+// Both layouts start with the same widths; a field the section hides keeps its text.
+void showStartWidths(Action& a, const DesignerPanel& p) {
+    const core::StaggeredStartWidths start = core::staggeredStartWidths(p.section);
+    if (p.section == core::TrenchSection::Trapezoidal) {
+        a.show(p.sectionWidthCaptions);
+        a.show({p.fields.topWidth, p.fields.bottomWidth});
+        a.hide({p.fields.width});
+    } else {
+        a.hide(p.sectionWidthCaptions);
+        a.hide({p.fields.topWidth, p.fields.bottomWidth});
+        a.show({p.fields.width});
+    }
+    const auto writeIfGiven = [&](int id, std::optional<std::string_view> text) {
+        if (text)
+            a.setText(id, *text);
+    };
+    writeIfGiven(p.fields.width, start.widthCm);
+    writeIfGiven(p.fields.topWidth, start.topWidthCm);
+    writeIfGiven(p.fields.bottomWidth, start.bottomWidthCm);
+}
+
+void setStartingTrenchDepth(Action& a, const DesignerPanel& p) {
+    a.setText(p.fields.depth, core::startingTrenchDepthText(a.num(Text24), a.text(Text24)));
+}
+
+void copyPlot(Action& a, const DesignerPanel& p) {
+    if (core::plotCopyNeedsArea(p.layout, p.section)) {
+        // The length is read only when the width is above zero, so a plot of no width keeps the
+        // panel's own plot whatever the length field holds.
+        const double width = a.num(Text25);
+        if (!(width > 0 && core::plotHasArea(width, a.num(Text26))))
+            return;
+    }
+    a.setText(p.fields.plotWidth, a.text(Text25));
+    a.setText(p.fields.plotLength, a.text(Text26));
+}
+
+void setGapAndTrenchLength(Action& a, const DesignerPanel& p, const core::DisplayedNumber& gap) {
+    a.setText(p.fields.gap, gap.text);
+    a.setText(p.fields.trenchLength, gap.text);
+}
+
+} // namespace screens::trenching
