@@ -121,8 +121,12 @@ void paintStaggeredInputs(QPainter& p) {
         {1110, "Depth of trench (cm)"},     {1440, "Plot width (m)"},
         {1770, "Plot length (m)"},          {2100, "Gap between trench (m)"},
         {2430, "Length of trench (m)"},     {2760, "Cost of earth work (Rs/cu.m)"}};
-    for (const auto& [top, text] : rows)
-        caption(p, 240, top - 30, 1560, 375, text, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    for (const auto& [top, text] : rows) {
+        // The trapezoid's "Top" and "Bottom" stand right of the width caption, from 1800 twips on;
+        // the other captions have the whole width up to the fields.
+        const double width = top == 450 ? 1560 : 2220;
+        caption(p, 240, top - 30, width, 375, text, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 void paintDesignResults(QPainter& p) {
