@@ -133,8 +133,7 @@ class ListBox : public QComboBox {
 // A picture box: its own colour, then its background picture; it holds other controls.
 class Panel : public QWidget {
   public:
-    Panel(std::string_view window, std::string_view name, QWidget* parent)
-        : QWidget(parent), window_(window), name_(name) {
+    Panel(screens::WindowId window, int id, QWidget* parent) : QWidget(parent), window_(window), id_(id) {
         setAutoFillBackground(true); // a panel hides what lies under it
     }
 
@@ -144,12 +143,12 @@ class Panel : public QWidget {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.scale(1.0 / 15.0, 1.0 / 15.0);
-        paintBackground(p, window_, name_, QSizeF(width() * 15.0, height() * 15.0));
+        paintBackground(p, window_, id_, QSizeF(width() * 15.0, height() * 15.0));
     }
 
   private:
-    std::string_view window_;
-    std::string_view name_;
+    screens::WindowId window_;
+    int id_; // the panel's control in its window's table
 };
 
 } // namespace
@@ -210,7 +209,7 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
         w = b;
         break;
     }
-    case screens::Kind::Panel: w = new Panel(def_.name, c.ident, parent); break;
+    case screens::Kind::Panel: w = new Panel(def_.id, id, parent); break;
     case screens::Kind::Document: w = new DocumentBox(qs(c.text), parent); break;
     }
     w->setObjectName(qs(screens::displayName(c.ident)));
@@ -324,7 +323,7 @@ void WindowHost::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(1.0 / 15.0, 1.0 / 15.0);
-    paintBackground(p, def_.name, "", QSizeF(width() * 15.0, height() * 15.0));
+    paintBackground(p, def_.id, kWholeWindow, QSizeF(width() * 15.0, height() * 15.0));
 }
 
 } // namespace ui

@@ -30,13 +30,12 @@ void drawText(QPainter& p, QRectF box, const QString& text, int flags) {
     p.drawText(box, flags, text);
 }
 
-void paintBackground(QPainter& p, std::string_view window, std::string_view panel, QSizeF twips) {
-    if (window == "Trenching")
-        paintTrenchingBackground(p, panel, twips);
-    else if (window == "Form2")
-        paintPitBackground(p, panel, twips);
-    else
-        paintShellBackground(p, window, panel, twips);
+void paintBackground(QPainter& p, screens::WindowId window, int panel, QSizeF twips) {
+    switch (window) {
+    case screens::WindowId::Trenching: paintTrenchingBackground(p, panel, twips); break;
+    case screens::WindowId::Form2: paintPitBackground(p, panel, twips); break;
+    default: paintShellBackground(p, window, panel, twips); break;
+    }
 }
 
 } // namespace ui

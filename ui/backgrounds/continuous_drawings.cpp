@@ -6,6 +6,7 @@
 
 #include "ui/backgrounds/continuous_drawings.h"
 
+#include "screens/trenching/controls.h"
 #include "screens/trenching/drawing_controls.h"
 #include "ui/backgrounds/drawing_parts.h"
 
@@ -57,10 +58,10 @@ void paintDrawing(QPainter& p, Section s, QSizeF size) {
 
 } // namespace
 
-void paintContinuousDrawing(QPainter& p, std::string_view panel, QSizeF twips) {
-    if (panel == "Picture11")
+void paintContinuousDrawing(QPainter& p, int panel, QSizeF twips) {
+    if (panel == screens::trenching::Picture11)
         paintDrawing(p, Section::Rectangular, twips);
-    else if (panel == "Picture17")
+    else if (panel == screens::trenching::Picture17)
         paintDrawing(p, Section::Trapezoidal, twips);
 }
 

@@ -11,6 +11,6 @@ namespace ui {
 /// (trapezoidal): a plan of the plot with its trench lines, a cross-section of one trench and a slope
 /// profile, with every caption and unit placed around the value cells of the drawing. Other panels
 /// are left alone. The painter is already scaled so that one unit is one twip.
-void paintContinuousDrawing(QPainter& p, std::string_view panel, QSizeF twips);
+void paintContinuousDrawing(QPainter& p, int panel, QSizeF twips);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 // The pit estimation window's pictures: the input panel's captions and the result drawing.
 
+#include "screens/pit/pit_controls.h"
 #include "ui/backgrounds.h"
 
 #include <QPainterPath>
@@ -158,10 +159,10 @@ void paintResultDrawing(QPainter& p, QSizeF size) {
 
 } // namespace
 
-void paintPitBackground(QPainter& p, std::string_view panel, QSizeF twips) {
-    if (panel == "Picture1")
+void paintPitBackground(QPainter& p, int panel, QSizeF twips) {
+    if (panel == screens::pit::Picture1)
         paintInputPanel(p, twips);
-    else if (panel == "Picture2")
+    else if (panel == screens::pit::Picture2)
         paintResultDrawing(p, twips);
 }
 

@@ -76,12 +76,12 @@ void paintChoicePage(QPainter& p, QSizeF size) {
 
 } // namespace
 
-void paintShellBackground(QPainter& p, std::string_view window, std::string_view panel, QSizeF twips) {
-    if (!panel.empty())
+void paintShellBackground(QPainter& p, screens::WindowId window, int panel, QSizeF twips) {
+    if (panel != kWholeWindow)
         return;
-    if (window == "frmSplash")
+    if (window == screens::WindowId::frmSplash)
         paintSplash(p, twips);
-    else if (window == "start")
+    else if (window == screens::WindowId::start)
         paintChoicePage(p, twips);
 }
 

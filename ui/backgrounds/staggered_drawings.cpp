@@ -7,6 +7,7 @@
 
 #include "ui/backgrounds/staggered_drawings.h"
 
+#include "screens/trenching/controls.h"
 #include "screens/trenching/drawing_controls.h"
 #include "ui/backgrounds/drawing_parts.h"
 
@@ -140,10 +141,10 @@ void paintDrawing(QPainter& p, Section s, QSizeF size) {
 
 } // namespace
 
-void paintStaggeredDrawing(QPainter& p, std::string_view panel, QSizeF twips) {
-    if (panel == "Picture12")
+void paintStaggeredDrawing(QPainter& p, int panel, QSizeF twips) {
+    if (panel == screens::trenching::Picture12)
         paintDrawing(p, Section::Rectangular, twips);
-    else if (panel == "Picture15")
+    else if (panel == screens::trenching::Picture15)
         paintDrawing(p, Section::Trapezoidal, twips);
 }
 

@@ -12,6 +12,6 @@ namespace ui {
 /// cross-section of one trench and a slope profile, with every caption and unit placed around the
 /// value cells of the drawing. Other panels are left alone. The painter is already scaled so that one
 /// unit is one twip.
-void paintStaggeredDrawing(QPainter& p, std::string_view panel, QSizeF twips);
+void paintStaggeredDrawing(QPainter& p, int panel, QSizeF twips);
 
 } // namespace ui

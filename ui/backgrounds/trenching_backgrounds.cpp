@@ -1,5 +1,6 @@
 // The design window's pictures: the captions of the watershed page and of the trench panels.
 
+#include "screens/trenching/controls.h"
 #include "ui/backgrounds.h"
 #include "ui/backgrounds/continuous_drawings.h"
 #include "ui/backgrounds/staggered_drawings.h"
@@ -188,28 +189,29 @@ void paintRedesignPanel(QPainter& p) {
 
 } // namespace
 
-void paintTrenchingBackground(QPainter& p, std::string_view panel, QSizeF twips) {
-    if (panel == "Picture1")
+void paintTrenchingBackground(QPainter& p, int panel, QSizeF twips) {
+    using namespace screens::trenching;
+    if (panel == Picture1)
         paintWatershedPage(p, twips);
-    else if (panel == "Picture4")
+    else if (panel == Picture4)
         paintRunoffResults(p);
-    else if (panel == "Picture3")
+    else if (panel == Picture3)
         paintContinuousInputs(p);
-    else if (panel == "Picture2")
+    else if (panel == Picture2)
         paintStaggeredInputs(p);
-    else if (panel == "Picture6" || panel == "Picture5")
+    else if (panel == Picture6 || panel == Picture5)
         paintDesignResults(p);
-    else if (panel == "Picture7")
+    else if (panel == Picture7)
         paintHarvestSummary(p);
-    else if (panel == "Picture13")
+    else if (panel == Picture13)
         paintFitToPlantation(p);
-    else if (panel == "Picture9")
+    else if (panel == Picture9)
         paintOptionPanel(p);
-    else if (panel == "Picture8" || panel == "Picture10")
+    else if (panel == Picture8 || panel == Picture10)
         paintRedesignPanel(p);
-    else if (panel == "Picture11" || panel == "Picture17")
+    else if (panel == Picture11 || panel == Picture17)
         paintContinuousDrawing(p, panel, twips);
-    else if (panel == "Picture12" || panel == "Picture15")
+    else if (panel == Picture12 || panel == Picture15)
         paintStaggeredDrawing(p, panel, twips);
 }
 
