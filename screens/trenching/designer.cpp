@@ -281,23 +281,26 @@ void backToWatershedPage(Action& a) {
     a.focus(Text1);
 }
 
+constexpr ButtonPress kPresses[] = {
+    {Command12, enterRectangular},
+    {Command19, enterTrapezoidal},
+    {Command43, [](Action& a) { submit(a, Command43, Command5); }},
+    {Command44, [](Action& a) { submit(a, Command44, Command23); }},
+    {Command5, calculateRectangular},
+    {Command23, calculateTrapezoidal},
+    {Command17,
+     [](Action& a) { openDrawing(a, Picture11, Command40, Command17, kRectangularLayoutHeading); }},
+    {Command24,
+     [](Action& a) { openDrawing(a, Picture17, Command41, Command24, kTrapezoidalLayoutHeading); }},
+    {Command40, backFromRectangularDrawing},
+    {Command41, backFromTrapezoidalDrawing},
+    {Command8, backToWatershedPage},
+};
+
 } // namespace
 
-bool continuousDesignClick(Action& a, int control) {
-    switch (control) {
-    case Command12: enterRectangular(a); return true;
-    case Command19: enterTrapezoidal(a); return true;
-    case Command43: submit(a, Command43, Command5); return true;
-    case Command44: submit(a, Command44, Command23); return true;
-    case Command5: calculateRectangular(a); return true;
-    case Command23: calculateTrapezoidal(a); return true;
-    case Command17: openDrawing(a, Picture11, Command40, Command17, kRectangularLayoutHeading); return true;
-    case Command24: openDrawing(a, Picture17, Command41, Command24, kTrapezoidalLayoutHeading); return true;
-    case Command40: backFromRectangularDrawing(a); return true;
-    case Command41: backFromTrapezoidalDrawing(a); return true;
-    case Command8: backToWatershedPage(a); return true;
-    default: return false;
-    }
+ButtonConcern continuousDesignButtons() {
+    return {"continuous design", kPresses};
 }
 
 } // namespace screens
