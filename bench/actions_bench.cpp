@@ -1,5 +1,5 @@
 // Timings of the computations behind the buttons, of presses through the window model with their
-// transaction (among them the heaviest, the second Calculate), and of the scenario driver on a long
+// transaction (among them a heavy one, the second Calculate), and of the scenario driver on a long
 // script. Each benchmark is repeated and its median compared with its target in the same run: any
 // action under 50 µs, a 100,000-line script under a second.
 
@@ -116,7 +116,7 @@ void pitPress(benchmark::State& state) {
 BENCHMARK(pitPress)->Name("Session::click Form2.Command1");
 
 // The second Calculate of the continuous rectangular design after OPTION 1, 2 and 3 on the default
-// design, the heaviest press: the whole design again, its drawing, the checks against the plantation.
+// design, a heavy press: the whole design again, its drawing, the checks against the plantation.
 // The press hides its own button, so OPTION 3 shows it again after each press, outside the timing;
 // every round then starts from the same window.
 void secondCalculationPress(benchmark::State& state) {
