@@ -1,7 +1,7 @@
-// Timings of the computations behind the buttons, of one press through the window model with its
-// transaction, and of the scenario driver on a long script. Each benchmark is repeated and its
-// median compared with its target in the same run: any action under 50 µs, a 100,000-line script
-// under a second.
+// Timings of the computations behind the buttons, of presses through the window model with their
+// transaction (among them a heavy one, the second Calculate), and of the scenario driver on a long
+// script. Each benchmark is repeated and its median compared with its target in the same run: any
+// action under 50 µs, a 100,000-line script under a second.
 
 #include "core/designers/continuous_design.h"
 #include "core/designers/staggered_design.h"
@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -150,6 +151,31 @@ void pitPress(benchmark::State& state) {
         benchmark::DoNotOptimize(session.click(WindowId::Form2, screens::pit::Command1));
 }
 BENCHMARK(pitPress)->Name("Session::click Form2.Command1");
+
+// The second Calculate of the continuous rectangular design after OPTION 1, 2 and 3 on the default
+// design, a heavy press: the whole design again, its drawing, the checks against the plantation.
+// The press hides its own button, so OPTION 3 shows it again after each press, outside the timing;
+// every round then starts from the same window.
+void secondCalculationPress(benchmark::State& state) {
+    using namespace screens::trenching;
+    Session session;
+    session.open(WindowId::Trenching);
+    for (int control : {Command2, Command12, Command43, Command5, Command57, Command58, Command59})
+        session.click(WindowId::Trenching, control);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const screens::ClickOutcome out = session.click(WindowId::Trenching, Command50);
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(out);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (out.status != screens::ClickOutcome::Status::Done || out.refused || !out.messages.empty()) {
+            state.SkipWithError("the second Calculate was not carried out as on the default design");
+            break;
+        }
+        session.click(WindowId::Trenching, Command59);
+    }
+}
+BENCHMARK(secondCalculationPress)->Name("Session::click Trenching.Command50")->UseManualTime();
 
 // --- the scenario driver ------------------------------------------------------------------------------
 

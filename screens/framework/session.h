@@ -3,10 +3,12 @@
 // program and the scenario driver both drive a Session.
 
 #include "screens/framework/action.h"
+#include "screens/framework/buttons.h"
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,6 +20,8 @@ struct WindowBehaviour {
     const WindowDef& def;
     void (*load)(Action&);
     void (*click)(Action&, int control); // a press on a button of this window
+    /// The concerns that answer the window's buttons, the lists `click` dispatches from.
+    std::span<const ButtonConcern> buttons;
 };
 
 /// The program's own windows.

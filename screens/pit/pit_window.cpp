@@ -99,19 +99,21 @@ void refresh(Action& a) {
     a.focus(Text1);
 }
 
+constexpr ButtonPress kPresses[] = {
+    {Command1, estimate},
+    {Command2, refresh},
+    {Command3, [](Action& a) { a.print(); }},
+};
+constexpr ButtonConcern kConcerns[] = {{"pit estimate", kPresses}};
+
 void click(Action& a, int control) {
-    switch (control) {
-    case Command1: estimate(a); break;
-    case Command2: refresh(a); break;
-    case Command3: a.print(); break;
-    default: break;
-    }
+    pressButton(kConcerns, a, control);
 }
 
 } // namespace
 
 const WindowBehaviour& pitWindow() {
-    static const WindowBehaviour b{kDef, hideDrawing, click};
+    static const WindowBehaviour b{kDef, hideDrawing, click, kConcerns};
     return b;
 }
 

@@ -15,11 +15,16 @@ using std::array;
 
 constexpr array<ControlDef, splash::Count> kSplash = {{SPLASH_CONTROLS(SCREENS_CONTROL_ROW)}};
 
-void continueToChoicePage(Action& a, int control) {
-    if (control == splash::Command1) {
-        a.closeWindow(WindowId::frmSplash);
-        a.openWindow(WindowId::start);
-    }
+void continueToChoicePage(Action& a) {
+    a.closeWindow(WindowId::frmSplash);
+    a.openWindow(WindowId::start);
+}
+
+constexpr ButtonPress kSplashPresses[] = {{splash::Command1, continueToChoicePage}};
+constexpr ButtonConcern kSplashConcerns[] = {{"splash", kSplashPresses}};
+
+void splashClick(Action& a, int control) {
+    pressButton(kSplashConcerns, a, control);
 }
 
 // --- choice page --------------------------------------------------------------------------------
@@ -46,13 +51,15 @@ void enterChoice(Action& a) {
         a.message("Please select choice of information.", "Choice of information missing");
 }
 
+constexpr ButtonPress kChoicePresses[] = {
+    {choice::Command1, enterChoice},
+    {choice::Command2, [](Action& a) { a.setText(choice::Combo1, choice::kSelect); }},
+    {choice::Command3, [](Action& a) { a.openWindow(WindowId::Form1); }},
+};
+constexpr ButtonConcern kChoiceConcerns[] = {{"choice page", kChoicePresses}};
+
 void choicePageClick(Action& a, int control) {
-    switch (control) {
-    case choice::Command1: enterChoice(a); break;
-    case choice::Command2: a.setText(choice::Combo1, choice::kSelect); break;
-    case choice::Command3: a.openWindow(WindowId::Form1); break;
-    default: break;
-    }
+    pressButton(kChoiceConcerns, a, control);
 }
 
 // --- manual windows -----------------------------------------------------------------------------
@@ -62,6 +69,7 @@ constexpr array<ControlDef, technicalManual::Count> kTechnical = {
 constexpr array<ControlDef, operationalManual::Count> kOperational = {
     {OPERATIONAL_MANUAL_CONTROLS(SCREENS_CONTROL_ROW)}};
 
+// The manual windows have no buttons: nothing answers a press there.
 void noButtons(Action&, int) {}
 
 const WindowDef kSplashDef{WindowId::frmSplash, "frmSplash", "", 14085, 9540,
@@ -78,19 +86,19 @@ const WindowDef kOperationalDef{
 } // namespace
 
 const WindowBehaviour& splashWindow() {
-    static const WindowBehaviour b{kSplashDef, nullptr, continueToChoicePage};
+    static const WindowBehaviour b{kSplashDef, nullptr, splashClick, kSplashConcerns};
     return b;
 }
 const WindowBehaviour& choicePage() {
-    static const WindowBehaviour b{kChoiceDef, fillChoiceList, choicePageClick};
+    static const WindowBehaviour b{kChoiceDef, fillChoiceList, choicePageClick, kChoiceConcerns};
     return b;
 }
 const WindowBehaviour& technicalManualWindow() {
-    static const WindowBehaviour b{kTechnicalDef, nullptr, noButtons};
+    static const WindowBehaviour b{kTechnicalDef, nullptr, noButtons, {}};
     return b;
 }
 const WindowBehaviour& operationalManualWindow() {
-    static const WindowBehaviour b{kOperationalDef, nullptr, noButtons};
+    static const WindowBehaviour b{kOperationalDef, nullptr, noButtons, {}};
     return b;
 }
 

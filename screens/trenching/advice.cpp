@@ -73,15 +73,16 @@ void modifyRunoff(Action& a) {
     apply(a, section.value_or(TrenchSection::Rectangular), orRefuse(a, core::modifyRunoff(in)));
 }
 
+constexpr ButtonPress kPresses[] = {
+    {Command25, [](Action& a) { modifyTrenchDimensions(a, TrenchSection::Rectangular); }},
+    {Command26, [](Action& a) { modifyTrenchDimensions(a, TrenchSection::Trapezoidal); }},
+    {Command49, modifyRunoff},
+};
+
 } // namespace
 
-bool continuousAdviceClick(Action& a, int control) {
-    switch (control) {
-    case Command25: modifyTrenchDimensions(a, TrenchSection::Rectangular); return true;
-    case Command26: modifyTrenchDimensions(a, TrenchSection::Trapezoidal); return true;
-    case Command49: modifyRunoff(a); return true;
-    default: return false;
-    }
+ButtonConcern continuousAdviceButtons() {
+    return {"continuous advice", kPresses};
 }
 
 } // namespace screens

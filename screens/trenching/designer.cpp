@@ -7,12 +7,15 @@
 #include "core/designers/continuous_design.h"
 #include "core/designers/designer_start.h"
 #include "core/designers/staggered_design.h"
+#include "screens/framework/buttons.h"
 #include "screens/framework/checks.h"
 #include "screens/trenching/calculation.h"
 #include "screens/trenching/designer_steps.h"
 #include "screens/trenching/window.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -391,41 +394,43 @@ void backToWatershedPage(Action& a, const DesignerPanel& p) {
 
 // --- which designer a button belongs to ---------------------------------------------------------------
 
-constexpr const DesignerPanel* kDesigners[] = {&kContinuousRectangular, &kContinuousTrapezoidal,
-                                               &kStaggeredRectangular, &kStaggeredTrapezoidal};
-
-struct EntryButton {
-    int button;
-    const DesignerPanel* panel;
+// Each designer's buttons run the shared steps on that designer's panel.
+template <const DesignerPanel& P>
+constexpr ButtonPress kDesignerPresses[] = {
+    {P.submit, [](Action& a) { submit(a, P); }},
+    {P.calculate, [](Action& a) { calculate(a, P); }},
+    {P.trenchDesign, [](Action& a) { openDrawing(a, P); }},
+    {P.drawingBack, [](Action& a) { backFromDrawing(a, P); }},
 };
 
-constexpr EntryButton kEntryButtons[] = {{Command12, &kContinuousRectangular},
-                                         {Command19, &kContinuousTrapezoidal},
-                                         {Command13, &kStaggeredRectangular},
-                                         {Command20, &kStaggeredTrapezoidal}};
+constexpr ButtonPress kEntryAndBackPresses[] = {
+    {Command12, [](Action& a) { enter(a, kContinuousRectangular); }},
+    {Command19, [](Action& a) { enter(a, kContinuousTrapezoidal); }},
+    {Command13, [](Action& a) { enter(a, kStaggeredRectangular); }},
+    {Command20, [](Action& a) { enter(a, kStaggeredTrapezoidal); }},
+    // Each layout's Back leaves its own designer; the section does not matter there.
+    {kContinuousRectangular.resultBack, [](Action& a) { backToWatershedPage(a, kContinuousRectangular); }},
+    {kStaggeredRectangular.resultBack, [](Action& a) { backToWatershedPage(a, kStaggeredRectangular); }},
+};
+
+// The four designers' own buttons, then the entry buttons and the two Backs, as one list.
+constexpr auto kPresses = [] {
+    std::array<ButtonPress, 4 * 4 + std::size(kEntryAndBackPresses)> all{};
+    std::size_t n = 0;
+    for (const auto& list : {std::span<const ButtonPress>(kDesignerPresses<kContinuousRectangular>),
+                             std::span<const ButtonPress>(kDesignerPresses<kContinuousTrapezoidal>),
+                             std::span<const ButtonPress>(kDesignerPresses<kStaggeredRectangular>),
+                             std::span<const ButtonPress>(kDesignerPresses<kStaggeredTrapezoidal>),
+                             std::span<const ButtonPress>(kEntryAndBackPresses)})
+        for (const ButtonPress& b : list)
+            all[n++] = b;
+    return all;
+}();
 
 } // namespace
 
-bool designerClick(Action& a, int control) {
-    for (const EntryButton& entry : kEntryButtons)
-        if (control == entry.button)
-            return enter(a, *entry.panel), true;
-    for (const DesignerPanel* p : kDesigners) {
-        if (control == p->submit)
-            return submit(a, *p), true;
-        if (control == p->calculate)
-            return calculate(a, *p), true;
-        if (control == p->trenchDesign)
-            return openDrawing(a, *p), true;
-        if (control == p->drawingBack)
-            return backFromDrawing(a, *p), true;
-    }
-    // Each layout's Back leaves its own designer; the section does not matter there.
-    if (control == kContinuousRectangular.resultBack)
-        return backToWatershedPage(a, kContinuousRectangular), true;
-    if (control == kStaggeredRectangular.resultBack)
-        return backToWatershedPage(a, kStaggeredRectangular), true;
-    return false;
+ButtonConcern designerButtons() {
+    return {"trench designers", kPresses};
 }
 
 } // namespace screens

@@ -286,23 +286,24 @@ void okTrapezoidal(Action& a) {
     a.show({Command52});
 }
 
+constexpr ButtonPress kPresses[] = {
+    {Command57, rectangularOption1},
+    {Command58, rectangularOption2},
+    {Command59, rectangularOption3},
+    {Command62, trapezoidalOption1},
+    {Command63, trapezoidalOption2},
+    {Command64, trapezoidalOption3},
+    {Command65, trapezoidalOption4},
+    {Command50, secondCalculationRectangular},
+    {Command52, secondCalculationTrapezoidal},
+    {Command33, okRectangular},
+    {Command34, okTrapezoidal},
+};
+
 } // namespace
 
-bool fitToPlantationClick(Action& a, int control) {
-    switch (control) {
-    case Command57: rectangularOption1(a); return true;
-    case Command58: rectangularOption2(a); return true;
-    case Command59: rectangularOption3(a); return true;
-    case Command62: trapezoidalOption1(a); return true;
-    case Command63: trapezoidalOption2(a); return true;
-    case Command64: trapezoidalOption3(a); return true;
-    case Command65: trapezoidalOption4(a); return true;
-    case Command50: secondCalculationRectangular(a); return true;
-    case Command52: secondCalculationTrapezoidal(a); return true;
-    case Command33: okRectangular(a); return true;
-    case Command34: okTrapezoidal(a); return true;
-    default: return false;
-    }
+ButtonConcern fitToPlantationButtons() {
+    return {"fit to plantation", kPresses};
 }
 
 } // namespace screens

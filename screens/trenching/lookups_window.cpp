@@ -24,15 +24,15 @@ void fillStationLists(Action& a) {
     fillStationLists(a, kStation);
 }
 
-bool lookupClick(Action& a, int control) {
-    switch (control) {
-    case Command56: submitState(a, kStation); return true;
-    case Command10: determineRainfall(a, kStation); return true;
-    case Command15: determineCurveNumber(a, kCover); return true;
-    case Command6: findSoilGroup(a, kFinder); return true;
-    case cOMMAND36: refreshCoverLists(a, kCover, kFinder); return true;
-    default: return false;
-    }
+ButtonConcern lookupButtons() {
+    static constexpr ButtonPress presses[] = {
+        {Command56, [](Action& a) { submitState(a, kStation); }},
+        {Command10, [](Action& a) { determineRainfall(a, kStation); }},
+        {Command15, [](Action& a) { determineCurveNumber(a, kCover); }},
+        {Command6, [](Action& a) { findSoilGroup(a, kFinder); }},
+        {cOMMAND36, [](Action& a) { refreshCoverLists(a, kCover, kFinder); }},
+    };
+    return {"lookups", presses};
 }
 
 void resetSoilGroupFinder(Action& a) {

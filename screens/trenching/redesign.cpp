@@ -99,14 +99,15 @@ void submitRedesign(Action& a, TrenchSection section) {
     apply(a, section, runBranch(a, section, *request));
 }
 
+constexpr ButtonPress kPresses[] = {
+    {Command1, [](Action& a) { submitRedesign(a, TrenchSection::Rectangular); }},
+    {Command27, [](Action& a) { submitRedesign(a, TrenchSection::Trapezoidal); }},
+};
+
 } // namespace
 
-bool continuousRedesignClick(Action& a, int control) {
-    switch (control) {
-    case Command1: submitRedesign(a, TrenchSection::Rectangular); return true;
-    case Command27: submitRedesign(a, TrenchSection::Trapezoidal); return true;
-    default: return false;
-    }
+ButtonConcern continuousRedesignButtons() {
+    return {"continuous redesign", kPresses};
 }
 
 } // namespace screens

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include <array>
+#include <span>
 
 namespace screens {
 namespace {
@@ -76,24 +77,38 @@ void declineAdvice(Action& a) {
         a.focus(*trenchDesign);
 }
 
+constexpr ButtonPress kRunoffPresses[] = {
+    {Command2, [](Action& a) { estimateRunoff(a, core::SoilClass::BlackSoil); }},
+    {Command3, [](Action& a) { estimateRunoff(a, core::SoilClass::OtherSoil); }},
+};
+
+constexpr ButtonPress kPagePresses[] = {
+    {Command54, refreshPage},
+    {Command55, declineAdvice},
+    {Command39, [](Action& a) { a.print(); }},
+};
+
+std::span<const ButtonConcern> concerns() {
+    static const std::array list{
+        ButtonConcern{"runoff", kRunoffPresses},
+        designerButtons(),
+        continuousAdviceButtons(),
+        continuousRedesignButtons(),
+        fitToPlantationButtons(),
+        lookupButtons(),
+        ButtonConcern{"page", kPagePresses},
+    };
+    return list;
+}
+
 void click(Action& a, int control) {
-    if (designerClick(a, control) || continuousAdviceClick(a, control) ||
-        continuousRedesignClick(a, control) || fitToPlantationClick(a, control) || lookupClick(a, control))
-        return;
-    switch (control) {
-    case Command2: estimateRunoff(a, core::SoilClass::BlackSoil); break;
-    case Command3: estimateRunoff(a, core::SoilClass::OtherSoil); break;
-    case Command54: refreshPage(a); break;
-    case Command55: declineAdvice(a); break;
-    case Command39: a.print(); break;
-    default: break;
-    }
+    pressButton(concerns(), a, control);
 }
 
 } // namespace
 
 const WindowBehaviour& designWindow() {
-    static const WindowBehaviour b{kDef, load, click};
+    static const WindowBehaviour b{kDef, load, click, concerns()};
     return b;
 }
 

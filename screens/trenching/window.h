@@ -3,20 +3,21 @@
 
 #include "core/runoff.h"
 #include "screens/framework/action.h"
+#include "screens/framework/buttons.h"
 
 namespace screens {
 
 /// "Black soil" and "Other soil": check the watershed inputs, estimate the runoff, offer the trenches.
 void estimateRunoff(Action& a, core::SoilClass soil);
 
-// Each concern of the window answers the presses on its own buttons: true when the control was
-// one of its own.
+// Each concern of the window lists the buttons it answers; the window's click dispatcher is built
+// from these lists.
 /// The four trench designers: entry, Submit, Calculate, the drawings and Back.
-bool designerClick(Action& a, int control);
-bool continuousAdviceClick(Action& a, int control);
-bool continuousRedesignClick(Action& a, int control);
-bool fitToPlantationClick(Action& a, int control);
-bool lookupClick(Action& a, int control);
+ButtonConcern designerButtons();
+ButtonConcern continuousAdviceButtons();
+ButtonConcern continuousRedesignButtons();
+ButtonConcern fitToPlantationButtons();
+ButtonConcern lookupButtons();
 
 /// Fills the state list, the curve-number lists and the soil-group lists, in that order, at load.
 void fillLookupLists(Action& a);

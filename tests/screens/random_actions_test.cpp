@@ -4,6 +4,7 @@
 // windows open and close only when asked). The seeds are fixed, so a failure replays: it prints the
 // seed and the steps as a trench-script scenario.
 
+#include "screens/trenching/controls.h"
 #include "tests/support/random_actions.h"
 #include "tools/trench-script/script_runner.h"
 
@@ -76,6 +77,42 @@ TEST(RandomActions, TheirScenarioReplaysInTheDriverToTheSameScreens) {
         std::ostringstream out;
         EXPECT_EQ(tools::runScript(script, out), 0) << "seed " << seed << "\n" << out.str();
     }
+}
+
+// A user types only into what is on screen: the walks never type into a hidden field, nor into one
+// held by a hidden panel, so every walk stays one a user could take.
+TEST(RandomActions, TypeOnlyIntoFieldsOnScreen) {
+    Session session;
+    session.open(WindowId::Trenching);
+    const WindowState& design = *session.window(WindowId::Trenching);
+    ASSERT_FALSE(design.onScreen(screens::trenching::Text2)) << "the continuous panel should start hidden";
+    const auto typable = typableControls(session);
+    const auto offers = [&](int control) {
+        for (const ControlRef& r : typable)
+            if (r.window == WindowId::Trenching && r.control == control)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(offers(screens::trenching::Text1));
+    EXPECT_FALSE(offers(screens::trenching::Text2));
+
+    std::size_t typed = 0;
+    for (std::uint64_t seed : {11u, 12u}) {
+        SeededChooser choices(seed);
+        Session walk;
+        for (int n = 0; n < 400; ++n) {
+            const std::optional<Step> step = decodeStep(choices, walk);
+            ASSERT_TRUE(step);
+            if (step->kind == Step::Kind::Type) {
+                ++typed;
+                const WindowState* w = walk.window(step->window);
+                ASSERT_TRUE(w && w->onScreen(step->control))
+                    << "seed " << seed << ": " << scriptLine(*step) << " types into a field not on screen";
+            }
+            ASSERT_FALSE(applyAndCheck(walk, *step).broken) << "seed " << seed << ": " << scriptLine(*step);
+        }
+    }
+    EXPECT_GT(typed, 100u);
 }
 
 TEST(RandomActions, SameSeedSameSteps) {

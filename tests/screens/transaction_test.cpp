@@ -76,10 +76,12 @@ void loadThatRefuses(Action& a) {
 
 // The test window in the splash's place; the pit window's load step throws, the manual's refuses.
 const WindowBehaviour& testBehaviours(WindowId id) {
-    static const WindowBehaviour testWindow{kTestDef, nullptr, press};
-    static const WindowBehaviour faultyPit{pitWindow().def, loadThatThrows, pitWindow().click};
+    static const WindowBehaviour testWindow{kTestDef, nullptr, press, {}};
+    static const WindowBehaviour faultyPit{pitWindow().def, loadThatThrows, pitWindow().click,
+                                           pitWindow().buttons};
     static const WindowBehaviour refusingManual{technicalManualWindow().def, loadThatRefuses,
-                                                technicalManualWindow().click};
+                                                technicalManualWindow().click,
+                                                technicalManualWindow().buttons};
     switch (id) {
     case WindowId::frmSplash: return testWindow;
     case WindowId::Form2: return faultyPit;

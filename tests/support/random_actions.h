@@ -4,7 +4,7 @@
 // and the seeded random-action test (choices from a fixed-seed generator).
 //
 // Each step is decoded against the session as it stands, so every step is one a user could take:
-// open or close a window, type a text into a field or a list's edit box of an open window, press a
+// open or close a window, type a text into a field or a list's edit box that is on screen, press a
 // control that is on screen, or (now and then) press any control at all, shown or not. Each step is
 // also written as a line of the scenario language, so a failing sequence replays in trench-script.
 //
@@ -215,13 +215,18 @@ struct ControlRef {
     int control;
 };
 
-/// Fields and lists of the open windows, in window and table order.
+inline bool isTypable(const WindowState& w, int id) {
+    return w.control(id).kind == Kind::Field || w.control(id).kind == Kind::List;
+}
+
+/// Fields and lists on screen in the open windows, in window and table order: a user cannot type
+/// into a field that is hidden, or held by a hidden panel.
 inline std::vector<ControlRef> typableControls(const Session& s) {
     std::vector<ControlRef> found;
     for (std::size_t i = 0; i < screens::kWindowCount; ++i)
         if (const WindowState* w = s.window(windowAt(i)))
             for (int id = 0; id < w->size(); ++id)
-                if (w->control(id).kind == Kind::Field || w->control(id).kind == Kind::List)
+                if (isTypable(*w, id) && w->onScreen(id))
                     found.push_back({windowAt(i), id});
     return found;
 }
