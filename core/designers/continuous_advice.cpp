@@ -1,6 +1,7 @@
 #include "core/designers/continuous_advice.h"
 
 #include "core/designers/design_guard.h"
+#include "core/designers/tool_texts.h"
 
 #include <cmath>
 
@@ -22,10 +23,8 @@ constexpr double kWorkingDepthLimitCm = 60;
 // The interval aimed at, named so the user knows where it comes from.
 constexpr std::string_view kTargetInterval = "target interval (from the row-to-row spacing)";
 
-constexpr std::string_view kPressCalculate = "Press calculate.";
-constexpr std::string_view kTrenchWidthTooHigh =
-    "Trench width too high. Press calculate and reduce runoff to be harvested first and then if required "
-    "try to adjust trench dimension";
+constexpr std::string_view kPressCalculate = kPressCalculateStatus;
+constexpr std::string_view kTrenchWidthTooHigh = kTrenchWidthTooHighWarning;
 
 // One row of the target table: from this row spacing up, the divisor of each action.
 struct TargetRow {

@@ -2,6 +2,7 @@
 
 #include "core/designers/continuous_design.h"
 #include "core/designers/design_guard.h"
+#include "core/designers/tool_texts.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -35,14 +36,10 @@ constexpr std::string_view kSurfaceOverHundred =
     "The proposed surface area is more then 100% can not be obtained.";
 constexpr std::string_view kDepthAloneFails =
     "The proposed surface area can not be obtained by modifying depth alone. Modify runoff then try again.";
-constexpr std::string_view kIntervalFails =
-    "The proposed surface area can not be obtained by modifying depth and width.";
-constexpr std::string_view kDepthAndWidthFail =
-    "It is not possible to obtain proposed surface area by modifying "
-    "depth and width. Modify runoff then try again.";
-constexpr std::string_view kOverdesign =
-    "This will result in overdesign of the structure please check the data and proceed.";
-constexpr std::string_view kClickCalculate = "Click Calculate";
+constexpr std::string_view kIntervalFails = kDepthAndWidthIntervalFails;
+constexpr std::string_view kDepthAndWidthFail = kDepthAndWidthLimitsFail;
+constexpr std::string_view kOverdesign = kOverdesignWarning;
+constexpr std::string_view kClickCalculate = kClickCalculateStatus;
 
 constexpr std::pair<std::string_view, RedesignChoice> kChoices[] = {
     {"Depth", RedesignChoice::Depth},

@@ -1,0 +1,118 @@
+#include "core/designers/staggered_advice.h"
+
+#include "core/designers/design_guard.h"
+#include "core/designers/tool_texts.h"
+#include "core/numbers.h"
+#include "core/outcome.h"
+
+#include <cmath>
+
+namespace core {
+namespace {
+using namespace guard;
+
+constexpr double kScalingIntervalLimitM = 2; // dimensions are scaled only below this interval
+constexpr double kAimedIntervalM = 2.1;
+constexpr double kDepthCapCm = 60;
+constexpr double kRectangularWidthLimitCm = 60;
+constexpr double kTopWidthLimitCm = 70;
+constexpr double kWorkingWidthCm = 60; // the rectangle, and the mean of the trapezoid below
+constexpr double kWorkingTopWidthCm = 70;
+constexpr double kWorkingBottomWidthCm = 50;
+constexpr double kFixedPercentage = 50;
+constexpr double kFullPercentage = 100;
+
+DisplayedNumber whole(double x) {
+    return *displayed(x);
+}
+
+// One width of a trench scaled by k = 2.1/HI: the widened width where the trench goes down to a
+// shallow soil, else the scaled width corrected for the depth cap of 60 cm.
+double scaledWidthCm(double widthCm, double depthCm, double soilDepthCm, double k) {
+    const double s = std::sqrt(k);
+    if (soilDepthCm <= kDepthCapCm)
+        return k * widthCm - s * (soilDepthCm - depthCm);
+    const double scaledDepth = roundN(s * depthCm, 2);
+    return std::sqrt(s) * (scaledDepth - kDepthCapCm) + roundN(s * widthCm, 2);
+}
+
+void scaleTowardAimedInterval(const TrenchCrossSection& trench, double intervalM, double soilDepthCm,
+                              AdviceOutcome& out) {
+    const bool trapezoid = trench.section == TrenchSection::Trapezoidal;
+    const double k = kAimedIntervalM / aboveZero(intervalM, "horizontal interval");
+    const auto widthText = [&](double widthCm, std::string_view quantity) {
+        const double x = scaledWidthCm(widthCm, trench.depthCm, soilDepthCm, k);
+        // Below a shallow soil every width is rounded; under the cap only the rectangle's is.
+        if (trapezoid && soilDepthCm > kDepthCapCm)
+            return asText(x, quantity);
+        return shown(x, 2, quantity);
+    };
+    out.fields.width = widthText(trench.widthCm, trapezoid ? "top width" : "trench width");
+    if (trapezoid)
+        out.fields.bottomWidth = widthText(trench.bottomWidthCm, "bottom width");
+    out.fields.depth =
+        soilDepthCm <= kDepthCapCm ? shown(soilDepthCm, 2, "trench depth") : whole(kDepthCapCm);
+}
+
+AdviceOutcome modifyDimensionsOrStop(const TrenchCrossSection& trench, double intervalM, double soilDepthCm) {
+    AdviceOutcome out;
+    if (intervalM < kScalingIntervalLimitM)
+        scaleTowardAimedInterval(trench, intervalM, soilDepthCm, out);
+    const bool trapezoid = trench.section == TrenchSection::Trapezoidal;
+    const double widthNow = out.fields.width ? out.fields.width->value : trench.widthCm;
+    if (widthNow > (trapezoid ? kTopWidthLimitCm : kRectangularWidthLimitCm))
+        out.warning = Prompt<AdviceField>{kTrenchWidthTooHighWarning, kWarningTitle,
+                                          trapezoid ? AdviceField::TopWidth : AdviceField::Width};
+    out.statusLine = kPressCalculateStatus;
+    return out;
+}
+
+void setWorkingWidths(TrenchSection section, TrenchFieldTexts& fields) {
+    if (section == TrenchSection::Rectangular) {
+        fields.width = whole(kWorkingWidthCm);
+    } else {
+        fields.width = whole(kWorkingTopWidthCm);
+        fields.bottomWidth = whole(kWorkingBottomWidthCm);
+    }
+}
+
+AdviceOutcome computedRunoffOrStop(const RunoffModificationInputs& in) {
+    AdviceOutcome out;
+    const std::optional<TrenchSection> section = designedSection(in.empty);
+    if (!section)
+        return out;
+    setWorkingWidths(*section, out.fields);
+    const double targetM =
+        aboveZero(targetIntervalM(AdviceAction::ModifyRunoff, in.rowSpacingM),
+                  "target interval (from the row-to-row spacing)", DesignField::RowSpacing);
+    const double depthCm = in.soilDepthCm > kDepthCapCm ? kDepthCapCm : in.soilDepthCm;
+    // Trench along half of each row at Ht holds what full lines hold at 2·Ht.
+    const DisplayedNumber held = orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
+                                                          kWorkingWidthCm * depthCm / 10000, targetM * 2));
+    out.fields.percentage = held.value > kFullPercentage ? whole(kFullPercentage) : held;
+    out.statusLine = kPressCalculateStatus;
+    return out;
+}
+
+} // namespace
+
+OrRefusal<AdviceOutcome> modifyStaggeredTrenchDimensions(const TrenchCrossSection& trench,
+                                                         double displayedIntervalM, double soilDepthCm) {
+    return guarded([&] { return modifyDimensionsOrStop(trench, displayedIntervalM, soilDepthCm); });
+}
+
+OrRefusal<AdviceOutcome> modifyStaggeredRunoffComputed(const RunoffModificationInputs& in) {
+    return guarded([&] { return computedRunoffOrStop(in); });
+}
+
+AdviceOutcome modifyStaggeredRunoffFixed(EmptyWidthFields empty) {
+    AdviceOutcome out;
+    if (const std::optional<TrenchSection> section = designedSection(empty)) {
+        setWorkingWidths(*section, out.fields);
+        out.fields.percentage = whole(kFixedPercentage);
+    }
+    out.statusLine = kPressCalculateStatus;
+    return out;
+}
+
+} // namespace core

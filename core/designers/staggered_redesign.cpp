@@ -1,0 +1,140 @@
+#include "core/designers/staggered_redesign.h"
+
+#include "core/designers/continuous_design.h"
+#include "core/designers/design_guard.h"
+#include "core/designers/tool_texts.h"
+#include "core/numbers.h"
+#include "core/outcome.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+namespace {
+using namespace guard;
+
+constexpr double kFullSurfacePercent = 100;
+constexpr double kIntervalLimitM = 1.99;
+constexpr double kTopWidthLimitCm = 70;
+constexpr double kBottomWidthLimitCm = 60;
+constexpr double kLowestDesiredCost = 100;
+constexpr double kWorkingWidthCm = 60;
+constexpr double kWorkingTopWidthCm = 70;
+constexpr double kWorkingBottomWidthCm = 50;
+constexpr double kWorkingDepthLimitCm = 60;
+// Half of each row dug at 2 m holds what full lines hold 4 m apart.
+constexpr double kCostFullLineIntervalM = 4;
+
+RedesignOutcome saying(std::string_view text, std::string_view title) {
+    RedesignOutcome out;
+    out.message = Prompt<RedesignField>{text, title, RedesignField::DesiredValue};
+    return out;
+}
+
+// The surface-share factor divides by the desired value.
+void checkDesiredSurface(double desired) {
+    if (desired == 0)
+        refuse(DesignRefusal::Reason::NotAboveZero, "desired surface area");
+}
+
+// Trench along half of each row: the interval of a full line of half the width.
+RedesignInputs withHalfRowWidths(RedesignInputs in) {
+    in.widthCm /= 2;
+    in.topWidthCm /= 2;
+    in.bottomWidthCm /= 2;
+    return in;
+}
+
+RedesignOutcome byDepth(const RedesignInputs& in) {
+    if (in.desired > kFullSurfacePercent)
+        return *redesignEndsEarly({RedesignChoice::Depth, in.desired});
+    checkDesiredSurface(in.desired);
+    // The depth rule is the continuous one, at half the width.
+    return orStop(redesignDepth(withHalfRowWidths(in)));
+}
+
+RedesignOutcome byDepthAndWidth(const RedesignInputs& in) {
+    if (in.desired > kFullSurfacePercent)
+        return *redesignEndsEarly({RedesignChoice::DepthAndWidth, in.desired});
+    checkDesiredSurface(in.desired);
+    const bool trapezoid = in.section == TrenchSection::Trapezoidal;
+    const double f = surfaceShareFactor(in.desired, in.surfaceAreaCovered);
+    // The depth goes with f, the widths with √f, so the cross-section goes with f^1.5.
+    const double r = std::sqrt(f);
+    const DisplayedNumber depth = shown(in.depthCm * f, 2, "trench depth");
+    const DisplayedNumber width =
+        shown((trapezoid ? in.topWidthCm : in.widthCm) * r, 2, trapezoid ? "top width" : "trench width");
+    std::optional<DisplayedNumber> bottom;
+    if (trapezoid)
+        bottom = shown(in.bottomWidthCm * r, 2, "bottom width");
+    const double halfRowWidth = trapezoid ? (bottom->value + width.value) / 2 / 2 : width.value / 2;
+    const double interval =
+        orStop(continuousHorizontalInterval(halfRowWidth, depth.value, in.runoffCm, in.percentage)).value;
+    if (interval < kIntervalLimitM)
+        return saying(kDepthAndWidthIntervalFails, kHorizontalIntervalConstraintTitle);
+    const bool tooDeep = depth.value > in.soilDepthCm;
+    const bool bottomTooWide = bottom && bottom->value > kBottomWidthLimitCm;
+    const bool tooWide = in.desired < kFullSurfacePercent && width.value > kTopWidthLimitCm;
+    if (tooDeep || bottomTooWide || tooWide)
+        return saying(kDepthAndWidthLimitsFail, kDepthAndWidthConstraintTitle);
+    RedesignOutcome out;
+    out.fields.width = width;
+    out.fields.bottomWidth = bottom;
+    out.fields.depth = depth;
+    out.statusLine = kClickCalculateStatus;
+    return out;
+}
+
+void setWorkingTrench(const RedesignInputs& in, double depthCm, RedesignOutcome& out) {
+    const std::optional<TrenchSection> section = designedSection(in.empty);
+    if (!section)
+        return;
+    if (*section == TrenchSection::Rectangular) {
+        out.fields.width = *displayed(kWorkingWidthCm);
+    } else {
+        out.fields.width = *displayed(kWorkingTopWidthCm);
+        out.fields.bottomWidth = *displayed(kWorkingBottomWidthCm);
+    }
+    out.fields.depth = asText(depthCm, "trench depth");
+}
+
+RedesignOutcome byCost(const RedesignInputs& in) {
+    RedesignOutcome out;
+    if (!(in.desired > kLowestDesiredCost))
+        return out;
+    out.firstCalculateShown = true;
+    const double depthCm = in.soilDepthCm > kWorkingDepthLimitCm ? kWorkingDepthLimitCm : in.soilDepthCm;
+    setWorkingTrench(in, depthCm, out);
+    const double held = orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
+                                                 kWorkingWidthCm * depthCm / 10000, kCostFullLineIntervalM))
+                            .value;
+    const double attainable = std::min(held, kFullSurfacePercent);
+    // The plot's cost is proportional to its percentage: P' = X/(cost/P) costs X.
+    const double costPerPercent =
+        aboveZero(in.earthworkCostRs, "earthwork cost") /
+        aboveZero(in.percentage, "percentage of runoff to be trapped", DesignField::Percentage);
+    const double percentage = finite(in.desired / costPerPercent, "percentage of runoff to be trapped");
+    if (percentage > attainable) {
+        out.message = Prompt<RedesignField>{kOverdesignWarning, kOvercostTitle, RedesignField::DesiredValue};
+        return out;
+    }
+    out.fields.percentage = shown(percentage, 2, "percentage of runoff to be trapped");
+    out.statusLine = kClickCalculateStatus;
+    return out;
+}
+
+} // namespace
+
+OrRefusal<RedesignOutcome> staggeredRedesignDepth(const RedesignInputs& in) {
+    return guarded([&] { return byDepth(in); });
+}
+
+OrRefusal<RedesignOutcome> staggeredRedesignDepthAndWidth(const RedesignInputs& in) {
+    return guarded([&] { return byDepthAndWidth(in); });
+}
+
+OrRefusal<RedesignOutcome> staggeredRedesignCost(const RedesignInputs& in) {
+    return guarded([&] { return byCost(in); });
+}
+
+} // namespace core
