@@ -10,6 +10,7 @@
 #include "screens/framework/buttons.h"
 #include "screens/framework/checks.h"
 #include "screens/trenching/calculation.h"
+#include "screens/trenching/designer_results.h"
 #include "screens/trenching/designer_steps.h"
 #include "screens/trenching/window.h"
 
@@ -28,34 +29,6 @@ using core::TrenchSection;
 constexpr std::string_view kStartPercentage = "100";
 constexpr std::string_view kStartTrenchDepthCm = "45";
 constexpr std::string_view kNoChoice = "Select";
-
-// --- messages and refusals --------------------------------------------------------------------------
-
-// A check's message box, then the focus on the field it names.
-void showMessage(Action& a, const DesignerPanel& p, const core::DesignPrompt& m) {
-    showPrompt(a, m, [&](core::DesignField field) { return fieldOf(p, field); });
-}
-
-// A check's message, and the percentage field rewritten when the check says so.
-void showStop(Action& a, const DesignerPanel& p, const core::DesignStop& stop) {
-    showMessage(a, p, stop.message);
-    if (stop.percentageText)
-        a.setText(p.fields.percentage, *stop.percentageText);
-}
-
-[[noreturn]] void refuseWith(const Action& a, const DesignerPanel& p, const core::DesignRefusal& refusal) {
-    if (refusal.field) {
-        const int field = fieldOf(p, *refusal.field);
-        a.refuse(refusal.text(a.fieldName(field)), field);
-    }
-    a.refuse(refusal.text());
-}
-
-template <typename T> T orRefuse(const Action& a, const DesignerPanel& p, core::OrRefusal<T> outcome) {
-    if (const auto* refusal = std::get_if<core::DesignRefusal>(&outcome))
-        refuseWith(a, p, *refusal);
-    return std::get<T>(std::move(outcome));
-}
 
 // --- entering the designer ------------------------------------------------------------------------
 
@@ -103,80 +76,6 @@ void showOnly(Action& a, ControlGroup place, int shown) {
     a.show({shown});
 }
 
-// The designer's Trench Design and redesign Submit take the shared places.
-void showSharedButtons(Action& a, const DesignerPanel& p) {
-    showOnly(a, kAllTrenchDesignButtons, p.trenchDesign);
-    a.show({p.redesignSubmit});
-    a.hide({p.otherRedesignSubmit});
-}
-
-void showResultView(Action& a, const DesignerPanel& p) {
-    a.show(p.results.shownByCalculate);
-    a.show({p.resultPanel});
-    showSharedButtons(a, p);
-    if (p.drawingHiddenByCalculate != kNoControl)
-        a.hide({p.drawingHiddenByCalculate});
-}
-
-void write(Action& a, int id, const core::DisplayedNumber& value) {
-    a.setText(id, value.text);
-}
-
-struct ShownResults {
-    const core::DisplayedNumber& interval;
-    const core::DisplayedNumber& verticalInterval;
-    const core::DisplayedNumber& trenchLength;
-    const core::DisplayedNumber& count;
-    const core::DisplayedNumber& volume;
-    const core::DisplayedNumber& cost;
-};
-
-void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r) {
-    write(a, p.results.horizontalInterval, r.interval);
-    write(a, p.results.verticalInterval, r.verticalInterval);
-    write(a, p.results.trenchLength, r.trenchLength);
-    write(a, p.results.count, r.count);
-    write(a, p.results.volume, r.volume);
-    write(a, p.results.cost, r.cost);
-}
-
-// The harvest summary and redesign panels come up with the slope and the surface area covered.
-void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,
-                         const core::DisplayedNumber& surfaceAreaCovered) {
-    a.show({Picture7, p.redesignPanel});
-    a.setText(Label47, slope);
-    write(a, Label54, surfaceAreaCovered);
-}
-
-// The values of the layout drawing: the computed ones, and the trench and plot as their fields read.
-void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
-                  const core::DisplayedNumber& verticalInterval, const core::DisplayedNumber& rows,
-                  const std::optional<core::DisplayedNumber>& drawnTopWidth = std::nullopt) {
-    const DrawingCells& d = p.drawingCells;
-    const auto copy = [&](int cell, int field) {
-        if (cell != kNoControl)
-            a.setText(cell, a.text(field));
-    };
-    copy(d.plotWidth, p.fields.plotWidth);
-    copy(d.plotLength, p.fields.plotLength);
-    for (int cell : d.interval)
-        write(a, cell, interval);
-    write(a, d.verticalInterval, verticalInterval);
-    write(a, d.rows, rows);
-    copy(d.depth, p.fields.depth);
-    if (p.section == TrenchSection::Trapezoidal) {
-        if (drawnTopWidth)
-            write(a, d.width, *drawnTopWidth);
-        else
-            copy(d.width, p.fields.topWidth);
-        copy(d.bottomWidth, p.fields.bottomWidth);
-    } else {
-        copy(d.width, p.fields.width);
-    }
-    copy(d.trenchLength, p.fields.trenchLength);
-    copy(d.gap, p.fields.gap);
-}
-
 // The advice panel offers one action button and hides the others, or leaves them as they were.
 void applyAdvice(Action& a, bool panelShown, std::optional<int> action,
                  std::optional<std::string_view> text) {
@@ -188,16 +87,6 @@ void applyAdvice(Action& a, bool panelShown, std::optional<int> action,
         showOnly(a, kAllModifyButtons, *action);
     if (text)
         a.setText(Label65, *text);
-}
-
-void writeHarvest(Action& a, const core::DisplayedNumber& runoff, const core::DisplayedNumber& water) {
-    write(a, Label12, runoff);
-    write(a, Label18, water);
-}
-
-// REFRESH PAGE and the designer's Back come up.
-void offerWayOut(Action& a, const DesignerPanel& p) {
-    a.show({Command54, p.resultBack});
 }
 
 // Soils of 60 cm and more leave the continuous trapezoid room for two fit-to-plantation options,
@@ -249,31 +138,6 @@ void calculateContinuous(Action& a, const DesignerPanel& p) {
 
 // --- Calculate, staggered -----------------------------------------------------------------------------
 
-// The numbers of one calculation, read in the order the calculation reads them, so that the first
-// text that is not a number is the one named. The width field the section hides is not read.
-core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p) {
-    const PanelFields& f = p.fields;
-    core::StaggeredInputs in;
-    in.section = p.section;
-    in.percentTrapped = a.num(f.percentage);
-    in.gapM = a.num(f.gap);
-    if (p.section == TrenchSection::Rectangular)
-        in.widthCm = a.num(f.width);
-    in.depthCm = a.num(f.depth);
-    in.plotWidthM = a.num(f.plotWidth);
-    in.plotLengthM = a.num(f.plotLength);
-    in.costPerCubicM = a.num(f.cost);
-    in.slopePercent = a.num(Text4);
-    in.trenchLengthM = a.num(f.trenchLength);
-    if (p.section == TrenchSection::Trapezoidal) {
-        in.topWidthCm = a.num(f.topWidth);
-        in.bottomWidthCm = a.num(f.bottomWidth);
-    }
-    in.runoffCm = continuous::estimatedRunoffCm(a);
-    in.soilDepthCm = a.num(Text24);
-    return in;
-}
-
 int adviceButton(const DesignerPanel& p, core::StaggeredAdviceAction action) {
     switch (action) {
     case core::StaggeredAdviceAction::ModifyTrenchDimensions: return p.modifyDimensions;
@@ -283,17 +147,9 @@ int adviceButton(const DesignerPanel& p, core::StaggeredAdviceAction action) {
     return p.modifyDimensions;
 }
 
-// The shallow-soil warning shows on the status line; otherwise the line is emptied.
-void writeSoilDepthStatus(Action& a, std::string_view status) {
-    if (status.empty())
-        a.setText(Label155, "");
-    else
-        continuous::showStatus(a, status);
-}
-
 void calculateStaggered(Action& a, const DesignerPanel& p) {
-    if (const auto stop = core::percentageOverLimit(a.num(p.fields.percentage)))
-        return showStop(a, p, *stop);
+    if (stoppedByPercentage(a, p))
+        return;
     showResultView(a, p);
 
     const core::StaggeredResult r = orRefuse(a, p, core::designStaggered(staggeredInputs(a, p)));
@@ -305,7 +161,7 @@ void calculateStaggered(Action& a, const DesignerPanel& p) {
     // The bottom width, then gap and length: each warned about, the results stand all the same.
     for (const core::DesignPrompt& warning : r.warnings)
         showMessage(a, p, warning);
-    writeSoilDepthStatus(a, r.statusLine);
+    writeStatus(a, r.statusLine);
     std::optional<int> action;
     if (r.advice.action)
         action = adviceButton(p, *r.advice.action);

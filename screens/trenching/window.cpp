@@ -95,6 +95,9 @@ std::span<const ButtonConcern> concerns() {
         continuousAdviceButtons(),
         continuousRedesignButtons(),
         fitToPlantationButtons(),
+        staggeredAdviceButtons(),
+        staggeredRedesignButtons(),
+        staggeredFitButtons(),
         lookupButtons(),
         ButtonConcern{"page", kPagePresses},
     };

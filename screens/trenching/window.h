@@ -17,6 +17,9 @@ ButtonConcern designerButtons();
 ButtonConcern continuousAdviceButtons();
 ButtonConcern continuousRedesignButtons();
 ButtonConcern fitToPlantationButtons();
+ButtonConcern staggeredAdviceButtons();
+ButtonConcern staggeredRedesignButtons();
+ButtonConcern staggeredFitButtons();
 ButtonConcern lookupButtons();
 
 /// Fills the state list, the curve-number lists and the soil-group lists, in that order, at load.

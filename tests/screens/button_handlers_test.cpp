@@ -25,14 +25,10 @@ void PrintTo(WindowId window, std::ostream* out) {
 
 namespace {
 
-// The staggered designer's tools, not built yet. The list shrinks as they land: a button answered
-// by a concern must leave it.
-std::vector<int> stillToCome(WindowId window) {
-    using namespace trenching;
-    if (window != WindowId::Trenching)
-        return {};
-    return {Command53, Command4,  Command48, Command37, Command51, Command11,
-            Command28, Command60, Command61, Command66, Command67, Command46};
+// Buttons of a window whose handlers are not built yet; a button answered by a concern must leave
+// the list. Every button of every window is answered now, so a new button needs a concern too.
+std::vector<int> stillToCome(WindowId /*window*/) {
+    return {};
 }
 
 std::string nameOf(WindowId window, int control) {

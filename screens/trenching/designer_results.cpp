@@ -1,0 +1,150 @@
+#include "screens/trenching/designer_results.h"
+
+#include "screens/framework/checks.h"
+#include "screens/trenching/calculation.h"
+#include "screens/trenching/designer_steps.h"
+
+namespace screens::trenching {
+using core::TrenchSection;
+
+void showMessage(Action& a, const DesignerPanel& p, const core::DesignPrompt& m) {
+    showPrompt(a, m, [&](core::DesignField field) { return fieldOf(p, field); });
+}
+
+void showStop(Action& a, const DesignerPanel& p, const core::DesignStop& stop) {
+    showMessage(a, p, stop.message);
+    if (stop.percentageText)
+        a.setText(p.fields.percentage, *stop.percentageText);
+}
+
+bool stoppedByPercentage(Action& a, const DesignerPanel& p) {
+    if (const auto stop = core::percentageOverLimit(a.num(p.fields.percentage))) {
+        showStop(a, p, *stop);
+        return true;
+    }
+    return false;
+}
+
+void refuseWith(const Action& a, const DesignerPanel& p, const core::DesignRefusal& refusal) {
+    if (refusal.field) {
+        const int field = fieldOf(p, *refusal.field);
+        a.refuse(refusal.text(a.fieldName(field)), field);
+    }
+    a.refuse(refusal.text());
+}
+
+core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p, TrenchReads reads) {
+    const PanelFields& f = p.fields;
+    core::StaggeredInputs in;
+    in.section = p.section;
+    in.percentTrapped = a.num(f.percentage);
+    in.gapM = a.num(f.gap);
+    if (reads.widths && p.section == TrenchSection::Rectangular)
+        in.widthCm = a.num(f.width);
+    if (reads.depth)
+        in.depthCm = a.num(f.depth);
+    in.plotWidthM = a.num(f.plotWidth);
+    in.plotLengthM = a.num(f.plotLength);
+    in.costPerCubicM = a.num(f.cost);
+    in.slopePercent = a.num(Text4);
+    in.trenchLengthM = a.num(f.trenchLength);
+    if (reads.widths && p.section == TrenchSection::Trapezoidal) {
+        in.topWidthCm = a.num(f.topWidth);
+        in.bottomWidthCm = a.num(f.bottomWidth);
+    }
+    in.runoffCm = continuous::estimatedRunoffCm(a);
+    in.soilDepthCm = a.num(Text24);
+    return in;
+}
+
+void write(Action& a, int id, const core::DisplayedNumber& value) {
+    a.setText(id, value.text);
+}
+
+void showSharedButtons(Action& a, const DesignerPanel& p) {
+    a.hide(kAllTrenchDesignButtons);
+    a.show({p.trenchDesign});
+    a.show({p.redesignSubmit});
+    a.hide({p.otherRedesignSubmit});
+}
+
+void showResultView(Action& a, const DesignerPanel& p) {
+    a.show(p.results.shownByCalculate);
+    a.show({p.resultPanel});
+    showSharedButtons(a, p);
+    if (p.drawingHiddenByCalculate != kNoControl)
+        a.hide({p.drawingHiddenByCalculate});
+}
+
+void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r) {
+    write(a, p.results.horizontalInterval, r.interval);
+    write(a, p.results.verticalInterval, r.verticalInterval);
+    write(a, p.results.trenchLength, r.trenchLength);
+    write(a, p.results.count, r.count);
+    write(a, p.results.volume, r.volume);
+    write(a, p.results.cost, r.cost);
+}
+
+void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,
+                         const core::DisplayedNumber& surfaceAreaCovered) {
+    a.show({Picture7, p.redesignPanel});
+    a.setText(Label47, slope);
+    write(a, Label54, surfaceAreaCovered);
+}
+
+void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
+                  const core::DisplayedNumber& verticalInterval, const core::DisplayedNumber& rows,
+                  const std::optional<core::DisplayedNumber>& drawnTopWidth) {
+    const DrawingCells& d = p.drawingCells;
+    const auto copy = [&](int cell, int field) {
+        if (cell != kNoControl)
+            a.setText(cell, a.text(field));
+    };
+    copy(d.plotWidth, p.fields.plotWidth);
+    copy(d.plotLength, p.fields.plotLength);
+    for (int cell : d.interval)
+        write(a, cell, interval);
+    write(a, d.verticalInterval, verticalInterval);
+    write(a, d.rows, rows);
+    copy(d.depth, p.fields.depth);
+    if (p.section == TrenchSection::Trapezoidal) {
+        if (drawnTopWidth)
+            write(a, d.width, *drawnTopWidth);
+        else
+            copy(d.width, p.fields.topWidth);
+        copy(d.bottomWidth, p.fields.bottomWidth);
+    } else {
+        copy(d.width, p.fields.width);
+    }
+    copy(d.trenchLength, p.fields.trenchLength);
+    copy(d.gap, p.fields.gap);
+}
+
+void writeHarvest(Action& a, const core::DisplayedNumber& runoff, const core::DisplayedNumber& water) {
+    write(a, Label12, runoff);
+    write(a, Label18, water);
+}
+
+void offerWayOut(Action& a, const DesignerPanel& p) {
+    a.show({Command54, p.resultBack});
+}
+
+void writeTrenchFields(Action& a, const DesignerPanel& p, const core::TrenchFieldTexts& fields) {
+    const auto writeIfGiven = [&](int id, const std::optional<core::DisplayedNumber>& value) {
+        if (value)
+            write(a, id, *value);
+    };
+    writeIfGiven(p.section == TrenchSection::Trapezoidal ? p.fields.topWidth : p.fields.width, fields.width);
+    writeIfGiven(p.fields.bottomWidth, fields.bottomWidth);
+    writeIfGiven(p.fields.depth, fields.depth);
+    writeIfGiven(p.fields.percentage, fields.percentage);
+}
+
+void writeStatus(Action& a, std::string_view status) {
+    if (status.empty())
+        a.setText(Label155, "");
+    else
+        continuous::showStatus(a, status);
+}
+
+} // namespace screens::trenching

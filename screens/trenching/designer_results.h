@@ -1,0 +1,89 @@
+#pragma once
+// What a trench designer's calculation writes to the design window, written once against the
+// description of its panel: the results, the harvest summary, the layout drawing's values, the
+// buttons at the shared places, and the messages and refusals of its checks. The designers'
+// Calculate and the staggered tools that recompute a design share these steps.
+
+#include "core/designers/continuous_advice.h"
+#include "core/designers/staggered_design.h"
+#include "core/outcome.h"
+#include "screens/framework/action.h"
+#include "screens/trenching/designer_panel.h"
+
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace screens::trenching {
+
+/// A check's message box, then the focus on the field it names.
+void showMessage(Action& a, const DesignerPanel& p, const core::DesignPrompt& m);
+
+/// A check's message, and the percentage field rewritten when the check says so.
+void showStop(Action& a, const DesignerPanel& p, const core::DesignStop& stop);
+
+/// P above 100 stops a calculation before anything is shown: the message, and "100" back in place.
+bool stoppedByPercentage(Action& a, const DesignerPanel& p);
+
+/// Refuses the press with the refusal's "INVALID INPUT" text; the focus goes to the field it names.
+[[noreturn]] void refuseWith(const Action& a, const DesignerPanel& p, const core::DesignRefusal& refusal);
+
+/// The outcome of a core computation, or the press refused with its "INVALID INPUT" text.
+template <typename T> T orRefuse(const Action& a, const DesignerPanel& p, core::OrRefusal<T> outcome) {
+    if (const auto* refusal = std::get_if<core::DesignRefusal>(&outcome))
+        refuseWith(a, p, *refusal);
+    return std::get<T>(std::move(outcome));
+}
+
+/// Which trench fields a staggered action reads; a field it does not read is not converted.
+struct TrenchReads {
+    bool widths = true;
+    bool depth = true;
+};
+
+/// The numbers of one staggered calculation, read in the order the calculation reads them, so that
+/// the first text that is not a number is the one named. The width field the section hides is not
+/// read.
+core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p, TrenchReads reads = {});
+
+void write(Action& a, int id, const core::DisplayedNumber& value);
+
+/// The designer's Trench Design and redesign Submit take the shared places.
+void showSharedButtons(Action& a, const DesignerPanel& p);
+
+/// The result panel comes up with its value labels and the designer's shared buttons.
+void showResultView(Action& a, const DesignerPanel& p);
+
+/// The six results of the result panel, as displayed.
+struct ShownResults {
+    const core::DisplayedNumber& interval;
+    const core::DisplayedNumber& verticalInterval;
+    const core::DisplayedNumber& trenchLength;
+    const core::DisplayedNumber& count;
+    const core::DisplayedNumber& volume;
+    const core::DisplayedNumber& cost;
+};
+
+void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r);
+
+/// The harvest summary and redesign panels come up with the slope and the surface area covered.
+void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,
+                         const core::DisplayedNumber& surfaceAreaCovered);
+
+/// The values of the layout drawing: the computed ones, and the trench and plot as their fields read.
+void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
+                  const core::DisplayedNumber& verticalInterval, const core::DisplayedNumber& rows,
+                  const std::optional<core::DisplayedNumber>& drawnTopWidth = std::nullopt);
+
+void writeHarvest(Action& a, const core::DisplayedNumber& runoff, const core::DisplayedNumber& water);
+
+/// REFRESH PAGE and the designer's Back come up.
+void offerWayOut(Action& a, const DesignerPanel& p);
+
+/// New texts of the panel's trench fields; the width goes to W or, on a trapezoid, to the top.
+void writeTrenchFields(Action& a, const DesignerPanel& p, const core::TrenchFieldTexts& fields);
+
+/// The status line shows the next step to take, or is emptied when there is none.
+void writeStatus(Action& a, std::string_view status);
+
+} // namespace screens::trenching

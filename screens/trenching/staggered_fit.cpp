@@ -1,0 +1,200 @@
+// The staggered designer's fit-to-plantation tools on the design window: OPTION 1 and OPTION 2 of
+// each cross-section, the trapezoid's second Calculate ("Calculate ") with the hidden holder of the
+// fit interval, and its OK at the window's top right. The arithmetic is core's
+// (core/staggered_fit_options.h, core/staggered_trapezoid_fit.h).
+
+#include "core/designers/staggered_fit_options.h"
+#include "core/designers/staggered_trapezoid_fit.h"
+#include "screens/trenching/calculation.h"
+#include "screens/trenching/designer_results.h"
+#include "screens/trenching/window.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace screens {
+namespace {
+using namespace trenching;
+
+constexpr std::string_view kZeroCell = "0";
+/// The hidden holder of the fit interval the last trapezoidal OPTION 2 chose.
+constexpr int kFitIntervalHolder = Label19;
+constexpr int kSecondCalculate = Command53;
+constexpr int kTrapezoidOk = Command46;
+
+const DesignerPanel& kRect = kStaggeredRectangular;
+const DesignerPanel& kTrap = kStaggeredTrapezoidal;
+
+double rowSpacingM(const Action& a) {
+    return a.num(Text28);
+}
+
+double displayedInterval(const Action& a, const DesignerPanel& p) {
+    return continuous::calculatedResult(a, p.results.horizontalInterval, "horizontal interval");
+}
+
+/// OPTION 1's cell: nothing when it holds no number, as before any OPTION 1, Back or REFRESH PAGE.
+std::optional<double> optionOneCell(const Action& a) {
+    return core::num(a.text(Label8));
+}
+
+// A refusal of the numbers names its field; one of the options' order says what to press instead.
+template <typename T> T orRefuseFit(const Action& a, const DesignerPanel& p, core::OrFitRefusal<T> outcome) {
+    if (const auto* order = std::get_if<core::FitOrderRefusal>(&outcome))
+        a.refuse(std::string(order->text));
+    if (const auto* refusal = std::get_if<core::DesignRefusal>(&outcome))
+        refuseWith(a, p, *refusal);
+    return std::get<T>(std::move(outcome));
+}
+
+// --- OPTION 1 and the rectangular OPTION 2 ----------------------------------------------------------
+
+// The option's trench, the design at its interval, the summary and the drawing.
+void writeOption(Action& a, const DesignerPanel& p, const core::StaggeredOptionResult& r) {
+    write(a, p.section == core::TrenchSection::Trapezoidal ? p.fields.topWidth : p.fields.width, r.width);
+    if (r.bottomWidth)
+        write(a, p.fields.bottomWidth, *r.bottomWidth);
+    write(a, p.fields.depth, r.depth);
+    const core::StaggeredQuantities& q = r.quantities;
+    writeResults(a, p,
+                 {r.horizontalIntervalM, q.verticalIntervalM, q.trenchLengthPerPlotM, q.numberOfTrenches,
+                  q.earthworkVolumeM3, q.earthworkCostRs});
+    writeSurfaceSummary(a, p, q.slopeShown, q.surfaceAreaPercent);
+    writeDrawing(a, p, r.horizontalIntervalM, q.verticalIntervalM, q.rowsInPlot);
+    if (r.harvest)
+        writeHarvest(a, r.harvest->runoffHarvested, r.harvest->waterHarvested);
+}
+
+// OPTION 1 fixes the width and solves the depth, so the width fields are not read.
+void rectangularOption1(Action& a) {
+    const core::StaggeredInputs in = staggeredInputs(a, kRect, {.widths = false});
+    const auto r = orRefuse(a, kRect, core::staggeredRectangularOption1(in, rowSpacingM(a)));
+    writeOption(a, kRect, r);
+    write(a, Label8, r.optionCell);
+}
+
+void trapezoidalOption1(Action& a) {
+    const core::StaggeredInputs in = staggeredInputs(a, kTrap, {.widths = false});
+    const auto r = orRefuse(
+        a, kTrap, core::staggeredTrapezoidalOption1(in, rowSpacingM(a), displayedInterval(a, kTrap)));
+    writeOption(a, kTrap, r);
+    write(a, Label8, r.optionCell);
+}
+
+// The comparison with OPTION 1 on the fit-to-plantation panel, which comes up.
+void showComparison(Action& a, std::string_view comparison, bool panelShown) {
+    a.setText(Label16, comparison);
+    a.setText(Label10, kZeroCell);
+    a.setText(Label15, kZeroCell);
+    if (panelShown)
+        a.show({Picture13});
+}
+
+// OPTION 2 fixes the depth at its limit and solves the width, so the depth field is not read.
+void rectangularOption2(Action& a) {
+    const core::StaggeredInputs in = staggeredInputs(a, kRect, {.depth = false});
+    const auto r =
+        orRefuseFit(a, kRect, core::staggeredRectangularOption2(in, rowSpacingM(a), optionOneCell(a)));
+    writeOption(a, kRect, r);
+    write(a, Label9, r.optionCell);
+    showComparison(a, r.comparison.value_or(""), true);
+}
+
+// --- the trapezoid's OPTION 2 iteration --------------------------------------------------------------
+
+// The second Calculate takes the first one's place, and the other way round.
+void offerSecondCalculate(Action& a, bool second) {
+    if (second) {
+        a.show({kSecondCalculate});
+        a.hide({kTrap.calculate});
+    } else {
+        a.show({kTrap.calculate});
+        a.hide({kSecondCalculate});
+    }
+}
+
+// The widths rescaled toward the fit interval, the design at that interval (its volume and cost
+// wait for "Calculate "), and the interval kept in the hidden holder for "Calculate " to compare.
+void trapezoidalOption2(Action& a) {
+    const core::StaggeredInputs in = staggeredInputs(a, kTrap, {.depth = false});
+    const auto r = orRefuseFit(
+        a, kTrap,
+        core::staggeredTrapezoidalOption2(in, rowSpacingM(a), displayedInterval(a, kTrap), optionOneCell(a)));
+    write(a, kTrap.fields.topWidth, r.topWidthCm);
+    write(a, kTrap.fields.bottomWidth, r.bottomWidthCm);
+    write(a, kTrap.fields.depth, r.depthCm);
+    write(a, kTrap.results.horizontalInterval, r.fitIntervalM);
+    write(a, kFitIntervalHolder, r.fitIntervalM);
+    const core::StaggeredQuantities& q = r.quantities;
+    write(a, kTrap.results.verticalInterval, q.verticalIntervalM);
+    write(a, kTrap.results.trenchLength, q.trenchLengthPerPlotM);
+    write(a, kTrap.results.count, q.numberOfTrenches);
+    writeSurfaceSummary(a, kTrap, q.slopeShown, q.surfaceAreaPercent);
+    writeDrawing(a, kTrap, r.fitIntervalM, q.verticalIntervalM, q.rowsInPlot);
+    writeHarvest(a, r.harvest.runoffHarvested, r.harvest.waterHarvested);
+    write(a, Label9, r.optionCell);
+    continuous::showStatus(a, r.statusLine);
+    offerSecondCalculate(a, true);
+    showComparison(a, r.comparison, false);
+}
+
+// "Calculate ": the design again from the fields, then the check against the holder's interval.
+void secondCalculation(Action& a) {
+    if (stoppedByPercentage(a, kTrap))
+        return;
+    showResultView(a, kTrap);
+    const auto r = orRefuse(
+        a, kTrap, core::staggeredSecondCalculation(staggeredInputs(a, kTrap), a.text(kFitIntervalHolder)));
+    const core::StaggeredResult& d = r.design;
+    writeResults(a, kTrap,
+                 {d.horizontalIntervalM, d.verticalIntervalM, d.trenchLengthPerPlotM, d.numberOfTrenches,
+                  d.earthworkVolumeM3, d.earthworkCostRs});
+    writeSurfaceSummary(a, kTrap, d.slopeShown, d.surfaceAreaPercent);
+    writeDrawing(a, kTrap, d.horizontalIntervalM, d.verticalIntervalM, d.rowsInPlot, d.drawnTopWidth);
+    for (const core::DesignPrompt& warning : d.warnings)
+        showMessage(a, kTrap, warning);
+    writeStatus(a, r.statusLine);
+    if (r.okOffered)
+        a.show({kTrapezoidOk});
+    writeHarvest(a, d.runoffHarvestedCm, d.waterHarvestedL);
+    offerSecondCalculate(a, false);
+    offerWayOut(a, kTrap);
+    write(a, Label9, r.optionCell);
+    if (r.fitPanelShown)
+        a.show({Picture13});
+    write(a, kTrap.results.costPerHectare, d.costPerHectareRs);
+}
+
+// OK rescales the trench toward the row spacing and sends the user back to "Calculate ".
+void trapezoidOk(Action& a) {
+    a.hide({kTrapezoidOk});
+    const double rowSpacing = rowSpacingM(a);
+    const double depthCm = a.num(kTrap.fields.depth);
+    const double topWidthCm = a.num(kTrap.fields.topWidth);
+    const double bottomWidthCm = a.num(kTrap.fields.bottomWidth);
+    const double intervalM = displayedInterval(a, kTrap);
+    const auto r = orRefuse(
+        a, kTrap,
+        core::staggeredTrapezoidOk(topWidthCm, bottomWidthCm, depthCm, intervalM, rowSpacing, a.num(Text24)));
+    write(a, kTrap.fields.topWidth, r.width);
+    if (r.bottomWidth)
+        write(a, kTrap.fields.bottomWidth, *r.bottomWidth);
+    write(a, kTrap.fields.depth, r.depth);
+    if (r.status)
+        continuous::showStatus(a, *r.status);
+    offerSecondCalculate(a, true);
+}
+
+constexpr ButtonPress kPresses[] = {
+    {Command60, rectangularOption1}, {Command61, rectangularOption2}, {Command66, trapezoidalOption1},
+    {Command67, trapezoidalOption2}, {Command53, secondCalculation},  {Command46, trapezoidOk},
+};
+
+} // namespace
+
+ButtonConcern staggeredFitButtons() {
+    return {"staggered fit to plantation", kPresses};
+}
+
+} // namespace screens
