@@ -136,8 +136,9 @@ void paintDesignResults(QPainter& p) {
         {120, "Horizontal interval (m)"},      {540, "Vertical spacing (m)"},
         {960, "Length of trench / plot"},      {1380, "Number of trenches / ha."},
         {1800, "Volume of earth work (cu.m)"}, {2220, "Cost of earth work (Rs)"}};
+    // The longer captions take two lines within their row, as the input captions do.
     for (const auto& [top, text] : rows)
-        caption(p, 240, top - 30, 2220, 375, text, 9.75, true, Qt::AlignLeft | Qt::AlignVCenter);
+        caption(p, 240, top - 45, 2220, 420, text, 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void paintHarvestSummary(QPainter& p) {
