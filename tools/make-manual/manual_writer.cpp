@@ -100,6 +100,18 @@ QString plainText(const QString& html) {
     return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
 }
 
+/// A table that opens with a row of header cells (th) but no thead gets that row as its thead, so the
+/// layout repeats it on every page the table continues on.
+QString markHeaderRows(const QString& body) {
+    static const QRegularExpression headerRow(
+        QStringLiteral("(<table\\b[^>]*>\\s*)(<tr\\b[^>]*>\\s*(?:<th\\b[^>]*>(?:(?!</t[hd]\\s*>).)*</"
+                       "th\\s*>\\s*)+</tr\\s*>)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString marked = body;
+    marked.replace(headerRow, QStringLiteral("\\1<thead>\\2</thead>"));
+    return marked;
+}
+
 /// Writes the chapter and section numbers ("3", "3.2") in front of the h1 and h2 headings of one
 /// chapter and collects them for the contents; chapterNumber runs on from chapter to chapter.
 QString numberHeadings(const QString& body, int& chapterNumber, QList<Heading>& headings) {
@@ -330,8 +342,8 @@ bool readSources(const Manual& manual, Source& source, QString* error) {
     int chapterNumber = 0;
     for (qsizetype i = 1; i < manual.chapters.size() && error->isEmpty(); ++i) {
         const int before = chapterNumber;
-        source.chapters.append(
-            numberHeadings(bodyOf(readFile(manual.chapters[i], error)), chapterNumber, source.headings));
+        source.chapters.append(numberHeadings(markHeaderRows(bodyOf(readFile(manual.chapters[i], error))),
+                                              chapterNumber, source.headings));
         if (error->isEmpty() && chapterNumber == before)
             *error = QStringLiteral("%1 has no chapter heading (h1)").arg(manual.chapters[i]);
     }
