@@ -15,6 +15,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 #include <QUrl>
 
 namespace manual {
@@ -99,6 +100,18 @@ QString plainText(const QString& html) {
     return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
 }
 
+/// A table that opens with a row of header cells (th) but no thead gets that row as its thead, so the
+/// layout repeats it on every page the table continues on.
+QString markHeaderRows(const QString& body) {
+    static const QRegularExpression headerRow(
+        QStringLiteral("(<table\\b[^>]*>\\s*)(<tr\\b[^>]*>\\s*(?:<th\\b[^>]*>(?:(?!</t[hd]\\s*>).)*</"
+                       "th\\s*>\\s*)+</tr\\s*>)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString marked = body;
+    marked.replace(headerRow, QStringLiteral("\\1<thead>\\2</thead>"));
+    return marked;
+}
+
 /// Writes the chapter and section numbers ("3", "3.2") in front of the h1 and h2 headings of one
 /// chapter and collects them for the contents; chapterNumber runs on from chapter to chapter.
 QString numberHeadings(const QString& body, int& chapterNumber, QList<Heading>& headings) {
@@ -161,8 +174,9 @@ int pageOf(const QTextBlock& block) {
 }
 
 /// A heading left alone at the foot of a page moves to the top of the next page, with its text.
-void keepHeadingsWithNext(QTextDocument& document) {
+bool keepHeadingsWithNext(QTextDocument& document) {
     document.documentLayout()->documentSize(); // the layout is lazy: finish it before reading positions
+    bool moved = false;
     for (QTextBlock block = document.begin(); block.isValid() && block.next().isValid();
          block = block.next()) {
         if (block.blockFormat().headingLevel() == 0 || pageOf(block) == pageOf(block.next()))
@@ -171,7 +185,103 @@ void keepHeadingsWithNext(QTextDocument& document) {
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(block).setBlockFormat(format);
         document.documentLayout()->documentSize();
+        moved = true;
     }
+    return moved;
+}
+
+/// The page (counted from 1) on which one line of a laid-out block stands.
+int pageOfLine(const QTextBlock& block, const QTextLine& line) {
+    const QTextDocument* document = block.document();
+    const qreal top = document->documentLayout()->blockBoundingRect(block).top() + line.y();
+    return static_cast<int>(top / document->pageSize().height()) + 1;
+}
+
+/// Whether a line of a laid-out block runs over the foot of the page it starts on.
+bool crossesPageFoot(const QTextBlock& block, const QTextLine& line) {
+    const QTextDocument* document = block.document();
+    const qreal top = document->documentLayout()->blockBoundingRect(block).top() + line.y();
+    const qreal pageHeight = document->pageSize().height();
+    return static_cast<int>(top / pageHeight) != static_cast<int>((top + line.height()) / pageHeight);
+}
+
+/// The first line of a block that does not stand wholly on the block's first page, or -1.
+int firstLineOffFirstPage(const QTextBlock& block) {
+    const QTextLayout* layout = block.layout();
+    if (block.length() <= 1 || layout->lineCount() == 0)
+        return -1; // an empty paragraph draws nothing
+    const int firstPage = pageOfLine(block, layout->lineAt(0));
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (pageOfLine(block, line) != firstPage || crossesPageFoot(block, line))
+            return i;
+    }
+    return -1;
+}
+
+/// Moves a paragraph to the top of the next page.
+void breakPageBefore(const QTextBlock& block) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+}
+
+/// Ends a paragraph at its last line on one page and carries on with a new paragraph that starts
+/// with its first line on the next page. The line breaks stay where they were: the margins between
+/// the two halves are dropped, and a list item's second half keeps the item's indent without a
+/// second bullet.
+void splitBlockBeforeLine(QTextBlock block, int lineIndex) {
+    const int splitAt = block.position() + block.layout()->lineAt(lineIndex).textStart();
+    QTextCursor cursor(block);
+    cursor.setPosition(splitAt);
+    cursor.insertBlock();
+
+    QTextBlockFormat upper = block.blockFormat();
+    upper.setBottomMargin(0);
+    QTextCursor(block).setBlockFormat(upper);
+
+    QTextBlock lowerBlock = block.next();
+    if (QTextList* list = lowerBlock.textList())
+        list->remove(lowerBlock); // adds the list's indent to the block's own
+    QTextBlockFormat lower = lowerBlock.blockFormat();
+    lower.setTopMargin(0);
+    lower.setTextIndent(0);
+    lower.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    lower.setHeadingLevel(0);
+    QTextCursor(lowerBlock).setBlockFormat(lower);
+}
+
+/// A paragraph that runs over a page break becomes two paragraphs, one on each page. Drawing a page
+/// draws every paragraph that reaches into it, and Qt draws such a paragraph from the line before
+/// the page's first one on: a clip hides that line, but it stays in the text layer, so a search or
+/// a copy would find the last line of a page twice.
+bool splitBlocksAtPageBreaks(QTextDocument& document) {
+    document.documentLayout()->documentSize();
+    bool changed = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int line = firstLineOffFirstPage(block);
+        if (line < 0)
+            continue;
+        if (line == 0)
+            breakPageBefore(block);
+        else
+            splitBlockBeforeLine(block, line);
+        document.documentLayout()->documentSize();
+        changed = true;
+    }
+    return changed;
+}
+
+/// Breaks the pages so that every line stands wholly on one page and no heading ends a page. Each
+/// step only adds breaks, so the steps settle; false if they did not.
+bool breakPages(QTextDocument& document) {
+    for (int round = 0; round < 10; ++round) {
+        const bool headingsMoved = keepHeadingsWithNext(document);
+        const bool paragraphsSplit = splitBlocksAtPageBreaks(document);
+        if (!headingsMoved && !paragraphsSplit)
+            return true;
+    }
+    return false;
 }
 
 /// The page on which each numbered heading starts, in reading order.
@@ -232,8 +342,8 @@ bool readSources(const Manual& manual, Source& source, QString* error) {
     int chapterNumber = 0;
     for (qsizetype i = 1; i < manual.chapters.size() && error->isEmpty(); ++i) {
         const int before = chapterNumber;
-        source.chapters.append(
-            numberHeadings(bodyOf(readFile(manual.chapters[i], error)), chapterNumber, source.headings));
+        source.chapters.append(numberHeadings(markHeaderRows(bodyOf(readFile(manual.chapters[i], error))),
+                                              chapterNumber, source.headings));
         if (error->isEmpty() && chapterNumber == before)
             *error = QStringLiteral("%1 has no chapter heading (h1)").arg(manual.chapters[i]);
     }
@@ -277,7 +387,8 @@ QString writePdf(const Manual& manual, const QString& outputPath) {
     for (int pass = 0; pass < 3 && !settled; ++pass) {
         document.setHtml(assemble(source, pages));
         setPageTopMargin(document);
-        keepHeadingsWithNext(document);
+        if (!breakPages(document))
+            return QStringLiteral("the page breaks do not settle");
         const QList<int> found = headingPages(document);
         if (found.size() != source.headings.size())
             return QStringLiteral("found %1 headings in the layout, expected %2")
