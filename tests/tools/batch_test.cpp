@@ -8,6 +8,7 @@
 #include "screens/trenching/controls.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <random>
 #include <sstream>
@@ -216,15 +217,14 @@ TEST_P(BatchFiles, StatusReasonAndRowErrors) {
     const FileCase& c = GetParam();
     std::istringstream in(c.file);
     std::ostringstream out;
-    const BatchOutcome o = runBatch(in, out, OutputFormat::Csv);
+    const BatchOutcome o = runBatch(in, out, OutputFormat::JsonLines);
     EXPECT_EQ(o.status, c.status);
     EXPECT_EQ(o.fileError, c.fileError);
     std::istringstream rows(out.str());
     std::string line;
     std::vector<std::string> errors;
-    std::getline(rows, line); // header
     while (std::getline(rows, line))
-        errors.push_back(line.substr(line.rfind(',') + 1));
+        errors.push_back(nlohmann::json::parse(line).at("error").get<std::string>());
     EXPECT_EQ(errors, c.errors) << out.str();
 }
 
@@ -254,6 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "",
                  {"the row has 2 cells but the header has 3", ""}},
+        FileCase{"BlankLinesAreSkipped", "plot,cn2\n\n1,58\n\n", 0, "", {""}},
+        FileCase{"LinesCountTheBreaksInsideQuotedCells",
+                 "plot,cn2\n\"a\nb\",58\n1,58,9\n",
+                 2,
+                 "line 4: the row has 3 cells but the header has 2",
+                 {""}},
         FileCase{"UnclosedQuote",
                  "plot,cn2\n1,\"58\n2,58\n",
                  2,
@@ -261,13 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         FileCase{"QuoteInsideCell", "plot,cn2\n1,5\"8\n", 2, "line 2: a broken quote", {}},
         FileCase{"TextAfterClosingQuote", "plot,cn2\n1,\"58\"x\n", 2, "line 2: a broken quote", {}},
-        FileCase{
-            "NotANumberIsThePlotsOwnRefusal",
-            "plot,rainfall_mm\n1,12o\n2,125\n",
-            1,
-            "",
-            {"\"The value in \"\"Rainfall for desired return period (mm)\"\" is not a number: \"\"12o\"\".\"",
-             ""}},
+        FileCase{"NotANumberIsThePlotsOwnRefusal",
+                 "plot,rainfall_mm\n1,12o\n2,125\n",
+                 1,
+                 "",
+                 {"The value in \"Rainfall for desired return period (mm)\" is not a number: \"12o\".", ""}},
         FileCase{"ByteOrderMarkCrlfAndAnyOrder",
                  "\xEF\xBB\xBF"
                  "cn2,plot\r\n58,a\r\n",

@@ -61,14 +61,6 @@ void writeJsonRow(std::ostream& out, const std::vector<std::string>& names,
     out << row.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
-
 bool namesAnyColumn(const std::vector<std::string>& names) {
     for (const auto& name : names)
         if (inputColumnNamed(trimmed(name)))

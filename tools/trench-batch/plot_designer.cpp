@@ -44,14 +44,6 @@ struct Variant {
     int trenchButton;
 };
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
-
 // A choice cell: empty or left out takes the first choice, the window's own first button.
 std::optional<int> choiceOf(const std::optional<std::string>& cell, std::string_view first,
                             std::string_view second) {
@@ -144,6 +136,14 @@ void readFigures(const PlotRun& run, const tr::DesignerPanel& p, PlotResult& r) 
 }
 
 } // namespace
+
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t");
+    return std::string(s.substr(first, last - first + 1));
+}
 
 std::optional<InputColumn> inputColumnNamed(std::string_view name) {
     for (int i = 0; i < kInputColumnCount; ++i)

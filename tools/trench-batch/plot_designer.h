@@ -58,6 +58,8 @@ inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumnNam
     "trench_length_m",
 };
 std::optional<InputColumn> inputColumnNamed(std::string_view name);
+/// The text without the blanks (spaces, tabs) around it.
+std::string trimmed(std::string_view s);
 
 /// The figures of a designed plot, in the order the output writes them.
 enum class Figure {
