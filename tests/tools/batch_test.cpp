@@ -1,0 +1,323 @@
+// The batch designer: each plot row must read, text for text, what the design window shows after the
+// same inputs and presses, and a file it cannot read must be refused with its line and reason.
+
+#include "tools/trench-batch/batch_runner.h"
+#include "tools/trench-batch/plot_designer.h"
+
+#include "screens/framework/session.h"
+#include "screens/trenching/controls.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tools::batch;
+using screens::Session;
+using screens::WindowId;
+namespace tr = screens::trenching;
+
+// --- the window, driven by hand --------------------------------------------------------------------
+
+// One variant's controls, written out here apart from the batch designer's own tables, so that a
+// slip in its column mapping shows as a difference.
+struct HandVariant {
+    int trenchButton, submit, calculate;
+    int percentage, width, top, bottom, depth, cost, gap, length;
+    int interval, vertical, trenchLength, count, volume, costRs, perHectare;
+};
+constexpr int kNone = -1;
+constexpr HandVariant kContinuousRect{tr::Command12, tr::Command43, tr::Command5, tr::Text8,   tr::Text2,
+                                      tr::Text22,    tr::Text23,    tr::Text3,    tr::Text5,   kNone,
+                                      kNone,         tr::Label17,   tr::Label13,  tr::Label14, tr::Label20,
+                                      tr::Label21,   tr::Label25,   tr::Label24_1};
+constexpr HandVariant kContinuousTrap{tr::Command19, tr::Command44, tr::Command23, tr::Text8,   tr::Text2,
+                                      tr::Text22,    tr::Text23,    tr::Text3,     tr::Text5,   kNone,
+                                      kNone,         tr::Label17,   tr::Label13,   tr::Label14, tr::Label20,
+                                      tr::Label21,   tr::Label25,   tr::Label24_1};
+constexpr HandVariant kStaggeredRect{tr::Command13, tr::Command18, tr::Command9, tr::Text10,  tr::Text16,
+                                     tr::Text20,    tr::Text21,    tr::Text15,   tr::Text13,  tr::Text11,
+                                     tr::Text18,    tr::Label42,   tr::Label41,  tr::Label51, tr::Label38,
+                                     tr::Label37,   tr::Label33,   tr::Label24_3};
+constexpr HandVariant kStaggeredTrap{tr::Command20, tr::Command45, tr::Command21, tr::Text10,  tr::Text16,
+                                     tr::Text20,    tr::Text21,    tr::Text15,    tr::Text13,  tr::Text11,
+                                     tr::Text18,    tr::Label42,   tr::Label41,   tr::Label51, tr::Label38,
+                                     tr::Label37,   tr::Label33,   tr::Label24_3};
+
+struct HandResult {
+    std::vector<std::string> figures;
+    std::string advice;
+    std::vector<std::string> messages; // every message shown, in order
+};
+
+HandResult designByHand(const PlotInputs& in) {
+    Session s;
+    s.open(WindowId::Trenching);
+    const auto& w = [&]() -> const screens::WindowState& { return *s.window(WindowId::Trenching); };
+    HandResult r;
+    auto type = [&](InputColumn c, int control) {
+        if (control != kNone && in[c] && w().onScreen(control))
+            s.type(WindowId::Trenching, control, *in[c]);
+    };
+    auto press = [&](int control) {
+        for (const auto& m : s.click(WindowId::Trenching, control).messages)
+            r.messages.push_back(m.text);
+    };
+    type(InputColumn::RainfallMm, tr::Text1);
+    type(InputColumn::SlopePct, tr::Text4);
+    type(InputColumn::Cn2, tr::Text9);
+    type(InputColumn::SoilDepthCm, tr::Text24);
+    type(InputColumn::PlotWidthM, tr::Text25);
+    type(InputColumn::PlotLengthM, tr::Text26);
+    type(InputColumn::RowSpacingM, tr::Text28);
+    type(InputColumn::PlantSpacingM, tr::Text27);
+    const bool staggered = in[InputColumn::Layout] == "staggered";
+    const bool trapezoid = in[InputColumn::Section] == "trapezoidal";
+    const HandVariant& v = staggered ? (trapezoid ? kStaggeredTrap : kStaggeredRect)
+                                     : (trapezoid ? kContinuousTrap : kContinuousRect);
+    press(in[InputColumn::Soil] == "other" ? tr::Command3 : tr::Command2);
+    press(v.trenchButton);
+    type(InputColumn::PercentTrapped, v.percentage);
+    type(InputColumn::WidthCm, v.width);
+    type(InputColumn::TopWidthCm, v.top);
+    type(InputColumn::BottomWidthCm, v.bottom);
+    type(InputColumn::DepthCm, v.depth);
+    type(InputColumn::CostRsPerM3, v.cost);
+    type(InputColumn::GapM, v.gap);
+    type(InputColumn::TrenchLengthM, v.length);
+    press(v.submit);
+    press(v.calculate);
+    if (!w().onScreen(v.interval))
+        return r;
+    const int labels[] = {tr::Label57, tr::Label59,  tr::Label61,    tr::Label63, tr::Label11,
+                          v.interval,  v.vertical,   v.trenchLength, v.count,     v.volume,
+                          v.costRs,    v.perHectare, tr::Label54,    tr::Label12, tr::Label18};
+    for (const int label : labels)
+        r.figures.push_back(w()[label].text);
+    if (w().onScreen(tr::Picture20))
+        r.advice = w()[tr::Label65].text;
+    return r;
+}
+
+// A plausible cell, now and then left empty or spoilt, so that refusals are crossed too.
+std::optional<std::string> randomCell(std::mt19937& rng, double low, double high, int decimals) {
+    const int roll = std::uniform_int_distribution<int>(0, 39)(rng);
+    if (roll == 0)
+        return std::nullopt;
+    if (roll == 1)
+        return "abc";
+    if (roll == 2)
+        return "0";
+    std::ostringstream text;
+    text.precision(decimals);
+    text << std::fixed << std::uniform_real_distribution<double>(low, high)(rng);
+    return text.str();
+}
+
+PlotInputs randomPlot(std::mt19937& rng) {
+    PlotInputs p;
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    p[InputColumn::RainfallMm] = randomCell(rng, 40, 300, 0);
+    p[InputColumn::SlopePct] = randomCell(rng, 1, 30, 1);
+    p[InputColumn::Cn2] = randomCell(rng, 40, 95, 0);
+    p[InputColumn::SoilDepthCm] = randomCell(rng, 30, 150, 0);
+    p[InputColumn::PlotWidthM] = randomCell(rng, 20, 300, 0);
+    p[InputColumn::PlotLengthM] = randomCell(rng, 20, 300, 0);
+    p[InputColumn::RowSpacingM] = randomCell(rng, 2, 10, 1);
+    p[InputColumn::PlantSpacingM] = randomCell(rng, 2, 10, 1);
+    p[InputColumn::Soil] = pick(2) ? "black" : "other";
+    p[InputColumn::Layout] = pick(2) ? "continuous" : "staggered";
+    p[InputColumn::Section] = pick(2) ? "rectangular" : "trapezoidal";
+    p[InputColumn::PercentTrapped] = randomCell(rng, 20, 110, 0);
+    p[InputColumn::WidthCm] = randomCell(rng, 20, 80, 0);
+    p[InputColumn::TopWidthCm] = randomCell(rng, 30, 80, 0);
+    p[InputColumn::BottomWidthCm] = randomCell(rng, 20, 70, 0);
+    p[InputColumn::DepthCm] = randomCell(rng, 20, 80, 0);
+    p[InputColumn::CostRsPerM3] = randomCell(rng, 20, 200, 0);
+    p[InputColumn::GapM] = randomCell(rng, 1, 5, 1);
+    p[InputColumn::TrenchLengthM] = randomCell(rng, 1, 6, 1);
+    return p;
+}
+
+TEST(BatchDesigner, RandomPlotsReadAsTheWindowShowsThem) {
+    std::mt19937 rng(20261213);
+    int designed = 0, failed = 0, advised = 0;
+    for (int i = 0; i < 400; ++i) {
+        const PlotInputs plot = randomPlot(rng);
+        const PlotResult batch = designPlot(plot);
+        const HandResult hand = designByHand(plot);
+        SCOPED_TRACE("plot " + std::to_string(i));
+        if (hand.figures.empty()) {
+            ASSERT_TRUE(batch.failed()) << "the window gave no result, the batch did";
+            // A zero rainfall, slope, curve number or soil depth stops the soil button silently.
+            const std::string expected =
+                hand.messages.empty() ? "the window stopped at" : hand.messages.back();
+            EXPECT_NE(batch.error.find(expected), std::string::npos) << batch.error;
+            for (const auto& f : batch.figures)
+                EXPECT_EQ(f, "");
+            ++failed;
+            continue;
+        }
+        ASSERT_FALSE(batch.failed()) << batch.error;
+        ++designed;
+        for (int f = 0; f < kFigureCount; ++f)
+            EXPECT_EQ(batch.figures[f], hand.figures[f]) << kFigureNames[f];
+        EXPECT_EQ(batch.advice, hand.advice);
+        EXPECT_EQ(batch.warnings, hand.messages);
+        advised += !batch.advice.empty();
+    }
+    // The seed must reach both roads, and the advice panel, or the cross-check proves little.
+    EXPECT_GT(designed, 50);
+    EXPECT_GT(failed, 20);
+    EXPECT_GT(advised, 5);
+}
+
+TEST(BatchDesigner, DefaultPlotGivesTheWindowsDefaultDesign) {
+    const PlotResult r = designPlot(PlotInputs{});
+    ASSERT_FALSE(r.failed()) << r.error;
+    EXPECT_EQ(r[Figure::RunoffCm], "7.12");
+    EXPECT_EQ(r[Figure::HorizontalIntervalM], "2.84");
+    EXPECT_EQ(r[Figure::NumberOfTrenches], "35");
+    EXPECT_EQ(r[Figure::EarthworkM3], "713.03");
+    EXPECT_EQ(r[Figure::CostRs], "42782");
+    EXPECT_EQ(r[Figure::SurfaceCoveredPct], "15.85");
+}
+
+TEST(BatchDesigner, UnknownChoicesAreThePlotsError) {
+    PlotInputs p;
+    p[InputColumn::Soil] = "red";
+    EXPECT_EQ(designPlot(p).error, "soil \"red\" is neither black nor other");
+    p = PlotInputs{};
+    p[InputColumn::Layout] = "Staggered";
+    EXPECT_EQ(designPlot(p).error, "layout \"Staggered\" is neither continuous nor staggered");
+}
+
+// --- whole files ---------------------------------------------------------------------------------------
+
+struct FileCase {
+    const char* name;
+    std::string file;
+    int status;
+    std::string fileError;           // empty: the file is read
+    std::vector<std::string> errors; // the error column of each row
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BatchFiles : public testing::TestWithParam<FileCase> {};
+
+TEST_P(BatchFiles, StatusReasonAndRowErrors) {
+    const FileCase& c = GetParam();
+    std::istringstream in(c.file);
+    std::ostringstream out;
+    const BatchOutcome o = runBatch(in, out, OutputFormat::JsonLines);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.fileError, c.fileError);
+    std::istringstream rows(out.str());
+    std::string line;
+    std::vector<std::string> errors;
+    while (std::getline(rows, line))
+        errors.push_back(nlohmann::json::parse(line).at("error").get<std::string>());
+    EXPECT_EQ(errors, c.errors) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchFiles,
+    testing::Values(
+        FileCase{"EmptyFile", "", 2, "line 1: no header: the file is empty", {}},
+        FileCase{"HeaderOnly", "plot,rainfall_mm\n", 0, "", {}},
+        FileCase{"DataWithoutHeader",
+                 "1,125,5\n",
+                 2,
+                 "line 1: no header: the first line names no known column",
+                 {}},
+        FileCase{"MisspeltColumn",
+                 "plot,rainfal_mm\n1,125\n",
+                 2,
+                 "line 1: unknown column name \"rainfal_mm\"",
+                 {}},
+        FileCase{"RepeatedColumn", "plot,cn2,cn2\n1,58,60\n", 2, "line 1: repeated column name \"cn2\"", {}},
+        FileCase{"RowLongerThanHeader",
+                 "plot,cn2\n1,58\n2,58,9\n",
+                 2,
+                 "line 3: the row has 3 cells but the header has 2",
+                 {""}},
+        FileCase{"RowShorterThanHeader",
+                 "plot,cn2,slope_pct\n1,58\n2,58,5\n",
+                 1,
+                 "",
+                 {"the row has 2 cells but the header has 3", ""}},
+        FileCase{"BlankLinesAreSkipped", "plot,cn2\n\n1,58\n\n", 0, "", {""}},
+        FileCase{"LinesCountTheBreaksInsideQuotedCells",
+                 "plot,cn2\n\"a\nb\",58\n1,58,9\n",
+                 2,
+                 "line 4: the row has 3 cells but the header has 2",
+                 {""}},
+        FileCase{"UnclosedQuote",
+                 "plot,cn2\n1,\"58\n2,58\n",
+                 2,
+                 "line 3: a broken quote: a quoted cell is never closed",
+                 {}},
+        FileCase{"QuoteInsideCell", "plot,cn2\n1,5\"8\n", 2, "line 2: a broken quote", {}},
+        FileCase{"TextAfterClosingQuote", "plot,cn2\n1,\"58\"x\n", 2, "line 2: a broken quote", {}},
+        FileCase{"NotANumberIsThePlotsOwnRefusal",
+                 "plot,rainfall_mm\n1,12o\n2,125\n",
+                 1,
+                 "",
+                 {"The value in \"Rainfall for desired return period (mm)\" is not a number: \"12o\".", ""}},
+        FileCase{"ByteOrderMarkCrlfAndAnyOrder",
+                 "\xEF\xBB\xBF"
+                 "cn2,plot\r\n58,a\r\n",
+                 0,
+                 "",
+                 {""}}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST(BatchDesigner, ARefusedPlotCarriesTheWindowsMessageAndTheOthersGoOn) {
+    std::istringstream in("rainfall_mm,plot\n12o,first\n,second\n");
+    std::ostringstream out;
+    const BatchOutcome o = runBatch(in, out, OutputFormat::JsonLines);
+    EXPECT_EQ(o.status, kSomePlotFailed);
+    EXPECT_EQ(o.plots, 2);
+    EXPECT_EQ(o.failedPlots, 1);
+    std::istringstream rows(out.str());
+    std::string first, second;
+    std::getline(rows, first);
+    std::getline(rows, second);
+    EXPECT_NE(first.find("\"plot\":\"first\""), std::string::npos) << first;
+    EXPECT_NE(first.find("\"horizontal_interval_m\":\"\""), std::string::npos) << first;
+    EXPECT_EQ(first.find("\"error\":\"\""), std::string::npos) << first;
+    EXPECT_NE(second.find("\"horizontal_interval_m\":\"2.84\""), std::string::npos) << second;
+    EXPECT_NE(second.find("\"error\":\"\""), std::string::npos) << second;
+}
+
+TEST(BatchDesigner, CellsWithCommasQuotesAndLineBreaksSurviveTheRoundTrip) {
+    std::istringstream in("plot,cn2\n\"North, \"\"upper\"\"\nfield\",58\n");
+    std::ostringstream out;
+    EXPECT_EQ(runBatch(in, out, OutputFormat::Csv).status, kAllDesigned);
+    EXPECT_NE(out.str().find("\n\"North, \"\"upper\"\"\nfield\",76.95,"), std::string::npos) << out.str();
+}
+
+TEST(BatchDesigner, TheTemplateRowDesignsTheDefaultPlot) {
+    std::ostringstream templ;
+    writeTemplate(templ);
+    std::istringstream in(templ.str());
+    std::ostringstream out;
+    const BatchOutcome o = runBatch(in, out, OutputFormat::Csv);
+    EXPECT_EQ(o.status, kAllDesigned) << o.fileError;
+    EXPECT_EQ(o.plots, 1);
+    EXPECT_NE(
+        templ.str().find("\n1,125,5,58,100,100,100,8,8,black,continuous,rectangular,100,45,,,45,60,,\n"),
+        std::string::npos)
+        << templ.str();
+    EXPECT_NE(out.str().find(",2.84,"), std::string::npos) << out.str();
+}
+
+} // namespace

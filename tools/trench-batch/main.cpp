@@ -1,0 +1,106 @@
+// trench-batch [FILE] [-o OUT] [--json] [--template] [--quiet]: designs every plot of a CSV file (or
+// of standard input) as the design window would, one result row a plot.
+
+#include "tools/trench-batch/batch_runner.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+struct Arguments {
+    QString input;
+    QString output;
+    bool json = false;
+    bool writeTemplate = false;
+    bool quiet = false;
+};
+
+Arguments parseArguments(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Designs contour trenches for every plot of a CSV file, as the design window would.\n"
+        "Input columns, by header name in any order: plot, rainfall_mm, slope_pct, cn2, soil_depth_cm,\n"
+        "plot_width_m, plot_length_m, row_spacing_m, plant_spacing_m, soil (black|other),\n"
+        "layout (continuous|staggered), section (rectangular|trapezoidal), percent_trapped, width_cm,\n"
+        "top_width_cm, bottom_width_cm, depth_cm, cost_rs_per_m3, gap_m, trench_length_m.\n"
+        "A column left out or a cell left empty keeps the window's own text; a cell of a field the\n"
+        "chosen trench does not show is not used.\n"
+        "Exit status: 0 every plot designed, 1 some plot failed, 2 the file cannot be read.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("FILE", "The CSV file of plots; standard input when left out.", "[FILE]");
+    const QCommandLineOption output({"o", "output"}, "Write the results to OUT, not standard output.", "OUT");
+    const QCommandLineOption json("json", "Write JSON lines, one object a plot, instead of CSV.");
+    const QCommandLineOption templ("template", "Write the input header and one example row, then stop.");
+    const QCommandLineOption quiet("quiet", "Say nothing on standard error but a fault of the file.");
+    parser.addOptions({output, json, templ, quiet});
+    parser.process(app);
+    if (parser.positionalArguments().size() > 1)
+        parser.showHelp(tools::batch::kUnreadableFile);
+
+    Arguments a;
+    if (!parser.positionalArguments().isEmpty())
+        a.input = parser.positionalArguments().first();
+    a.output = parser.value(output);
+    a.json = parser.isSet(json);
+    a.writeTemplate = parser.isSet(templ);
+    a.quiet = parser.isSet(quiet);
+    return a;
+}
+
+std::string local(const QString& path) {
+    return path.toLocal8Bit().toStdString();
+}
+
+int run(const Arguments& a, std::ostream& out) {
+    if (a.writeTemplate) {
+        tools::batch::writeTemplate(out);
+        return tools::batch::kAllDesigned;
+    }
+    const auto format = a.json ? tools::batch::OutputFormat::JsonLines : tools::batch::OutputFormat::Csv;
+    tools::batch::BatchOutcome outcome;
+    std::string source = "standard input";
+    if (a.input.isEmpty()) {
+        outcome = tools::batch::runBatch(std::cin, out, format);
+    } else {
+        source = local(a.input);
+        std::ifstream in(source, std::ios::binary);
+        if (!in) {
+            std::cerr << "trench-batch: cannot read " << source << '\n';
+            return tools::batch::kUnreadableFile;
+        }
+        outcome = tools::batch::runBatch(in, out, format);
+    }
+    if (!outcome.fileError.empty())
+        std::cerr << "trench-batch: " << source << ": " << outcome.fileError << '\n';
+    else if (!a.quiet && outcome.failedPlots > 0)
+        std::cerr << "trench-batch: " << outcome.failedPlots << " of " << outcome.plots
+                  << " plots could not be designed (see the error column)\n";
+    return outcome.status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("trench-batch");
+    const Arguments a = parseArguments(app);
+    std::ios::sync_with_stdio(false);
+    if (a.output.isEmpty())
+        return run(a, std::cout);
+    std::ofstream out(local(a.output), std::ios::binary);
+    if (!out) {
+        std::cerr << "trench-batch: cannot write " << local(a.output) << '\n';
+        return tools::batch::kUnreadableFile;
+    }
+    const int status = run(a, out);
+    out.close();
+    if (!out) {
+        std::cerr << "trench-batch: cannot write " << local(a.output) << '\n';
+        return tools::batch::kUnreadableFile;
+    }
+    return status;
+}
