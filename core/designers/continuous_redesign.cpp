@@ -30,7 +30,7 @@ constexpr double kOverdesignPercent = 100;
 constexpr std::string_view kNoDesiredValue =
     "You have not submitted the desired value. Furnish value and proceed.";
 constexpr std::string_view kNoInformation = "You have not submitted any information. "; // trailing blank
-constexpr std::string_view kNoSpecification =
+constexpr std::string_view kNothingChosen =
     "You have not selected the desired specification. Select specification and proceed.";
 constexpr std::string_view kSurfaceOverHundred =
     "The proposed surface area is more then 100% can not be obtained.";
@@ -163,8 +163,7 @@ RedesignCheck checkRedesign(std::string_view listText, std::string_view valueTex
         return RedesignValueNotANumber{};
     if (nothingChosen) {
         if (*desired > 0)
-            return Prompt<RedesignField>{kNoSpecification, kSubmitInformationTitle,
-                                         RedesignField::Specification};
+            return Prompt<RedesignField>{kNothingChosen, kSubmitInformationTitle, RedesignField::Choice};
         return SilentStop{};
     }
     return RedesignRequest{*choice, *desired};

@@ -20,9 +20,9 @@
 namespace core {
 
 /// The panel's own fields that its messages move the focus to.
-enum class RedesignField { DesiredValue, Specification };
+enum class RedesignField { DesiredValue, Choice };
 
-/// The entries of the specification list, in list order.
+/// The entries of the redesign choice list, in list order.
 enum class RedesignChoice { Depth, DepthAndWidth, Cost };
 
 /// What the list shows before a choice: "Select".

@@ -47,7 +47,7 @@ void enter(Action& a, const DesignerPanel& p) {
     if (p.layout == TrenchLayout::Staggered)
         setGapAndTrenchLength(a, p, orRefuse(a, p, core::staggeredOpeningGapM(p.section, a.num(Text27))));
     a.hide(kAllTrenchDesignButtons);
-    a.setText(Label1, p.specificationHeading);
+    a.setText(Label1, p.inputPanelHeading);
     a.focus(p.fields.percentage); // the button pressed is gone with the watershed page
 }
 

@@ -113,9 +113,9 @@ struct DesignerPanel {
     /// Calculate buttons that Back to the watershed page hides.
     ControlGroup calculatesHiddenByBack;
 
-    std::string_view specificationHeading; // on opening
-    std::string_view layoutHeading;        // on Trench Design
-    std::string_view backHeading;          // on BACK from the drawing
+    std::string_view inputPanelHeading; // on opening
+    std::string_view layoutHeading;     // on Trench Design
+    std::string_view backHeading;       // on BACK from the drawing
 };
 
 // --- the four designers ------------------------------------------------------------------------------

@@ -15,7 +15,7 @@ using core::RedesignChoice;
 using core::TrenchSection;
 
 int fieldOf(core::RedesignField f) {
-    return f == core::RedesignField::Specification ? Combo9 : Text7;
+    return f == core::RedesignField::Choice ? Combo9 : Text7;
 }
 
 void showPrompt(Action& a, const core::Prompt<core::RedesignField>& prompt) {

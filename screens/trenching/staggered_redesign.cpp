@@ -16,7 +16,7 @@ using core::RedesignChoice;
 using core::TrenchSection;
 
 int fieldOf(const DesignerPanel& p, core::RedesignField f) {
-    return f == core::RedesignField::Specification ? p.redesignList : p.redesignValue;
+    return f == core::RedesignField::Choice ? p.redesignList : p.redesignValue;
 }
 
 void showPrompt(Action& a, const DesignerPanel& p, const core::Prompt<core::RedesignField>& prompt) {

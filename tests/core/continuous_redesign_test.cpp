@@ -80,7 +80,7 @@ TEST(RedesignChecks, ValueAndChoiceInOrder) {
     const P noValue{"You have not submitted the desired value. Furnish value and proceed.",
                     "SUBMIT INFORMATION", RedesignField::DesiredValue};
     const P noChoice{"You have not selected the desired specification. Select specification and proceed.",
-                     "SUBMIT INFORMATION", RedesignField::Specification};
+                     "SUBMIT INFORMATION", RedesignField::Choice};
     const struct {
         const char* list;
         const char* value;
