@@ -2,6 +2,7 @@
 
 #include "screens/trenching/controls.h"
 #include "screens/trenching/designer_panel.h"
+#include "screens/trenching/designer_results.h"
 
 #include <optional>
 #include <string>
@@ -43,28 +44,23 @@ core::ContinuousDesignInputs designInputs(const Action& a, TrenchSection section
     return in;
 }
 
+// The continuous tools run the designer's own steps on the continuous panels; both sections share
+// the panel's fields, results, summary and harvest, so the rectangular description serves them.
+
 void showMessage(Action& a, const core::DesignPrompt& m) {
-    a.message(m.text, m.title);
-    if (m.focus)
-        a.focus(fieldOf(*m.focus));
+    trenching::showMessage(a, kContinuousRectangular, m);
 }
 
 void showStop(Action& a, const core::DesignStop& stop) {
-    showMessage(a, stop.message);
-    if (stop.percentageText)
-        a.setText(Text8, *stop.percentageText);
+    trenching::showStop(a, kContinuousRectangular, stop);
 }
 
 bool stoppedByPercentage(Action& a) {
-    if (const auto stop = core::percentageOverLimit(a.num(Text8))) {
-        showStop(a, *stop);
-        return true;
-    }
-    return false;
+    return trenching::stoppedByPercentage(a, kContinuousRectangular);
 }
 
 void write(Action& a, int id, const core::DisplayedNumber& value) {
-    a.setText(id, value.text);
+    trenching::write(a, id, value);
 }
 
 void showResultLabels(Action& a) {
@@ -72,73 +68,45 @@ void showResultLabels(Action& a) {
 }
 
 void showTrapezoidalButtons(Action& a) {
-    a.show({Command24});
-    a.hide({Command16, Command17, Command22});
-    a.show({Command27});
-    a.hide({Command1});
+    showSharedButtons(a, kContinuousTrapezoidal);
 }
 
-// The six results of the result panel, in the order they are computed.
 void writeDesignResults(Action& a, const core::DisplayedNumber& interval,
                         const core::ContinuousQuantities& q) {
-    write(a, Label17, interval);
-    write(a, Label13, q.verticalInterval);
-    write(a, Label14, q.trenchLength);
-    write(a, Label20, q.trenchCount);
-    write(a, Label21, q.earthworkVolume);
-    write(a, Label25, q.earthworkCost);
+    writeResults(
+        a, kContinuousRectangular,
+        {interval, q.verticalInterval, q.trenchLength, q.trenchCount, q.earthworkVolume, q.earthworkCost});
 }
 
 void writeDesignResults(Action& a, const core::ContinuousDesignResult& r) {
-    write(a, Label17, r.horizontalInterval);
-    write(a, Label13, r.verticalInterval);
-    write(a, Label14, r.trenchLength);
-    write(a, Label20, r.trenchCount);
-    write(a, Label21, r.earthworkVolume);
-    write(a, Label25, r.earthworkCost);
+    writeResults(a, kContinuousRectangular,
+                 {r.horizontalInterval, r.verticalInterval, r.trenchLength, r.trenchCount, r.earthworkVolume,
+                  r.earthworkCost});
 }
 
 void writeSurfaceSummary(Action& a, std::string_view slope, const core::DisplayedNumber& surfaceAreaCovered) {
-    a.show({Picture7, Picture8});
-    a.setText(Label47, slope);
-    write(a, Label54, surfaceAreaCovered);
+    trenching::writeSurfaceSummary(a, kContinuousRectangular, slope, surfaceAreaCovered);
 }
 
 void writeRectangularDrawing(Action& a, const core::DisplayedNumber& interval,
                              const core::DisplayedNumber& verticalInterval,
                              const core::DisplayedNumber& count) {
-    a.setText(Label71, a.text(Text6));
-    a.setText(Label73, a.text(Text17));
-    write(a, Label74, interval);
-    write(a, Label95, interval);
-    a.setText(Label75, a.text(Text3));
-    a.setText(Label76, a.text(Text2));
-    write(a, Label99, verticalInterval);
-    write(a, Label86, count);
+    writeDrawing(a, kContinuousRectangular, interval, verticalInterval, count, std::nullopt);
 }
 
 void writeTrapezoidalDrawing(Action& a, const core::DisplayedNumber& interval,
                              const core::DisplayedNumber& verticalInterval,
                              const core::DisplayedNumber& count) {
-    a.setText(Label131, a.text(Text6));
-    a.setText(Label132, a.text(Text17));
-    write(a, Label136, verticalInterval);
-    write(a, Label137, interval);
-    write(a, Label138, interval);
-    a.setText(Label135, a.text(Text3));
-    a.setText(Label133, a.text(Text22));
-    a.setText(Label134, a.text(Text23));
-    write(a, Label2, count);
+    writeDrawing(a, kContinuousTrapezoidal, interval, verticalInterval, count, std::nullopt);
 }
 
 void writeHarvest(Action& a, const core::HarvestSummary& h) {
-    write(a, Label12, h.runoffHarvested);
-    write(a, Label18, h.waterHarvested);
+    trenching::writeHarvest(a, h.runoffHarvested, h.waterHarvested);
 }
 
 void finishCalculation(Action& a) {
     a.setText(Label155, "");
-    a.show({Command54, Command8});
+    offerWayOut(a, kContinuousRectangular);
 }
 
 double calculatedResult(const Action& a, int label, std::string_view quantity) {
@@ -153,14 +121,8 @@ core::EmptyWidthFields emptyWidthFields(const Action& a) {
 }
 
 void writeTrenchFields(Action& a, core::TrenchSection section, const core::TrenchFieldTexts& fields) {
-    const auto writeIfGiven = [&](int id, const std::optional<core::DisplayedNumber>& value) {
-        if (value)
-            a.setText(id, value->text);
-    };
-    writeIfGiven(section == core::TrenchSection::Trapezoidal ? Text22 : Text2, fields.width);
-    writeIfGiven(Text23, fields.bottomWidth);
-    writeIfGiven(Text3, fields.depth);
-    writeIfGiven(Text8, fields.percentage);
+    trenching::writeTrenchFields(
+        a, section == TrenchSection::Trapezoidal ? kContinuousTrapezoidal : kContinuousRectangular, fields);
 }
 
 void showStatus(Action& a, std::string_view text) {
@@ -169,9 +131,7 @@ void showStatus(Action& a, std::string_view text) {
 }
 
 void refuseWith(const Action& a, const core::DesignRefusal& refusal) {
-    if (refusal.field)
-        a.refuse(refusal.text(a.fieldName(fieldOf(*refusal.field))), fieldOf(*refusal.field));
-    a.refuse(refusal.text());
+    trenching::refuseWith(a, kContinuousRectangular, refusal);
 }
 
 } // namespace screens::continuous
