@@ -29,24 +29,10 @@ constexpr std::string_view kWidthAdvice =
 using namespace guard;
 
 // The inputs no design can be built on, each refused naming its field, in the order of the panel.
-// A width or depth of zero or below would give an interval of zero or below, or, both negative, a
-// positive one from a trench that cannot exist; a negative cost or slope a negative cost or drop.
 void checkDesignInputs(const ContinuousDesignInputs& in) {
-    using F = DesignField;
-    aboveZero(in.percentage, "percentage of runoff to be trapped", F::Percentage);
-    if (in.section == TrenchSection::Rectangular) {
-        aboveZero(in.widthCm, "trench width", F::Width);
-    } else {
-        // A trench without a bottom (a V) is still a trench; one without any width is not.
-        notNegative(in.topWidthCm, "top width", F::TopWidth);
-        notNegative(in.bottomWidthCm, "bottom width", F::BottomWidth);
-        aboveZero(in.topWidthCm + in.bottomWidthCm, "top width", F::TopWidth);
-    }
-    aboveZero(in.depthCm, "trench depth", F::Depth);
-    aboveZero(in.plotWidthM, "plot width", F::PlotWidth);
-    aboveZero(in.plotLengthM, "plot length", F::PlotLength);
-    notNegative(in.costRsPerM3, "cost of earthwork", F::Cost);
-    notNegative(in.slopePercent, "slope", F::Slope);
+    checkTrenchPanel({in.section, in.percentage, in.widthCm, in.topWidthCm, in.bottomWidthCm, in.depthCm,
+                      in.plotWidthM, in.plotLengthM});
+    checkCostAndSlope(in.costRsPerM3, in.slopePercent);
 }
 
 /// An input written back as it is, when its text reads back as a number.

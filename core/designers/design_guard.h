@@ -67,6 +67,37 @@ inline DisplayedNumber asText(double x, std::string_view quantity) {
     return *d;
 }
 
+/// The numbers of a trench panel that every designer checks before it sizes anything.
+struct TrenchPanelNumbers {
+    TrenchSection section;
+    double percentage, widthCm, topWidthCm, bottomWidthCm, depthCm, plotWidthM, plotLengthM;
+};
+
+/// The panel's numbers no design can be built on, each refused naming its field, in the order of
+/// the panel. A width or depth of zero or below would give an interval of zero or below, or, both
+/// negative, a positive one from a trench that cannot exist.
+inline void checkTrenchPanel(const TrenchPanelNumbers& in) {
+    using F = DesignField;
+    aboveZero(in.percentage, "percentage of runoff to be trapped", F::Percentage);
+    if (in.section == TrenchSection::Rectangular) {
+        aboveZero(in.widthCm, "trench width", F::Width);
+    } else {
+        // A trench without a bottom (a V) is still a trench; one without any width is not.
+        notNegative(in.topWidthCm, "top width", F::TopWidth);
+        notNegative(in.bottomWidthCm, "bottom width", F::BottomWidth);
+        aboveZero(in.topWidthCm + in.bottomWidthCm, "top width", F::TopWidth);
+    }
+    aboveZero(in.depthCm, "trench depth", F::Depth);
+    aboveZero(in.plotWidthM, "plot width", F::PlotWidth);
+    aboveZero(in.plotLengthM, "plot length", F::PlotLength);
+}
+
+/// A negative cost or slope would give a negative cost or drop; zero is allowed.
+inline void checkCostAndSlope(double costRsPerM3, double slopePercent) {
+    notNegative(costRsPerM3, "cost of earthwork", DesignField::Cost);
+    notNegative(slopePercent, "slope", DesignField::Slope);
+}
+
 /// The result, or the refusal unwound to the caller's guarded().
 template <typename T> T orStop(OrRefusal<T> outcome) {
     if (const DesignRefusal* refusal = std::get_if<DesignRefusal>(&outcome))

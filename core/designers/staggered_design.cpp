@@ -58,25 +58,11 @@ double rowShareDivisorOrStop(double gapM, double trenchLengthM, std::string_view
 }
 
 // The inputs no design can be built on, each refused naming its field, in the order of the panel.
-// A width or depth of zero or below would give an interval of zero or below, or, both negative, a
-// positive one from a trench that cannot exist; a negative cost or slope a negative cost or drop.
 void checkStaggeredInputs(const StaggeredInputs& in) {
-    using F = DesignField;
-    aboveZero(in.percentTrapped, "percentage of runoff to be trapped", F::Percentage);
-    if (in.section == TrenchSection::Rectangular) {
-        aboveZero(in.widthCm, "trench width", F::Width);
-    } else {
-        // A trench without a bottom (a V) is still a trench; one without any width is not.
-        notNegative(in.topWidthCm, "top width", F::TopWidth);
-        notNegative(in.bottomWidthCm, "bottom width", F::BottomWidth);
-        aboveZero(in.topWidthCm + in.bottomWidthCm, "top width", F::TopWidth);
-    }
-    aboveZero(in.depthCm, "trench depth", F::Depth);
-    aboveZero(in.plotWidthM, "plot width", F::PlotWidth);
-    aboveZero(in.plotLengthM, "plot length", F::PlotLength);
+    checkTrenchPanel({in.section, in.percentTrapped, in.widthCm, in.topWidthCm, in.bottomWidthCm, in.depthCm,
+                      in.plotWidthM, in.plotLengthM});
     checkRowLayout(in.gapM, in.trenchLengthM);
-    notNegative(in.costPerCubicM, "cost of earthwork", F::Cost);
-    notNegative(in.slopePercent, "slope", F::Slope);
+    checkCostAndSlope(in.costPerCubicM, in.slopePercent);
 }
 
 DisplayedNumber horizontalIntervalOrStop(double sizingWidthCm, double depthCm, double runoffCm,
