@@ -1,5 +1,7 @@
 #include "core/designers/staggered_design.h"
 
+#include "tests/core/staggered_panel_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,33 +10,8 @@ using namespace core;
 
 namespace {
 
-// The staggered panel as it opens on the default watershed page after "Black soil": runoff 7.12 cm,
-// plant spacing 8 (gap and trench length 2), soil depth 100, plot 100 m by 100 m, slope 5 %, and a
-// cost of 100 Rs/m³ typed in.
-StaggeredInputs rectangular(double widthCm = 45, double depthCm = 45) {
-    StaggeredInputs in;
-    in.section = TrenchSection::Rectangular;
-    in.percentTrapped = 100;
-    in.widthCm = widthCm;
-    in.depthCm = depthCm;
-    in.plotWidthM = 100;
-    in.plotLengthM = 100;
-    in.gapM = 2;
-    in.trenchLengthM = 2;
-    in.costPerCubicM = 100;
-    in.slopePercent = 5;
-    in.soilDepthCm = 100;
-    in.runoffCm = 7.12;
-    return in;
-}
-
-StaggeredInputs trapezoidal(double topCm = 60, double bottomCm = 45) {
-    StaggeredInputs in = rectangular(0);
-    in.section = TrenchSection::Trapezoidal;
-    in.topWidthCm = topCm;
-    in.bottomWidthCm = bottomCm;
-    return in;
-}
+using staggered_fixture::rectangular;
+using staggered_fixture::trapezoidal;
 
 StaggeredInputs trapping(StaggeredInputs in, double percent) {
     in.percentTrapped = percent;

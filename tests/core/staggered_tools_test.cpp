@@ -6,6 +6,8 @@
 #include "core/designers/staggered_redesign.h"
 #include "core/designers/staggered_trapezoid_fit.h"
 
+#include "tests/core/staggered_panel_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,32 +17,8 @@ using namespace core;
 
 namespace {
 
-// The staggered panel on the default watershed page after "Black soil": runoff 7.12 cm, gap and
-// trench length 2, soil 100, plot 100 m by 100 m, slope 5 %, cost 100 Rs/m³.
-StaggeredInputs rectangular(double widthCm = 45, double depthCm = 45) {
-    StaggeredInputs in;
-    in.section = TrenchSection::Rectangular;
-    in.percentTrapped = 100;
-    in.widthCm = widthCm;
-    in.depthCm = depthCm;
-    in.plotWidthM = 100;
-    in.plotLengthM = 100;
-    in.gapM = 2;
-    in.trenchLengthM = 2;
-    in.costPerCubicM = 100;
-    in.slopePercent = 5;
-    in.soilDepthCm = 100;
-    in.runoffCm = 7.12;
-    return in;
-}
-
-StaggeredInputs trapezoidal(double topCm = 60, double bottomCm = 45, double depthCm = 45) {
-    StaggeredInputs in = rectangular(0, depthCm);
-    in.section = TrenchSection::Trapezoidal;
-    in.topWidthCm = topCm;
-    in.bottomWidthCm = bottomCm;
-    return in;
-}
+using staggered_fixture::rectangular;
+using staggered_fixture::trapezoidal;
 
 StaggeredInputs onSoil(StaggeredInputs in, double soilDepthCm) {
     in.soilDepthCm = soilDepthCm;
