@@ -23,7 +23,6 @@ constexpr double kWorkingDepthLimitCm = 60;
 // The interval aimed at, named so the user knows where it comes from.
 constexpr std::string_view kTargetInterval = "target interval (from the row-to-row spacing)";
 
-constexpr std::string_view kPressCalculate = kPressCalculateStatus;
 constexpr std::string_view kTrenchWidthTooHigh = kTrenchWidthTooHighWarning;
 
 // One row of the target table: from this row spacing up, the divisor of each action.
@@ -70,7 +69,7 @@ AdviceOutcome scaleDimensions(const TrenchCrossSection& trench, double targetM, 
     if (widthNow > limit)
         out.warning = Prompt<AdviceField>{kTrenchWidthTooHigh, kWarningTitle,
                                           trapezoid ? AdviceField::TopWidth : AdviceField::Width};
-    out.statusLine = kPressCalculate;
+    out.statusLine = kPressCalculateStatus;
     return out;
 }
 
@@ -105,7 +104,7 @@ AdviceOutcome workingSizeForRunoff(const RunoffModificationInputs& in) {
     const double crossSectionM2 = kWorkingWidthCm * depthCm / 10000;
     out.fields.percentage = shareHeld(in.plotWidthM, in.plotLengthM, in.runoffCm, crossSectionM2,
                                       aboveZero(targetM, kTargetInterval));
-    out.statusLine = kPressCalculate;
+    out.statusLine = kPressCalculateStatus;
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "core/designers/continuous_design.h"
+#include "core/designers/tool_texts.h"
 
 #include "core/designers/design_guard.h"
 #include "core/numbers.h"
@@ -17,7 +18,6 @@ constexpr std::string_view kPercentageTooHigh = "RUNOFF VALUE CANNOT EXCEED 100%
 constexpr std::string_view kPercentageReset = "100";
 constexpr std::string_view kCostMissing =
     "You have not submitted cost of earth work. Furnish cost and proceed.";
-constexpr std::string_view kClickCalculate = "Click Calculate";
 constexpr std::string_view kBottomWiderThanTop = "Bottom width should not be more than top width.";
 constexpr std::string_view kIntervalAdvice =
     "The proposed Horizontal interval is too less hence it is not advisable to go for the desired runoff "
@@ -125,7 +125,7 @@ SubmitCheck checkSubmit(std::string_view percentageText, std::string_view costTe
     if (!cost)
         return NotANumber<DesignField>{DesignField::Cost};
     if (*cost > 0)
-        return SubmitReady{kClickCalculate};
+        return SubmitReady{kClickCalculateStatus};
     return SilentStop{};
 }
 

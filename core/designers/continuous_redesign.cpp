@@ -39,7 +39,6 @@ constexpr std::string_view kDepthAloneFails =
 constexpr std::string_view kIntervalFails = kDepthAndWidthIntervalFails;
 constexpr std::string_view kDepthAndWidthFail = kDepthAndWidthLimitsFail;
 constexpr std::string_view kOverdesign = kOverdesignWarning;
-constexpr std::string_view kClickCalculate = kClickCalculateStatus;
 
 constexpr std::pair<std::string_view, RedesignChoice> kChoices[] = {
     {"Depth", RedesignChoice::Depth},
@@ -77,7 +76,7 @@ RedesignOutcome byDepth(const RedesignInputs& in) {
     RedesignOutcome out;
     if (depth.value < in.soilDepthCm && belowFullSurface) {
         out.fields.depth = depth;
-        out.statusLine = kClickCalculate;
+        out.statusLine = kClickCalculateStatus;
     }
     return out; // a depth right at the soil changes nothing
 }
@@ -105,7 +104,7 @@ RedesignOutcome byDepthAndWidth(const RedesignInputs& in) {
     out.fields.width = width;
     out.fields.bottomWidth = bottom;
     out.fields.depth = depth;
-    out.statusLine = kClickCalculate;
+    out.statusLine = kClickCalculateStatus;
     return out;
 }
 
@@ -136,7 +135,7 @@ RedesignOutcome byCost(const RedesignInputs& in) {
         out.message = onValue(kOverdesign, kOvercostTitle);
     } else if (percentage <= limitPercent) {
         out.fields.percentage = shown(percentage, 2, "percentage of runoff to be trapped");
-        out.statusLine = kClickCalculate;
+        out.statusLine = kClickCalculateStatus;
     }
     return out;
 }

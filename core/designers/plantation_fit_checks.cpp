@@ -1,4 +1,5 @@
 #include "core/designers/plantation_fit_checks.h"
+#include "core/designers/tool_texts.h"
 
 #include "core/designers/design_guard.h"
 #include "core/numbers.h"
@@ -69,7 +70,6 @@ constexpr std::string_view kTooWideCalculate =
     "The proposed trench Width exceeds easily working limit. Click on calculate.";
 constexpr std::string_view kIntervalBelowSpacing =
     "The proposed horizontal interval is less than plantation spacing. Click on calculate.";
-constexpr std::string_view kPressCalculate = "Press calculate.";
 
 // An interval just short of the row spacing, within 0.1 m of it.
 bool justShortOfSpacing(double intervalM, double rowSpacingM) {
@@ -132,7 +132,7 @@ std::optional<std::string_view> trapezoidalOkStatus(double newTop, double newD, 
     if (x < r && newTop > kOkTopWidthLimitCm)
         return kTooWideCalculate;
     if (newD <= kOkDepthLimitCm && newD <= s + kDepthToleranceCm)
-        return kPressCalculate;
+        return kPressCalculateStatus;
     return status;
 }
 

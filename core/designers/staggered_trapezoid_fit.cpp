@@ -1,4 +1,5 @@
 #include "core/designers/staggered_trapezoid_fit.h"
+#include "core/designers/tool_texts.h"
 
 #include "core/designers/design_guard.h"
 #include "core/numbers.h"
@@ -15,7 +16,6 @@ constexpr double kRowSpacingToleranceM = 0.1;
 // One cm of water over a hectare: 10000 m² × 0.01 m × 1000 L/m³.
 constexpr double kLitresPerCmOnOneHectare = 100000;
 
-constexpr std::string_view kPressCalculate = "PRESS CALCULATE";
 constexpr std::string_view kPressOptionTwoAgain = "PRESS OPTION 2 AGAIN";
 constexpr std::string_view kSoilTooShallowClickOk =
     "The soil depth is less then trench depth. Click OK and proceed";
@@ -64,7 +64,7 @@ StaggeredTrapezoidOption2 option2(StaggeredInputs in, double rowSpacingM, double
         shown(runoff.runoffHarvested.value * kLitresPerCmOnOneHectare, 2, "volume of water harvested");
     out.optionCell = shown(out.quantities.surfaceAreaPercent.value, 2, "surface area covered");
     out.comparison = compareStaggeredOptions(optionOneCell, out.optionCell.value);
-    out.statusLine = kPressCalculate;
+    out.statusLine = kPressSecondCalculateStatus;
     return out;
 }
 

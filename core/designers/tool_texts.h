@@ -8,6 +8,8 @@ namespace core {
 /// The status line after a tool has rewritten the inputs.
 inline constexpr std::string_view kPressCalculateStatus = "Press calculate.";
 inline constexpr std::string_view kClickCalculateStatus = "Click Calculate";
+/// The status line after a fit-to-plantation option that leads to the second calculation.
+inline constexpr std::string_view kPressSecondCalculateStatus = "PRESS CALCULATE";
 
 /// An advice action left the trench wider than its limit.
 inline constexpr std::string_view kTrenchWidthTooHighWarning =

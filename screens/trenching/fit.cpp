@@ -5,6 +5,7 @@
 
 #include "core/designers/continuous_fit_options.h"
 #include "core/designers/plantation_fit_checks.h"
+#include "core/designers/tool_texts.h"
 #include "screens/trenching/calculation.h"
 #include "screens/trenching/controls.h"
 #include "screens/trenching/window.h"
@@ -19,7 +20,6 @@ using namespace trenching;
 using namespace continuous;
 using core::TrenchSection;
 
-constexpr std::string_view kPressCalculate = "PRESS CALCULATE";
 constexpr std::string_view kZeroCell = "0";
 
 // --- reading ------------------------------------------------------------------------------------------
@@ -111,7 +111,7 @@ void rectangularOption3(Action& a) {
     if (const auto text =
             core::compareThreeOptions(optionCell(a, Label8), optionCell(a, Label9), optionCell(a, Label10)))
         a.setText(Label16, *text);
-    showStatus(a, kPressCalculate);
+    showStatus(a, core::kPressSecondCalculateStatus);
     a.hide({Command5});
     a.show({Command50});
 }
@@ -155,7 +155,7 @@ core::TrapezoidalFitResult trapezoidalDepthOption(Action& a) {
     a.show({Command52});
     const auto r = orRefuse(a, core::trapezoidalDepthOption(fitSite(a), trapezoidalTrench(a)));
     writeTrapezoidalOption(a, r);
-    showStatus(a, kPressCalculate);
+    showStatus(a, core::kPressSecondCalculateStatus);
     return r;
 }
 
