@@ -1,8 +1,9 @@
 // make-manual: builds one manual of the program as a PDF document from its HTML chapters.
 //
-//   make-manual [--title TITLE] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...
+//   make-manual [--title TITLE] [--pictures DIR] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...
 //
-// The chapters are taken in the order given; the first file is the title page.
+// The chapters are taken in the order given; the first file is the title page. DIR holds the
+// pictures that the chapters show with <img src="shot:NAME.png" alt="CAPTION">.
 
 #include "manual_writer.h"
 
@@ -14,7 +15,9 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: make-manual [--title TITLE] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...\n", stderr);
+    std::fputs(
+        "usage: make-manual [--title TITLE] [--pictures DIR] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...\n",
+        stderr);
     return 2;
 }
 
@@ -29,8 +32,13 @@ int main(int argc, char** argv) {
     QStringList args = QGuiApplication::arguments().mid(1);
     manual::Manual manual;
     manual.title = QStringLiteral("Manual");
-    if (args.size() >= 2 && args.first() == QLatin1String("--title")) {
-        manual.title = args[1];
+    while (args.size() >= 2 && args.first().startsWith(QLatin1String("--"))) {
+        if (args.first() == QLatin1String("--title"))
+            manual.title = args[1];
+        else if (args.first() == QLatin1String("--pictures"))
+            manual.picturesDir = args[1];
+        else
+            return usage();
         args = args.mid(2);
     }
     if (args.size() < 2)

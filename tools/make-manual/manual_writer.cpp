@@ -1,9 +1,13 @@
 #include "manual_writer.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -27,6 +31,10 @@ constexpr int kResolution = 96;
 const QMarginsF kPageMarginsMm{20, 18, 20, 14};
 constexpr qreal kFooterHeight = 34;
 constexpr qreal kPageTopMargin = 8;
+// A picture with its caption stays well inside one page, so it can always move whole to the next.
+constexpr qreal kMostPictureHeightShare = 0.7;
+constexpr int kPictureFrame = 2; // picture pixels
+const QColor kPictureFrameColour(0x8a, 0xa3, 0x99);
 
 // The look of every manual; the chapters carry structure only (h1 chapter, h2 section, h3,
 // p, ul, table with thead, and the classes formula, note and example).
@@ -63,6 +71,8 @@ p.contents-title { font-family: 'Liberation Sans'; font-size: 20pt; font-weight:
 td.toc-chapter { font-weight: bold; border: none; padding-top: 6px; }
 td.toc-section { border: none; padding-left: 22px; }
 td.toc-page { border: none; text-align: right; }
+p.figure { font-family: 'Liberation Sans'; font-size: 9pt; color: #333333; text-align: center; line-height: 100%;
+           margin-top: 6px; margin-bottom: 12px; }
 td.toc-chapter-page { font-weight: bold; border: none; padding-top: 6px; text-align: right; }
 )css";
 
@@ -72,10 +82,29 @@ struct Heading {
     QString text;
 };
 
+using Pictures = QHash<QString, QImage>; // by the name after "shot:"
+
 struct Source {
     QString titlePage;
-    QStringList chapters;    // bodies with numbered headings
+    QStringList chapters;    // bodies with numbered headings and placed pictures
     QList<Heading> headings; // in reading order
+    Pictures pictures;
+};
+
+/// Serves the pictures of the chapters to the layout from memory.
+class ManualDocument : public QTextDocument {
+  public:
+    explicit ManualDocument(const Pictures& pictures) : pictures_(pictures) {}
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String("shot"))
+            return pictures_.value(name.path());
+        return QTextDocument::loadResource(type, name);
+    }
+
+  private:
+    const Pictures& pictures_;
 };
 
 QString readFile(const QString& path, QString* error) {
@@ -139,6 +168,88 @@ QString numberHeadings(const QString& body, int& chapterNumber, QList<Heading>& 
         copiedUpTo = match.capturedEnd();
     }
     return numbered + body.mid(copiedUpTo);
+}
+
+/// The size a picture is shown at: the page width, or less when it would be too tall to share a page
+/// with its caption; the aspect ratio is kept.
+QSizeF shownSize(const QImage& picture, const QSizeF& body) {
+    const qreal scale =
+        std::min(body.width() / picture.width(), kMostPictureHeightShare * body.height() / picture.height());
+    return QSizeF(picture.size()) * scale;
+}
+
+bool isPlainPictureName(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*\\.png$"));
+    return plain.match(name).hasMatch();
+}
+
+/// A picture of a window framed with a thin line, so that its white parts stand apart from the page.
+QImage framed(const QImage& picture) {
+    QImage frame(picture.size() + QSize(2 * kPictureFrame, 2 * kPictureFrame), QImage::Format_RGB32);
+    frame.fill(kPictureFrameColour);
+    QPainter painter(&frame);
+    painter.drawImage(kPictureFrame, kPictureFrame, picture);
+    return frame;
+}
+
+/// Reads the picture a placeholder names into pictures; false, with the reason, when it cannot.
+bool readPicture(const QString& name, const QString& chapterPath, const QString& picturesDir,
+                 Pictures& pictures, QString* error) {
+    if (!isPlainPictureName(name)) {
+        *error =
+            QStringLiteral("%1: shot:%2 is not a plain picture name (letters, digits, '.', '_', '-'; .png)")
+                .arg(chapterPath, name);
+        return false;
+    }
+    if (picturesDir.isEmpty()) {
+        *error = QStringLiteral("%1 shows the picture %2, but no pictures directory was given")
+                     .arg(chapterPath, name);
+        return false;
+    }
+    if (pictures.contains(name))
+        return true;
+    const QImage picture(picturesDir + QLatin1Char('/') + name);
+    if (picture.isNull()) {
+        *error = QStringLiteral("missing picture %1 (shown by %2, looked for in %3)")
+                     .arg(name, chapterPath, picturesDir);
+        return false;
+    }
+    pictures.insert(name, framed(picture));
+    return true;
+}
+
+/// Replaces each placeholder <img src="shot:NAME.png" alt="CAPTION"> of a chapter by the picture,
+/// scaled for the page, with its caption "Figure C.N. CAPTION" beneath it in the same paragraph, so
+/// that the two stay together.
+QString placePictures(const QString& body, int chapterNumber, const QString& chapterPath,
+                      const QString& picturesDir, const QSizeF& pageBody, Pictures& pictures,
+                      QString* error) {
+    static const QRegularExpression placeholder(
+        QStringLiteral("<img\\b[^>]*\\bsrc\\s*=\\s*[\"']shot:([^\"']*)[\"'][^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression alt(QStringLiteral("\\balt\\s*=\\s*\"([^\"]*)\""),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString placed;
+    qsizetype copiedUpTo = 0;
+    int figure = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(body)) {
+        const QString name = match.captured(1);
+        if (!readPicture(name, chapterPath, picturesDir, pictures, error))
+            return {};
+        const QSizeF size = shownSize(pictures.value(name), pageBody);
+        const QString caption = alt.match(match.captured(0)).captured(1);
+        placed += body.mid(copiedUpTo, match.capturedStart() - copiedUpTo);
+        placed += QStringLiteral("<p class=\"figure\"><img src=\"shot:%1\" width=\"%2\" height=\"%3\"><br>"
+                                 "<b>Figure %4.%5.</b> %6</p>")
+                      .arg(name)
+                      .arg(size.width(), 0, 'f', 2)
+                      .arg(size.height(), 0, 'f', 2)
+                      .arg(chapterNumber)
+                      .arg(++figure)
+                      .arg(caption);
+        copiedUpTo = match.capturedEnd();
+    }
+    return placed + body.mid(copiedUpTo);
 }
 
 QString contentsHtml(const QList<Heading>& headings, const QList<int>& pages) {
@@ -219,6 +330,14 @@ int firstLineOffFirstPage(const QTextBlock& block) {
     return -1;
 }
 
+/// Whether a block shows a picture (a figure with its caption).
+bool holdsPicture(const QTextBlock& block) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+        if (fragment.fragment().charFormat().isImageFormat())
+            return true;
+    return false;
+}
+
 /// Moves a paragraph to the top of the next page.
 void breakPageBefore(const QTextBlock& block) {
     QTextBlockFormat format = block.blockFormat();
@@ -262,7 +381,7 @@ bool splitBlocksAtPageBreaks(QTextDocument& document) {
         const int line = firstLineOffFirstPage(block);
         if (line < 0)
             continue;
-        if (line == 0)
+        if (line == 0 || holdsPicture(block)) // a picture and its caption are never parted
             breakPageBefore(block);
         else
             splitBlockBeforeLine(block, line);
@@ -333,7 +452,7 @@ void paintPage(QPainter& painter, QTextDocument& document, int index, const QSiz
     painter.restore();
 }
 
-bool readSources(const Manual& manual, Source& source, QString* error) {
+bool readSources(const Manual& manual, const QSizeF& pageBody, Source& source, QString* error) {
     if (manual.chapters.isEmpty()) {
         *error = QStringLiteral("no chapters given");
         return false;
@@ -341,11 +460,15 @@ bool readSources(const Manual& manual, Source& source, QString* error) {
     source.titlePage = bodyOf(readFile(manual.chapters.first(), error));
     int chapterNumber = 0;
     for (qsizetype i = 1; i < manual.chapters.size() && error->isEmpty(); ++i) {
+        const QString& path = manual.chapters[i];
         const int before = chapterNumber;
-        source.chapters.append(numberHeadings(markHeaderRows(bodyOf(readFile(manual.chapters[i], error))),
-                                              chapterNumber, source.headings));
+        const QString numbered =
+            numberHeadings(markHeaderRows(bodyOf(readFile(path, error))), chapterNumber, source.headings);
         if (error->isEmpty() && chapterNumber == before)
-            *error = QStringLiteral("%1 has no chapter heading (h1)").arg(manual.chapters[i]);
+            *error = QStringLiteral("%1 has no chapter heading (h1)").arg(path);
+        if (error->isEmpty())
+            source.chapters.append(placePictures(numbered, chapterNumber, path, manual.picturesDir, pageBody,
+                                                 source.pictures, error));
     }
     return error->isEmpty();
 }
@@ -353,11 +476,6 @@ bool readSources(const Manual& manual, Source& source, QString* error) {
 } // namespace
 
 QString writePdf(const Manual& manual, const QString& outputPath) {
-    QString error;
-    Source source;
-    if (!readSources(manual, source, &error))
-        return error;
-
     QPdfWriter writer(outputPath);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMarginsMm,
@@ -367,7 +485,12 @@ QString writePdf(const Manual& manual, const QString& outputPath) {
     const QRectF paintRect = writer.pageLayout().paintRectPixels(kResolution);
     const QSizeF body(paintRect.width(), paintRect.height() - kFooterHeight);
 
-    QTextDocument document;
+    QString error;
+    Source source;
+    if (!readSources(manual, body, source, &error))
+        return error;
+
+    ManualDocument document(source.pictures);
     document.setDefaultStyleSheet(QString::fromUtf8(kStyleSheet));
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSizeF(11);

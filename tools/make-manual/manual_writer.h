@@ -2,6 +2,12 @@
 // Turns the HTML chapters of one manual into an A4 PDF document: a title page (the first file),
 // a generated table of contents, then the chapters, each starting on a new page, with the manual's
 // title and the page number in the footer of every page after the title page.
+//
+// A chapter shows a picture of a window with a placeholder standing on its own between paragraphs:
+//   <img src="shot:design-continuous-results.png" alt="The results of the default design">
+// The picture is read from the pictures directory, scaled to the page width (keeping its aspect ratio),
+// kept whole on one page and captioned "Figure N. " and the alt text beneath it. A placeholder whose
+// picture is missing fails the whole manual with the picture's name.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +17,7 @@ namespace manual {
 struct Manual {
     QString title;        // shown in the footer and stored as the document title
     QStringList chapters; // HTML files in reading order; the first is the title page
+    QString picturesDir;  // where the shot: pictures of the chapters are; empty when there are none
 };
 
 /// Writes the manual to outputPath. Returns an empty text on success, otherwise what went wrong.
