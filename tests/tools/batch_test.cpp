@@ -144,31 +144,39 @@ PlotInputs randomPlot(std::mt19937& rng) {
     return p;
 }
 
+void expectAsTheWindowShows(const PlotResult& batch, const HandResult& hand) {
+    if (hand.figures.empty()) {
+        ASSERT_TRUE(batch.failed()) << "the window gave no result, the batch did";
+        // A zero rainfall, slope, curve number or soil depth stops the soil button silently.
+        const std::string expected = hand.messages.empty() ? "the window stopped at" : hand.messages.back();
+        EXPECT_NE(batch.error.find(expected), std::string::npos) << batch.error;
+        for (const auto& f : batch.figures)
+            EXPECT_EQ(f, "");
+        return;
+    }
+    ASSERT_FALSE(batch.failed()) << batch.error;
+    for (int f = 0; f < kFigureCount; ++f)
+        EXPECT_EQ(batch.figures[f], hand.figures[f]) << kFigureNames[f];
+    EXPECT_EQ(batch.advice, hand.advice);
+    EXPECT_EQ(batch.warnings, hand.messages);
+}
+
+// The batch designs plot after plot on one window state reset from the freshly opened window; a
+// plot that leaves anything behind for the next one shows as a difference here.
 TEST(BatchDesigner, RandomPlotsReadAsTheWindowShowsThem) {
     std::mt19937 rng(20261213);
+    PlotDesigner designer;
+    PlotResult batch;
     int designed = 0, failed = 0, advised = 0;
     for (int i = 0; i < 400; ++i) {
         const PlotInputs plot = randomPlot(rng);
-        const PlotResult batch = designPlot(plot);
+        designer.design(plot, batch);
         const HandResult hand = designByHand(plot);
         SCOPED_TRACE("plot " + std::to_string(i));
-        if (hand.figures.empty()) {
-            ASSERT_TRUE(batch.failed()) << "the window gave no result, the batch did";
-            // A zero rainfall, slope, curve number or soil depth stops the soil button silently.
-            const std::string expected =
-                hand.messages.empty() ? "the window stopped at" : hand.messages.back();
-            EXPECT_NE(batch.error.find(expected), std::string::npos) << batch.error;
-            for (const auto& f : batch.figures)
-                EXPECT_EQ(f, "");
-            ++failed;
-            continue;
-        }
-        ASSERT_FALSE(batch.failed()) << batch.error;
-        ++designed;
-        for (int f = 0; f < kFigureCount; ++f)
-            EXPECT_EQ(batch.figures[f], hand.figures[f]) << kFigureNames[f];
-        EXPECT_EQ(batch.advice, hand.advice);
-        EXPECT_EQ(batch.warnings, hand.messages);
+        expectAsTheWindowShows(batch, hand);
+        expectAsTheWindowShows(designPlot(plot), hand);
+        designed += !batch.failed();
+        failed += batch.failed();
         advised += !batch.advice.empty();
     }
     // The seed must reach both roads, and the advice panel, or the cross-check proves little.
