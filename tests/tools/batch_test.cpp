@@ -3,6 +3,7 @@
 
 #include "tools/trench-batch/batch_runner.h"
 #include "tools/trench-batch/plot_designer.h"
+#include "tools/trench-batch/progress_bar.h"
 
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -326,6 +328,101 @@ TEST(BatchDesigner, TheTemplateRowDesignsTheDefaultPlot) {
         std::string::npos)
         << templ.str();
     EXPECT_NE(out.str().find(",2.84,"), std::string::npos) << out.str();
+}
+
+// --- many plots, several threads -------------------------------------------------------------------
+
+// A file of random plots, refused ones among them, with every column of the schema.
+std::string randomPlotFile(int plots, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::string file;
+    for (std::size_t c = 0; c < kInputColumnNames.size(); ++c)
+        file += (c ? "," : "") + std::string(kInputColumnNames[c]);
+    file += "\n";
+    for (int i = 0; i < plots; ++i) {
+        PlotInputs p = randomPlot(rng);
+        p[InputColumn::Plot] = "P" + std::to_string(i);
+        for (std::size_t c = 0; c < p.cells.size(); ++c)
+            file += (c ? "," : "") + p.cells[c].value_or("");
+        file += "\n";
+    }
+    return file;
+}
+
+TEST(BatchDesigner, ThreadsWriteTheRowsOfOneThreadInTheSameOrder) {
+    const std::string file = randomPlotFile(3000, 7);
+    auto designed = [&](int threads, std::vector<BatchProgress>* reports) {
+        std::istringstream in(file);
+        std::ostringstream out;
+        BatchOptions options{OutputFormat::Csv, threads, {}};
+        if (reports)
+            options.progress = [reports](const BatchProgress& p) { reports->push_back(p); };
+        const BatchOutcome o = runBatch(in, out, options);
+        EXPECT_EQ(o.plots, 3000);
+        EXPECT_GT(o.failedPlots, 0);
+        return out.str();
+    };
+    std::vector<BatchProgress> reports;
+    const std::string alone = designed(1, nullptr);
+    EXPECT_EQ(designed(3, &reports), alone);
+    EXPECT_EQ(std::count(alone.begin(), alone.end(), '\n'), 3001);
+
+    // The reports come in order and the last one has read the whole file and written every plot.
+    ASSERT_GE(reports.size(), 2u);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        EXPECT_GE(reports[i].plotsWritten, reports[i - 1].plotsWritten);
+        EXPECT_GE(reports[i].bytesRead, reports[i - 1].bytesRead);
+    }
+    EXPECT_TRUE(reports.back().finished);
+    EXPECT_EQ(reports.back().plotsWritten, 3000);
+    EXPECT_EQ(reports.back().bytesRead, file.size());
+}
+
+// --- the progress bar ---------------------------------------------------------------------------------
+
+struct FakeClock {
+    double now = 100.0;
+    ProgressBar::Clock clock() {
+        return [this] { return now; };
+    }
+};
+
+BatchProgress progressAt(std::int64_t plots, std::uint64_t bytes, bool finished = false) {
+    return {plots, bytes, finished};
+}
+
+TEST(BatchProgressBar, ALargeFileShowsPlotsShareAndRateAFewTimesASecondAndEndsTheLine) {
+    FakeClock t;
+    std::ostringstream terminal;
+    ProgressBar bar(terminal, 4'000'000, t.clock());
+    t.now += 0.5;
+    bar.update(progressAt(1000, 1'000'000));
+    EXPECT_EQ(terminal.str(), "\r1000 plots,  25% of the file, 2000 plots/s");
+    t.now += 0.1; // too soon to redraw
+    bar.update(progressAt(1200, 1'200'000));
+    EXPECT_EQ(terminal.str(), "\r1000 plots,  25% of the file, 2000 plots/s");
+    t.now += 0.4;
+    bar.update(progressAt(9, 2'000'000)); // a shorter line is blanked over to the old width
+    EXPECT_EQ(terminal.str().substr(terminal.str().rfind('\r')),
+              "\r9 plots,  50% of the file, 9 plots/s      ");
+    bar.update(progressAt(4000, 4'000'000, true));
+    EXPECT_TRUE(terminal.str().ends_with("\r4000 plots, 100% of the file, 4000 plots/s\n")) << terminal.str();
+}
+
+TEST(BatchProgressBar, ASmallOrUnsizedInputShowsNothingUntilItTakesLong) {
+    FakeClock t;
+    std::ostringstream small, piped;
+    ProgressBar quick(small, 500'000, t.clock());
+    ProgressBar slow(piped, std::nullopt, t.clock());
+    t.now += 1.9;
+    quick.update(progressAt(5000, 500'000));
+    slow.update(progressAt(5000, 500'000));
+    quick.update(progressAt(6000, 500'000, true));
+    EXPECT_EQ(small.str(), "") << "a quick run leaves no trace, not even a line end";
+    EXPECT_EQ(piped.str(), "");
+    t.now += 0.1;
+    slow.update(progressAt(8000, 800'000));
+    EXPECT_EQ(piped.str(), "\r8000 plots, 4000 plots/s") << "no share without a size";
 }
 
 } // namespace
