@@ -251,8 +251,57 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"MisspeltColumn",
                  "plot,rainfal_mm\n1,125\n",
                  2,
-                 "line 1: unknown column name \"rainfal_mm\"",
+                 "line 1: unknown column name \"rainfal_mm\" (did you mean \"rainfall_mm\"?)",
                  {}},
+        FileCase{"ColumnNameInCapitals",
+                 "Plot,Rainfall_mm\n1,125\n",
+                 2,
+                 "line 1: unknown column name \"Plot\" (did you mean \"plot\"?)",
+                 {}},
+        FileCase{
+            "ColumnNameWithUnitsListsTheColumns",
+            "plot,rainfall (mm)\n1,125\n",
+            2,
+            "line 1: unknown column name \"rainfall (mm)\"; the columns are plot, rainfall_mm, slope_pct, "
+            "cn2, soil_depth_cm, plot_width_m, plot_length_m, row_spacing_m, plant_spacing_m, soil, layout, "
+            "section, percent_trapped, width_cm, top_width_cm, bottom_width_cm, depth_cm, cost_rs_per_m3, "
+            "gap_m, trench_length_m",
+            {}},
+        FileCase{"SemicolonsOfASpreadsheetWithDecimalCommas",
+                 "plot;rainfall_mm;slope_pct;soil_depth_cm\n1;125,5;5;100\n",
+                 2,
+                 "line 1: the columns are separated by semicolons (\"plot;rainfall_mm;slope_pct;soil_…\"); "
+                 "they must be separated by commas, with a point before the decimals",
+                 {}},
+        FileCase{
+            "TabsBetweenColumns",
+            "plot\trainfall_mm\n1\t125\n",
+            2,
+            "line 1: the columns are separated by tabs (\"plot\trainfall_mm\"); they must be separated by "
+            "commas, with a point before the decimals",
+            {}},
+        FileCase{"OnlyBlankLines", "\n\r\n\n", 2, "line 1: no header: the file holds only blank lines", {}},
+        FileCase{"TrailingBlankLinesWithWindowsLineEnds", "plot,cn2\r\n1,58\r\n\r\n\r\n", 0, "", {""}},
+        FileCase{"SpreadsheetSavedAsXlsx",
+                 std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0b\xEE\x9Dh^"
+                             "\x01\0\0\x90\x04\0\0\x13\0\x08\x02[Content_Types].xml",
+                             46),
+                 2,
+                 "line 1: this is a zip archive, such as a spreadsheet saved as .xlsx or .ods, not a CSV "
+                 "file; save "
+                 "it from the spreadsheet as CSV (comma separated, UTF-8)",
+                 {}},
+        FileCase{"Utf16Text",
+                 std::string("\xFF\xFEp\0l\0o\0t\0\n\0", 12),
+                 2,
+                 "line 1: this text is in UTF-16; save it as CSV in UTF-8",
+                 {}},
+        FileCase{"ZeroByteInALaterLine",
+                 std::string("plot,cn2\n1,58\n2,5\08\n", 20),
+                 2,
+                 "line 3: a zero byte: this is not a text file; save it from the spreadsheet as CSV (comma "
+                 "separated, UTF-8)",
+                 {""}},
         FileCase{"RepeatedColumn", "plot,cn2,cn2\n1,58,60\n", 2, "line 1: repeated column name \"cn2\"", {}},
         FileCase{"RowLongerThanHeader",
                  "plot,cn2\n1,58\n2,58,9\n",

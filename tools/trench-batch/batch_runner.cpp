@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -57,11 +58,103 @@ std::vector<std::string> outputHeader() {
     return names;
 }
 
-bool namesAnyColumn(const std::vector<std::string>& names) {
-    for (const auto& name : names)
-        if (inputColumnNamed(trimmed(name)))
-            return true;
-    return false;
+// --- what is wrong with a header, said so that its writer sees how to mend it --------------------------
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        previous[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            current[j] =
+                std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+std::string lowered(std::string_view s) {
+    std::string low(s);
+    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
+    return low;
+}
+
+/// The column a misspelt name most likely meant: the same name in other letter case, or one a slip
+/// or two of a key away (one on a short name, so that a number of a headerless file is not taken
+/// for a misspelt "cn2").
+std::optional<std::string_view> likelyMeant(std::string_view name) {
+    if (std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
+        return std::nullopt;
+    const std::string low = lowered(name);
+    for (std::string_view column : kInputColumnNames) {
+        const std::size_t slips = column.size() < 6 ? 1 : 2;
+        if (low == column || editDistance(low, column) <= slips)
+            return column;
+    }
+    return std::nullopt;
+}
+
+bool namesAColumn(std::string_view cell) {
+    const std::string name = trimmed(cell);
+    return inputColumnNamed(name) || likelyMeant(name);
+}
+
+std::string unknownColumn(const std::string& name) {
+    std::string reason = "unknown column name \"" + name + "\"";
+    if (const auto meant = likelyMeant(name))
+        return reason + " (did you mean \"" + std::string(*meant) + "\"?)";
+    reason += "; the columns are";
+    for (std::string_view column : kInputColumnNames)
+        reason += (column == kInputColumnNames.front() ? " " : ", ") + std::string(column);
+    return reason;
+}
+
+std::string shortened(std::string_view text) {
+    constexpr std::size_t kShown = 32;
+    if (text.size() <= kShown)
+        return std::string(text);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a character of several bytes
+    return std::string(text.substr(0, cut)) + "…";
+}
+
+// A header read as one cell that names columns when split at a semicolon or a tab: a spreadsheet
+// saved the file with another separator, as one set to a decimal comma does.
+std::optional<std::string> otherSeparator(const std::vector<std::string>& names) {
+    if (names.size() != 1)
+        return std::nullopt;
+    constexpr std::pair<char, std::string_view> kSeparators[] = {{';', "semicolons"}, {'\t', "tabs"}};
+    for (const auto& [separator, called] : kSeparators) {
+        std::string_view rest = names.front();
+        if (rest.find(separator) == std::string_view::npos)
+            continue;
+        while (!rest.empty()) {
+            const std::string_view piece = rest.substr(0, rest.find(separator));
+            if (namesAColumn(piece))
+                return "the columns are separated by " + std::string(called) + " (\"" +
+                       shortened(names.front()) +
+                       "\"); they must be separated by commas, with a point before the decimals";
+            rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
+        }
+    }
+    return std::nullopt;
+}
+
+// A file that is no CSV text at all: a spreadsheet's own format, or text in UTF-16.
+std::optional<std::string> notCsvText(std::string_view line, bool first) {
+    constexpr std::string_view kSaveAsCsv = "; save it from the spreadsheet as CSV (comma separated, UTF-8)";
+    if (first && line.starts_with("PK\x03\x04"))
+        return "this is a zip archive, such as a spreadsheet saved as .xlsx or .ods, not a CSV file" +
+               std::string(kSaveAsCsv);
+    if (first && line.starts_with("\xD0\xCF\x11\xE0"))
+        return "this is an Excel .xls file, not a CSV file" + std::string(kSaveAsCsv);
+    if (first && (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF")))
+        return "this text is in UTF-16; save it as CSV in UTF-8";
+    if (line.find('\0') != std::string_view::npos)
+        return "a zero byte: this is not a text file" + std::string(kSaveAsCsv);
+    return std::nullopt;
 }
 
 std::string cellCountMismatch(std::size_t cells, std::size_t columns) {
@@ -285,7 +378,8 @@ class Batch {
     BatchOutcome finish() {
         flush();
         if (!failed() && columns_.empty())
-            fail(1, "no header: the file is empty");
+            fail(1, progress_.bytesRead == 0 ? "no header: the file is empty"
+                                             : "no header: the file holds only blank lines");
         if (failed())
             outcome_.status = kUnreadableFile;
         else if (outcome_.failedPlots > 0)
@@ -299,13 +393,15 @@ class Batch {
     void readHeader(std::size_t cells) {
         std::vector<std::string> names(record_.begin(), record_.begin() + static_cast<std::ptrdiff_t>(cells));
         std::vector<InputColumn> columns;
-        if (!namesAnyColumn(names))
+        if (const auto separator = otherSeparator(names))
+            return fail(line_, *separator);
+        if (std::none_of(names.begin(), names.end(), namesAColumn))
             return fail(line_, "no header: the first line names no known column");
         for (const auto& spelled : names) {
             const std::string name = trimmed(spelled);
             const auto column = inputColumnNamed(name);
             if (!column)
-                return fail(line_, "unknown column name \"" + name + "\"");
+                return fail(line_, unknownColumn(name));
             if (std::find(columns.begin(), columns.end(), *column) != columns.end())
                 return fail(line_, "repeated column name \"" + name + "\"");
             columns.push_back(*column);
@@ -444,6 +540,10 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
         bytesRead += line.size() + (in.eof() ? 0 : 1);
         if (number == 1 && line.starts_with(kByteOrderMark))
             line.erase(0, kByteOrderMark.size());
+        if (const auto reason = notCsvText(line, number == 1)) {
+            batch.fail(number, *reason);
+            break;
+        }
         if (!in.eof())
             line += '\n';
         batch.setLine(number, bytesRead);
