@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,48 @@ TEST(BatchDesigner, UnknownChoicesAreThePlotsError) {
     p = PlotInputs{};
     p[InputColumn::Layout] = "Staggered";
     EXPECT_EQ(designPlot(p).error, "layout \"Staggered\" is neither continuous nor staggered");
+}
+
+// --- a press that fails inside the program ---------------------------------------------------------
+
+// The design window with one button that fails inside the program when pressed.
+int faultyControl = -1;
+
+void clickWithAFault(screens::Action& a, int control) {
+    if (control == faultyControl)
+        throw std::runtime_error("a fault for the test");
+    screens::behaviourOf(WindowId::Trenching).click(a, control);
+}
+
+const screens::WindowBehaviour& behavioursWithAFault(WindowId id) {
+    const screens::WindowBehaviour& design = screens::behaviourOf(WindowId::Trenching);
+    static const screens::WindowBehaviour faulty{design.def, design.load, clickWithAFault, design.buttons};
+    return id == WindowId::Trenching ? faulty : screens::behaviourOf(id);
+}
+
+// The batch's own window leaves such a press to a whole session, so the plot carries the very message
+// the program shows, and the plots after it are designed as usual.
+TEST(BatchDesigner, APressThatFailsInsideTheProgramGivesTheProgramsMessage) {
+    faultyControl = tr::Command13;
+    PlotDesigner designer(behavioursWithAFault);
+    PlotInputs staggered;
+    staggered[InputColumn::Layout] = "staggered";
+    PlotResult r;
+    designer.design(staggered, r);
+
+    Session s(behavioursWithAFault);
+    s.open(WindowId::Trenching);
+    s.click(WindowId::Trenching, tr::Command2);
+    const screens::ClickOutcome shown = s.click(WindowId::Trenching, tr::Command13);
+    ASSERT_TRUE(shown.failed);
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(r.error, shown.messages.front().text);
+    EXPECT_NE(r.error.find("a fault for the test"), std::string::npos) << r.error;
+
+    designer.design(PlotInputs{}, r);
+    EXPECT_FALSE(r.failed()) << r.error;
+    EXPECT_EQ(r[Figure::HorizontalIntervalM], "2.84");
+    faultyControl = -1;
 }
 
 // --- whole files ---------------------------------------------------------------------------------------

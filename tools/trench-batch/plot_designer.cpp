@@ -81,7 +81,8 @@ struct Press {
 // The design window inside a whole session: every press a transaction, as the program runs it.
 class SessionWindow {
   public:
-    SessionWindow() {
+    explicit SessionWindow(screens::BehaviourLookup behaviours = screens::behaviourOf)
+        : session_(behaviours) {
         if (auto failure = session_.open(WindowId::Trenching); !failure.empty())
             openingFailure_ = std::move(failure);
     }
@@ -107,8 +108,8 @@ class SessionWindow {
 // a whole session instead, so that its result stays what the window shows.
 class SnapshotWindow {
   public:
-    explicit SnapshotWindow(const WindowState& fresh)
-        : fresh_(fresh), working_(fresh), behaviour_(screens::behaviourOf(WindowId::Trenching)) {}
+    SnapshotWindow(const WindowState& fresh, screens::BehaviourLookup behaviours)
+        : fresh_(fresh), working_(fresh), behaviour_(behaviours(WindowId::Trenching)) {}
 
     // Back to the freshly opened window. A press can only append to a list (Action::addItems), so a
     // list as long as it was fresh holds what it held fresh, and only a longer one is copied back.
@@ -274,9 +275,9 @@ bool runPlot(Window& window, const PlotInputs& inputs, const Choices& c, PlotRes
     return true;
 }
 
-PlotResult designInSession(const PlotInputs& inputs, const Choices& c) {
+PlotResult designInSession(const PlotInputs& inputs, const Choices& c, screens::BehaviourLookup behaviours) {
     PlotResult result;
-    SessionWindow window;
+    SessionWindow window(behaviours);
     for (const auto& m : window.openingFailure())
         appendJoined(result.error, m.text);
     if (!result.failed())
@@ -310,13 +311,16 @@ std::optional<InputColumn> inputColumnNamed(std::string_view name) {
 }
 
 struct PlotDesigner::Window {
+    explicit Window(screens::BehaviourLookup b) : behaviours(b), opened(b) {}
+    screens::BehaviourLookup behaviours;
     SessionWindow opened;                 // the session that opened the design window once
     std::optional<SnapshotWindow> window; // engaged when the opening succeeded
 };
 
-PlotDesigner::PlotDesigner() : window_(std::make_unique<Window>()) {
+PlotDesigner::PlotDesigner(screens::BehaviourLookup behaviours)
+    : window_(std::make_unique<Window>(behaviours)) {
     if (window_->opened.openingFailure().empty())
-        window_->window.emplace(window_->opened.state());
+        window_->window.emplace(window_->opened.state(), behaviours);
 }
 
 PlotDesigner::~PlotDesigner() = default;
@@ -334,13 +338,13 @@ void PlotDesigner::design(const PlotInputs& inputs, PlotResult& result) {
         w.clearNeedsSession();
         clear(result);
     }
-    result = designInSession(inputs, *choices);
+    result = designInSession(inputs, *choices, window_->behaviours);
 }
 
 PlotResult designPlot(const PlotInputs& inputs) {
     PlotResult result;
     if (const auto choices = choicesOf(inputs, result))
-        result = designInSession(inputs, *choices);
+        result = designInSession(inputs, *choices, screens::behaviourOf);
     return result;
 }
 

@@ -3,6 +3,8 @@
 // pressed, its trench button pressed, its panel values typed in, then Submit and Calculate. Every
 // figure is the text the window then displays; a plot the window refuses gets the window's message.
 
+#include "screens/framework/session.h"
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -124,7 +126,8 @@ inline constexpr std::string_view kMessageSeparator = " | ";
 /// opened window's state. Not to be shared between threads; each thread keeps its own.
 class PlotDesigner {
   public:
-    PlotDesigner();
+    /// `behaviours` is where the windows' behaviour is found: the program's own, or a test's.
+    explicit PlotDesigner(screens::BehaviourLookup behaviours = screens::behaviourOf);
     ~PlotDesigner();
     PlotDesigner(const PlotDesigner&) = delete;
     PlotDesigner& operator=(const PlotDesigner&) = delete;
