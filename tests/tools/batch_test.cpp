@@ -316,6 +316,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 1: the columns are separated by semicolons (\"plot;rainfall_mm;slope_pct;soil_…\"); "
                  "they must be separated by commas, with a point before the decimals",
                  {}},
+        FileCase{"SemicolonHeaderShortenedBetweenCharacters",
+                 "plot;rainfall_mm;slope_pct;\xC3\xA9\xC3\xA9\xC3\xA9\n",
+                 2,
+                 "line 1: the columns are separated by semicolons "
+                 "(\"plot;rainfall_mm;slope_pct;\xC3\xA9\xC3\xA9…\"); "
+                 "they must be separated by commas, with a point before the decimals",
+                 {}},
         FileCase{
             "TabsBetweenColumns",
             "plot\trainfall_mm\n1\t125\n",

@@ -40,7 +40,9 @@ Arguments parseArguments(const QCoreApplication& app) {
     const QCommandLineOption output({"o", "output"}, "Write the results to OUT, not standard output.", "OUT");
     const QCommandLineOption json("json", "Write JSON lines, one object a plot, instead of CSV.");
     const QCommandLineOption templ("template", "Write the input header and one example row, then stop.");
-    const QCommandLineOption quiet("quiet", "Say nothing on standard error but a fault of the file.");
+    const QCommandLineOption quiet(
+        "quiet",
+        "Say nothing on standard error but a fault of the file: no progress line, no count of failed plots.");
     parser.addOptions({output, json, templ, quiet});
     parser.process(app);
     if (parser.positionalArguments().size() > 1)
