@@ -77,9 +77,11 @@ std::optional<std::uint64_t> regularFileSize(const std::string& path) {
     return stat(path.c_str(), &info) == 0 ? regularFileSize(info) : std::nullopt;
 }
 
-// The bar goes to standard error only when a person watches it there.
+// The bar goes to standard error only when a person watches it there, and not while the results
+// themselves scroll past on the terminal, where it would be torn up between them.
 std::optional<tools::batch::ProgressBar> progressBar(const Arguments& a, std::optional<std::uint64_t> size) {
-    if (a.quiet || !isatty(STDERR_FILENO))
+    const bool resultsOnTerminal = a.output.isEmpty() && isatty(STDOUT_FILENO);
+    if (a.quiet || !isatty(STDERR_FILENO) || resultsOnTerminal)
         return std::nullopt;
     return std::make_optional<tools::batch::ProgressBar>(std::cerr, size);
 }
