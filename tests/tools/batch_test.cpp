@@ -3,6 +3,7 @@
 
 #include "tools/trench-batch/batch_runner.h"
 #include "tools/trench-batch/plot_designer.h"
+#include "tools/trench-batch/progress_bar.h"
 
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -144,31 +147,39 @@ PlotInputs randomPlot(std::mt19937& rng) {
     return p;
 }
 
+void expectAsTheWindowShows(const PlotResult& batch, const HandResult& hand) {
+    if (hand.figures.empty()) {
+        ASSERT_TRUE(batch.failed()) << "the window gave no result, the batch did";
+        // A zero rainfall, slope, curve number or soil depth stops the soil button silently.
+        const std::string expected = hand.messages.empty() ? "the window stopped at" : hand.messages.back();
+        EXPECT_NE(batch.error.find(expected), std::string::npos) << batch.error;
+        for (const auto& f : batch.figures)
+            EXPECT_EQ(f, "");
+        return;
+    }
+    ASSERT_FALSE(batch.failed()) << batch.error;
+    for (int f = 0; f < kFigureCount; ++f)
+        EXPECT_EQ(batch.figures[f], hand.figures[f]) << kFigureNames[f];
+    EXPECT_EQ(batch.advice, hand.advice);
+    EXPECT_EQ(batch.warnings, hand.messages);
+}
+
+// The batch designs plot after plot on one window state reset from the freshly opened window; a
+// plot that leaves anything behind for the next one shows as a difference here.
 TEST(BatchDesigner, RandomPlotsReadAsTheWindowShowsThem) {
     std::mt19937 rng(20261213);
+    PlotDesigner designer;
+    PlotResult batch;
     int designed = 0, failed = 0, advised = 0;
     for (int i = 0; i < 400; ++i) {
         const PlotInputs plot = randomPlot(rng);
-        const PlotResult batch = designPlot(plot);
+        designer.design(plot, batch);
         const HandResult hand = designByHand(plot);
         SCOPED_TRACE("plot " + std::to_string(i));
-        if (hand.figures.empty()) {
-            ASSERT_TRUE(batch.failed()) << "the window gave no result, the batch did";
-            // A zero rainfall, slope, curve number or soil depth stops the soil button silently.
-            const std::string expected =
-                hand.messages.empty() ? "the window stopped at" : hand.messages.back();
-            EXPECT_NE(batch.error.find(expected), std::string::npos) << batch.error;
-            for (const auto& f : batch.figures)
-                EXPECT_EQ(f, "");
-            ++failed;
-            continue;
-        }
-        ASSERT_FALSE(batch.failed()) << batch.error;
-        ++designed;
-        for (int f = 0; f < kFigureCount; ++f)
-            EXPECT_EQ(batch.figures[f], hand.figures[f]) << kFigureNames[f];
-        EXPECT_EQ(batch.advice, hand.advice);
-        EXPECT_EQ(batch.warnings, hand.messages);
+        expectAsTheWindowShows(batch, hand);
+        expectAsTheWindowShows(designPlot(plot), hand);
+        designed += !batch.failed();
+        failed += batch.failed();
         advised += !batch.advice.empty();
     }
     // The seed must reach both roads, and the advice panel, or the cross-check proves little.
@@ -195,6 +206,48 @@ TEST(BatchDesigner, UnknownChoicesAreThePlotsError) {
     p = PlotInputs{};
     p[InputColumn::Layout] = "Staggered";
     EXPECT_EQ(designPlot(p).error, "layout \"Staggered\" is neither continuous nor staggered");
+}
+
+// --- a press that fails inside the program ---------------------------------------------------------
+
+// The design window with one button that fails inside the program when pressed.
+int faultyControl = -1;
+
+void clickWithAFault(screens::Action& a, int control) {
+    if (control == faultyControl)
+        throw std::runtime_error("a fault for the test");
+    screens::behaviourOf(WindowId::Trenching).click(a, control);
+}
+
+const screens::WindowBehaviour& behavioursWithAFault(WindowId id) {
+    const screens::WindowBehaviour& design = screens::behaviourOf(WindowId::Trenching);
+    static const screens::WindowBehaviour faulty{design.def, design.load, clickWithAFault, design.buttons};
+    return id == WindowId::Trenching ? faulty : screens::behaviourOf(id);
+}
+
+// The batch's own window leaves such a press to a whole session, so the plot carries the very message
+// the program shows, and the plots after it are designed as usual.
+TEST(BatchDesigner, APressThatFailsInsideTheProgramGivesTheProgramsMessage) {
+    faultyControl = tr::Command13;
+    PlotDesigner designer(behavioursWithAFault);
+    PlotInputs staggered;
+    staggered[InputColumn::Layout] = "staggered";
+    PlotResult r;
+    designer.design(staggered, r);
+
+    Session s(behavioursWithAFault);
+    s.open(WindowId::Trenching);
+    s.click(WindowId::Trenching, tr::Command2);
+    const screens::ClickOutcome shown = s.click(WindowId::Trenching, tr::Command13);
+    ASSERT_TRUE(shown.failed);
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(r.error, shown.messages.front().text);
+    EXPECT_NE(r.error.find("a fault for the test"), std::string::npos) << r.error;
+
+    designer.design(PlotInputs{}, r);
+    EXPECT_FALSE(r.failed()) << r.error;
+    EXPECT_EQ(r[Figure::HorizontalIntervalM], "2.84");
+    faultyControl = -1;
 }
 
 // --- whole files ---------------------------------------------------------------------------------------
@@ -241,8 +294,64 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"MisspeltColumn",
                  "plot,rainfal_mm\n1,125\n",
                  2,
-                 "line 1: unknown column name \"rainfal_mm\"",
+                 "line 1: unknown column name \"rainfal_mm\" (did you mean \"rainfall_mm\"?)",
                  {}},
+        FileCase{"ColumnNameInCapitals",
+                 "Plot,Rainfall_mm\n1,125\n",
+                 2,
+                 "line 1: unknown column name \"Plot\" (did you mean \"plot\"?)",
+                 {}},
+        FileCase{
+            "ColumnNameWithUnitsListsTheColumns",
+            "plot,rainfall (mm)\n1,125\n",
+            2,
+            "line 1: unknown column name \"rainfall (mm)\"; the columns are plot, rainfall_mm, slope_pct, "
+            "cn2, soil_depth_cm, plot_width_m, plot_length_m, row_spacing_m, plant_spacing_m, soil, layout, "
+            "section, percent_trapped, width_cm, top_width_cm, bottom_width_cm, depth_cm, cost_rs_per_m3, "
+            "gap_m, trench_length_m",
+            {}},
+        FileCase{"SemicolonsOfASpreadsheetWithDecimalCommas",
+                 "plot;rainfall_mm;slope_pct;soil_depth_cm\n1;125,5;5;100\n",
+                 2,
+                 "line 1: the columns are separated by semicolons (\"plot;rainfall_mm;slope_pct;soil_…\"); "
+                 "they must be separated by commas, with a point before the decimals",
+                 {}},
+        FileCase{"SemicolonHeaderShortenedBetweenCharacters",
+                 "plot;rainfall_mm;slope_pct;\xC3\xA9\xC3\xA9\xC3\xA9\n",
+                 2,
+                 "line 1: the columns are separated by semicolons "
+                 "(\"plot;rainfall_mm;slope_pct;\xC3\xA9\xC3\xA9…\"); "
+                 "they must be separated by commas, with a point before the decimals",
+                 {}},
+        FileCase{
+            "TabsBetweenColumns",
+            "plot\trainfall_mm\n1\t125\n",
+            2,
+            "line 1: the columns are separated by tabs (\"plot\trainfall_mm\"); they must be separated by "
+            "commas, with a point before the decimals",
+            {}},
+        FileCase{"OnlyBlankLines", "\n\r\n\n", 2, "line 1: no header: the file holds only blank lines", {}},
+        FileCase{"TrailingBlankLinesWithWindowsLineEnds", "plot,cn2\r\n1,58\r\n\r\n\r\n", 0, "", {""}},
+        FileCase{"SpreadsheetSavedAsXlsx",
+                 std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0b\xEE\x9Dh^"
+                             "\x01\0\0\x90\x04\0\0\x13\0\x08\x02[Content_Types].xml",
+                             46),
+                 2,
+                 "line 1: this is a zip archive, such as a spreadsheet saved as .xlsx or .ods, not a CSV "
+                 "file; save "
+                 "it from the spreadsheet as CSV (comma separated, UTF-8)",
+                 {}},
+        FileCase{"Utf16Text",
+                 std::string("\xFF\xFEp\0l\0o\0t\0\n\0", 12),
+                 2,
+                 "line 1: this text is in UTF-16; save it as CSV in UTF-8",
+                 {}},
+        FileCase{"ZeroByteInALaterLine",
+                 std::string("plot,cn2\n1,58\n2,5\08\n", 20),
+                 2,
+                 "line 3: a zero byte: this is not a text file; save it from the spreadsheet as CSV (comma "
+                 "separated, UTF-8)",
+                 {""}},
         FileCase{"RepeatedColumn", "plot,cn2,cn2\n1,58,60\n", 2, "line 1: repeated column name \"cn2\"", {}},
         FileCase{"RowLongerThanHeader",
                  "plot,cn2\n1,58\n2,58,9\n",
@@ -318,6 +427,101 @@ TEST(BatchDesigner, TheTemplateRowDesignsTheDefaultPlot) {
         std::string::npos)
         << templ.str();
     EXPECT_NE(out.str().find(",2.84,"), std::string::npos) << out.str();
+}
+
+// --- many plots, several threads -------------------------------------------------------------------
+
+// A file of random plots, refused ones among them, with every column of the schema.
+std::string randomPlotFile(int plots, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::string file;
+    for (std::size_t c = 0; c < kInputColumnNames.size(); ++c)
+        file += (c ? "," : "") + std::string(kInputColumnNames[c]);
+    file += "\n";
+    for (int i = 0; i < plots; ++i) {
+        PlotInputs p = randomPlot(rng);
+        p[InputColumn::Plot] = "P" + std::to_string(i);
+        for (std::size_t c = 0; c < p.cells.size(); ++c)
+            file += (c ? "," : "") + p.cells[c].value_or("");
+        file += "\n";
+    }
+    return file;
+}
+
+TEST(BatchDesigner, ThreadsWriteTheRowsOfOneThreadInTheSameOrder) {
+    const std::string file = randomPlotFile(3000, 7);
+    auto designed = [&](int threads, std::vector<BatchProgress>* reports) {
+        std::istringstream in(file);
+        std::ostringstream out;
+        BatchOptions options{OutputFormat::Csv, threads, {}};
+        if (reports)
+            options.progress = [reports](const BatchProgress& p) { reports->push_back(p); };
+        const BatchOutcome o = runBatch(in, out, options);
+        EXPECT_EQ(o.plots, 3000);
+        EXPECT_GT(o.failedPlots, 0);
+        return out.str();
+    };
+    std::vector<BatchProgress> reports;
+    const std::string alone = designed(1, nullptr);
+    EXPECT_EQ(designed(3, &reports), alone);
+    EXPECT_EQ(std::count(alone.begin(), alone.end(), '\n'), 3001);
+
+    // The reports come in order and the last one has read the whole file and written every plot.
+    ASSERT_GE(reports.size(), 2u);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        EXPECT_GE(reports[i].plotsWritten, reports[i - 1].plotsWritten);
+        EXPECT_GE(reports[i].bytesRead, reports[i - 1].bytesRead);
+    }
+    EXPECT_TRUE(reports.back().finished);
+    EXPECT_EQ(reports.back().plotsWritten, 3000);
+    EXPECT_EQ(reports.back().bytesRead, file.size());
+}
+
+// --- the progress bar ---------------------------------------------------------------------------------
+
+struct FakeClock {
+    double now = 100.0;
+    ProgressBar::Clock clock() {
+        return [this] { return now; };
+    }
+};
+
+BatchProgress progressAt(std::int64_t plots, std::uint64_t bytes, bool finished = false) {
+    return {plots, bytes, finished};
+}
+
+TEST(BatchProgressBar, ALargeFileShowsPlotsShareAndRateAFewTimesASecondAndEndsTheLine) {
+    FakeClock t;
+    std::ostringstream terminal;
+    ProgressBar bar(terminal, 4'000'000, t.clock());
+    t.now += 0.5;
+    bar.update(progressAt(1000, 1'000'000));
+    EXPECT_EQ(terminal.str(), "\r1000 plots,  25% of the file, 2000 plots/s");
+    t.now += 0.1; // too soon to redraw
+    bar.update(progressAt(1200, 1'200'000));
+    EXPECT_EQ(terminal.str(), "\r1000 plots,  25% of the file, 2000 plots/s");
+    t.now += 0.4;
+    bar.update(progressAt(9, 2'000'000)); // a shorter line is blanked over to the old width
+    EXPECT_EQ(terminal.str().substr(terminal.str().rfind('\r')),
+              "\r9 plots,  50% of the file, 9 plots/s      ");
+    bar.update(progressAt(4000, 4'000'000, true));
+    EXPECT_TRUE(terminal.str().ends_with("\r4000 plots, 100% of the file, 4000 plots/s\n")) << terminal.str();
+}
+
+TEST(BatchProgressBar, ASmallOrUnsizedInputShowsNothingUntilItTakesLong) {
+    FakeClock t;
+    std::ostringstream small, piped;
+    ProgressBar quick(small, 500'000, t.clock());
+    ProgressBar slow(piped, std::nullopt, t.clock());
+    t.now += 1.9;
+    quick.update(progressAt(5000, 500'000));
+    slow.update(progressAt(5000, 500'000));
+    quick.update(progressAt(6000, 500'000, true));
+    EXPECT_EQ(small.str(), "") << "a quick run leaves no trace, not even a line end";
+    EXPECT_EQ(piped.str(), "");
+    t.now += 0.1;
+    slow.update(progressAt(8000, 800'000));
+    EXPECT_EQ(piped.str(), "\r8000 plots, 4000 plots/s") << "no share without a size";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 // The batch designer: a CSV file of plots in, one result row a plot out (CSV or JSON lines). The file
-// is read and written as a stream, one record at a time.
+// is read and written as a stream, a bounded number of plots in flight at a time, so memory stays
+// the same however long the file is.
 
+#include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -17,13 +20,32 @@ inline constexpr int kUnreadableFile = 2;
 
 struct BatchOutcome {
     int status = kAllDesigned;
-    int plots = 0;
-    int failedPlots = 0;
+    std::int64_t plots = 0;
+    std::int64_t failedPlots = 0;
     std::string fileError; // "line N: reason" when the file cannot be read
 };
 
+/// How far a run has come: plots written out, and bytes of the input read.
+struct BatchProgress {
+    std::int64_t plotsWritten = 0;
+    std::uint64_t bytesRead = 0;
+    bool finished = false; // the last report of the run
+};
+
+struct BatchOptions {
+    OutputFormat format = OutputFormat::Csv;
+    /// Threads that design plots; 0 takes one a core. With 1 the plots are designed on the calling
+    /// thread. The output is in the order of the input whatever the count.
+    int threads = 0;
+    /// Told now and then how far the run has come, on the calling thread; may be empty.
+    std::function<void(const BatchProgress&)> progress;
+};
+
 /// Designs every plot of `in`, writing the header and one row a plot to `out`.
-BatchOutcome runBatch(std::istream& in, std::ostream& out, OutputFormat format);
+BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& options);
+inline BatchOutcome runBatch(std::istream& in, std::ostream& out, OutputFormat format) {
+    return runBatch(in, out, BatchOptions{format, 1, {}});
+}
 
 /// The input header and one example row: the window's own start texts.
 void writeTemplate(std::ostream& out);

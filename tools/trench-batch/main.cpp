@@ -2,12 +2,17 @@
 // of standard input) as the design window would, one result row a plot.
 
 #include "tools/trench-batch/batch_runner.h"
+#include "tools/trench-batch/progress_bar.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -35,7 +40,9 @@ Arguments parseArguments(const QCoreApplication& app) {
     const QCommandLineOption output({"o", "output"}, "Write the results to OUT, not standard output.", "OUT");
     const QCommandLineOption json("json", "Write JSON lines, one object a plot, instead of CSV.");
     const QCommandLineOption templ("template", "Write the input header and one example row, then stop.");
-    const QCommandLineOption quiet("quiet", "Say nothing on standard error but a fault of the file.");
+    const QCommandLineOption quiet(
+        "quiet",
+        "Say nothing on standard error but a fault of the file: no progress line, no count of failed plots.");
     parser.addOptions({output, json, templ, quiet});
     parser.process(app);
     if (parser.positionalArguments().size() > 1)
@@ -55,16 +62,49 @@ std::string local(const QString& path) {
     return path.toLocal8Bit().toStdString();
 }
 
+// The size of what is read, when it is a regular file (a pipe has none).
+std::optional<std::uint64_t> regularFileSize(const struct stat& info) {
+    if (!S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+std::optional<std::uint64_t> regularFileSize(int descriptor) {
+    struct stat info {};
+    return fstat(descriptor, &info) == 0 ? regularFileSize(info) : std::nullopt;
+}
+std::optional<std::uint64_t> regularFileSize(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? regularFileSize(info) : std::nullopt;
+}
+
+// The bar goes to standard error only when a person watches it there, and not while the results
+// themselves scroll past on the terminal, where it would be torn up between them.
+std::optional<tools::batch::ProgressBar> progressBar(const Arguments& a, std::optional<std::uint64_t> size) {
+    const bool resultsOnTerminal = a.output.isEmpty() && isatty(STDOUT_FILENO);
+    if (a.quiet || !isatty(STDERR_FILENO) || resultsOnTerminal)
+        return std::nullopt;
+    return std::make_optional<tools::batch::ProgressBar>(std::cerr, size);
+}
+
+tools::batch::BatchOutcome designFrom(std::istream& in, std::optional<std::uint64_t> size, const Arguments& a,
+                                      std::ostream& out) {
+    tools::batch::BatchOptions options;
+    options.format = a.json ? tools::batch::OutputFormat::JsonLines : tools::batch::OutputFormat::Csv;
+    auto bar = progressBar(a, size);
+    if (bar)
+        options.progress = [&bar](const tools::batch::BatchProgress& p) { bar->update(p); };
+    return tools::batch::runBatch(in, out, options);
+}
+
 int run(const Arguments& a, std::ostream& out) {
     if (a.writeTemplate) {
         tools::batch::writeTemplate(out);
         return tools::batch::kAllDesigned;
     }
-    const auto format = a.json ? tools::batch::OutputFormat::JsonLines : tools::batch::OutputFormat::Csv;
     tools::batch::BatchOutcome outcome;
     std::string source = "standard input";
     if (a.input.isEmpty()) {
-        outcome = tools::batch::runBatch(std::cin, out, format);
+        outcome = designFrom(std::cin, regularFileSize(STDIN_FILENO), a, out);
     } else {
         source = local(a.input);
         std::ifstream in(source, std::ios::binary);
@@ -72,7 +112,7 @@ int run(const Arguments& a, std::ostream& out) {
             std::cerr << "trench-batch: cannot read " << source << '\n';
             return tools::batch::kUnreadableFile;
         }
-        outcome = tools::batch::runBatch(in, out, format);
+        outcome = designFrom(in, regularFileSize(source), a, out);
     }
     if (!outcome.fileError.empty())
         std::cerr << "trench-batch: " << source << ": " << outcome.fileError << '\n';

@@ -4,6 +4,7 @@
 #include "screens/trenching/controls.h"
 #include "screens/trenching/designer_panel.h"
 
+#include <span>
 #include <utility>
 
 namespace tools::batch {
@@ -12,6 +13,7 @@ namespace {
 using screens::ClickOutcome;
 using screens::Session;
 using screens::WindowId;
+using screens::WindowState;
 namespace tr = screens::trenching;
 
 struct FieldOfColumn {
@@ -26,8 +28,9 @@ constexpr FieldOfColumn kWatershedFields[] = {
     {InputColumn::RowSpacingM, tr::Text28}, {InputColumn::PlantSpacingM, tr::Text27},
 };
 
-std::vector<FieldOfColumn> panelFields(const tr::DesignerPanel& p) {
-    return {
+constexpr int kPanelFieldCount = 8;
+std::array<FieldOfColumn, kPanelFieldCount> panelFields(const tr::DesignerPanel& p) {
+    return {{
         {InputColumn::PercentTrapped, p.fields.percentage},
         {InputColumn::WidthCm, p.fields.width},
         {InputColumn::TopWidthCm, p.fields.topWidth},
@@ -36,7 +39,7 @@ std::vector<FieldOfColumn> panelFields(const tr::DesignerPanel& p) {
         {InputColumn::CostRsPerM3, p.fields.cost},
         {InputColumn::GapM, p.fields.gap},
         {InputColumn::TrenchLengthM, p.fields.trenchLength},
-    };
+    }};
 }
 
 struct Variant {
@@ -63,30 +66,118 @@ std::string badChoice(std::string_view column, const std::string& value, std::st
            std::string(second);
 }
 
-std::string joined(const std::vector<std::string>& texts) {
-    std::string all;
-    for (const auto& t : texts) {
-        if (!all.empty())
-            all += kMessageSeparator;
-        all += t;
-    }
-    return all;
+void appendJoined(std::string& all, std::string_view text) {
+    if (!all.empty())
+        all += kMessageSeparator;
+    all += text;
 }
 
-class PlotRun {
+/// What one press did, as the plot's run needs to know it.
+struct Press {
+    bool done = false; // committed; false when refused, failed or not on screen
+    std::vector<screens::Message> messages;
+};
+
+// The design window inside a whole session: every press a transaction, as the program runs it.
+class SessionWindow {
   public:
-    explicit PlotRun(PlotResult& result) : result_(result) {
+    explicit SessionWindow(screens::BehaviourLookup behaviours = screens::behaviourOf)
+        : session_(behaviours) {
         if (auto failure = session_.open(WindowId::Trenching); !failure.empty())
-            result_.error = texts(failure);
+            openingFailure_ = std::move(failure);
+    }
+    const std::vector<screens::Message>& openingFailure() const { return openingFailure_; }
+
+    const WindowState& state() const { return *session_.window(WindowId::Trenching); }
+    void type(int control, const std::string& text) { session_.type(WindowId::Trenching, control, text); }
+    Press press(int control) {
+        ClickOutcome outcome = session_.click(WindowId::Trenching, control);
+        const bool done = outcome.status == ClickOutcome::Status::Done && !outcome.refused && !outcome.failed;
+        return {done, std::move(outcome.messages)};
     }
 
-    bool ok() const { return !result_.failed(); }
+  private:
+    Session session_;
+    std::vector<screens::Message> openingFailure_;
+};
+
+// The design window as the batch keeps it: the freshly opened state, copied onto one working state
+// for each plot, and the window's own handlers run on it. A press whose refusal ends the plot needs
+// no undo, so the session's copy per press is saved. A press that reaches beyond the window (opens,
+// closes or prints) or meets a fault of the program is not handled here: the plot then goes through
+// a whole session instead, so that its result stays what the window shows.
+class SnapshotWindow {
+  public:
+    SnapshotWindow(const WindowState& fresh, screens::BehaviourLookup behaviours)
+        : fresh_(fresh), working_(fresh), behaviour_(behaviours(WindowId::Trenching)) {}
+
+    // Back to the freshly opened window. A press can only append to a list (Action::addItems), so a
+    // list as long as it was fresh holds what it held fresh, and only a longer one is copied back.
+    void reset() {
+        for (int id = 0; id < fresh_.size(); ++id) {
+            screens::ControlState& now = working_[id];
+            const screens::ControlState& fresh = fresh_[id];
+            now.text = fresh.text;
+            now.shown = fresh.shown;
+            if (now.items.size() != fresh.items.size())
+                now.items = fresh.items;
+        }
+    }
+    bool needsSession() const { return needsSession_; }
+
+    const WindowState& state() const { return working_; }
+    void type(int control, const std::string& text) {
+        if (working_.has(control))
+            working_[control].text = text;
+    }
+    Press press(int control) {
+        Press out;
+        if (!working_.has(control) || !working_.onScreen(control))
+            return out;
+        if (working_.control(control).kind != screens::Kind::Button) {
+            out.done = true;
+            return out;
+        }
+        screens::Action action(working_);
+        try {
+            behaviour_.click(action, control);
+        } catch (const screens::Refusal& r) {
+            out.messages.push_back({std::string(screens::kInvalidInputTitle), r.text});
+            return out;
+        } catch (...) {
+            needsSession_ = true;
+            return out;
+        }
+        const screens::Requests& r = action.requests();
+        if (!r.open.empty() || !r.close.empty() || r.print) {
+            needsSession_ = true;
+            return out;
+        }
+        out.done = true;
+        out.messages = action.messages();
+        return out;
+    }
+    void clearNeedsSession() { needsSession_ = false; }
+
+  private:
+    const WindowState& fresh_;
+    WindowState working_;
+    const screens::WindowBehaviour& behaviour_;
+    bool needsSession_ = false;
+};
+
+// The steps of one plot on a window: typing, presses and reading back.
+template <class Window> class PlotRun {
+  public:
+    PlotRun(Window& window, PlotResult& result) : window_(window), result_(result) {}
+
+    bool ok() const { return !result_.failed() && !stopped_; }
 
     // Types the cells of the given fields that are on screen; a field the design hides is not typed.
     void typeFields(const PlotInputs& inputs, std::span<const FieldOfColumn> fields) {
         for (const auto& f : fields)
-            if (f.control != tr::kNoControl && inputs[f.column] && window().onScreen(f.control))
-                session_.type(WindowId::Trenching, f.control, *inputs[f.column]);
+            if (f.control != tr::kNoControl && inputs[f.column] && window_.state().onScreen(f.control))
+                window_.type(f.control, *inputs[f.column]);
     }
 
     // A press that must bring up `next`: its messages are warnings when it does, the plot's error
@@ -94,36 +185,34 @@ class PlotRun {
     void press(int control, int next, std::string_view step) {
         if (!ok())
             return;
-        const ClickOutcome outcome = session_.click(WindowId::Trenching, control);
-        std::vector<std::string> shown;
-        for (const auto& m : outcome.messages)
-            shown.push_back(m.text);
-        if (outcome.status == ClickOutcome::Status::Done && !outcome.refused && !outcome.failed &&
-            window().onScreen(next)) {
-            result_.warnings.insert(result_.warnings.end(), shown.begin(), shown.end());
+        const Press p = window_.press(control);
+        if constexpr (requires { window_.needsSession(); })
+            if (window_.needsSession()) {
+                stopped_ = true;
+                return;
+            }
+        if (p.done && window_.state().onScreen(next)) {
+            for (const auto& m : p.messages)
+                result_.warnings.push_back(m.text);
             return;
         }
-        result_.error = shown.empty()
-                            ? "the window stopped at " + std::string(step) + " and showed no message"
-                            : joined(shown);
+        if (p.messages.empty())
+            result_.error = "the window stopped at " + std::string(step) + " and showed no message";
+        for (const auto& m : p.messages)
+            appendJoined(result_.error, m.text);
     }
 
-    const screens::WindowState& window() const { return *session_.window(WindowId::Trenching); }
-    std::string textOf(int control) const { return window()[control].text; }
+    const std::string& textOf(int control) const { return window_.state()[control].text; }
+    bool onScreen(int control) const { return window_.state().onScreen(control); }
 
   private:
-    static std::string texts(const std::vector<screens::Message>& messages) {
-        std::vector<std::string> all;
-        for (const auto& m : messages)
-            all.push_back(m.text);
-        return joined(all);
-    }
-
-    Session session_;
+    Window& window_;
     PlotResult& result_;
+    bool stopped_ = false;
 };
 
-void readFigures(const PlotRun& run, const tr::DesignerPanel& p, PlotResult& r) {
+template <class Window>
+void readFigures(const PlotRun<Window>& run, const tr::DesignerPanel& p, PlotResult& r) {
     const tr::ResultLabels& l = p.results;
     const int labels[kFigureCount] = {
         tr::Label57,        tr::Label59,    tr::Label61, tr::Label63, tr::Label11, l.horizontalInterval,
@@ -131,8 +220,77 @@ void readFigures(const PlotRun& run, const tr::DesignerPanel& p, PlotResult& r) 
         tr::Label54,        tr::Label12,    tr::Label18};
     for (int i = 0; i < kFigureCount; ++i)
         r.figures[i] = run.textOf(labels[i]);
-    if (run.window().onScreen(tr::Picture20))
+    if (run.onScreen(tr::Picture20))
         r.advice = run.textOf(tr::Label65);
+}
+
+struct Choices {
+    int soil = 0;
+    int layout = 0;
+    int section = 0;
+};
+
+// The plot's soil, layout and section, or its error.
+std::optional<Choices> choicesOf(const PlotInputs& inputs, PlotResult& result) {
+    const auto soil = choiceOf(inputs[InputColumn::Soil], "black", "other");
+    const auto layout = choiceOf(inputs[InputColumn::Layout], "continuous", "staggered");
+    const auto section = choiceOf(inputs[InputColumn::Section], "rectangular", "trapezoidal");
+    if (!soil)
+        result.error = badChoice("soil", *inputs[InputColumn::Soil], "black", "other");
+    else if (!layout)
+        result.error = badChoice("layout", *inputs[InputColumn::Layout], "continuous", "staggered");
+    else if (!section)
+        result.error = badChoice("section", *inputs[InputColumn::Section], "rectangular", "trapezoidal");
+    if (result.failed())
+        return std::nullopt;
+    return Choices{*soil, *layout, *section};
+}
+
+const Variant& variantOf(const Choices& c) {
+    static const Variant variants[2][2] = {
+        {{tr::kContinuousRectangular, tr::Command12}, {tr::kContinuousTrapezoidal, tr::Command19}},
+        {{tr::kStaggeredRectangular, tr::Command13}, {tr::kStaggeredTrapezoidal, tr::Command20}},
+    };
+    return variants[c.layout][c.section];
+}
+
+// The window's steps for one plot. Returns false when the window could not take the plot here (see
+// SnapshotWindow); `result` is then to be thrown away.
+template <class Window>
+bool runPlot(Window& window, const PlotInputs& inputs, const Choices& c, PlotResult& result) {
+    const Variant& v = variantOf(c);
+    const tr::DesignerPanel& p = v.panel;
+    PlotRun<Window> run(window, result);
+    run.typeFields(inputs, kWatershedFields);
+    run.press(c.soil == 0 ? tr::Command2 : tr::Command3, v.trenchButton, "the soil button");
+    run.press(v.trenchButton, p.submit, "the trench button");
+    if (run.ok())
+        run.typeFields(inputs, panelFields(p));
+    run.press(p.submit, p.calculate, "Submit");
+    run.press(p.calculate, p.results.horizontalInterval, "Calculate");
+    if (run.ok())
+        readFigures(run, p, result);
+    if constexpr (requires { window.needsSession(); })
+        return !window.needsSession();
+    return true;
+}
+
+PlotResult designInSession(const PlotInputs& inputs, const Choices& c, screens::BehaviourLookup behaviours) {
+    PlotResult result;
+    SessionWindow window(behaviours);
+    for (const auto& m : window.openingFailure())
+        appendJoined(result.error, m.text);
+    if (!result.failed())
+        runPlot(window, inputs, c, result);
+    return result;
+}
+
+void clear(PlotResult& r) {
+    for (auto& f : r.figures)
+        f.clear();
+    r.advice.clear();
+    r.warnings.clear();
+    r.error.clear();
 }
 
 } // namespace
@@ -152,48 +310,51 @@ std::optional<InputColumn> inputColumnNamed(std::string_view name) {
     return std::nullopt;
 }
 
+struct PlotDesigner::Window {
+    explicit Window(screens::BehaviourLookup b) : behaviours(b), opened(b) {}
+    screens::BehaviourLookup behaviours;
+    SessionWindow opened;                 // the session that opened the design window once
+    std::optional<SnapshotWindow> window; // engaged when the opening succeeded
+};
+
+PlotDesigner::PlotDesigner(screens::BehaviourLookup behaviours)
+    : window_(std::make_unique<Window>(behaviours)) {
+    if (window_->opened.openingFailure().empty())
+        window_->window.emplace(window_->opened.state(), behaviours);
+}
+
+PlotDesigner::~PlotDesigner() = default;
+
+void PlotDesigner::design(const PlotInputs& inputs, PlotResult& result) {
+    clear(result);
+    const auto choices = choicesOf(inputs, result);
+    if (!choices)
+        return;
+    if (window_->window) {
+        SnapshotWindow& w = *window_->window;
+        w.reset();
+        if (runPlot(w, inputs, *choices, result))
+            return;
+        w.clearNeedsSession();
+        clear(result);
+    }
+    result = designInSession(inputs, *choices, window_->behaviours);
+}
+
 PlotResult designPlot(const PlotInputs& inputs) {
     PlotResult result;
-    const auto soil = choiceOf(inputs[InputColumn::Soil], "black", "other");
-    const auto layout = choiceOf(inputs[InputColumn::Layout], "continuous", "staggered");
-    const auto section = choiceOf(inputs[InputColumn::Section], "rectangular", "trapezoidal");
-    if (!soil)
-        result.error = badChoice("soil", *inputs[InputColumn::Soil], "black", "other");
-    else if (!layout)
-        result.error = badChoice("layout", *inputs[InputColumn::Layout], "continuous", "staggered");
-    else if (!section)
-        result.error = badChoice("section", *inputs[InputColumn::Section], "rectangular", "trapezoidal");
-    if (result.failed())
-        return result;
-
-    const Variant variants[2][2] = {
-        {{tr::kContinuousRectangular, tr::Command12}, {tr::kContinuousTrapezoidal, tr::Command19}},
-        {{tr::kStaggeredRectangular, tr::Command13}, {tr::kStaggeredTrapezoidal, tr::Command20}},
-    };
-    const Variant& v = variants[*layout][*section];
-    const tr::DesignerPanel& p = v.panel;
-
-    PlotRun run(result);
-    if (!run.ok())
-        return result;
-    run.typeFields(inputs, kWatershedFields);
-    run.press(*soil == 0 ? tr::Command2 : tr::Command3, v.trenchButton, "the soil button");
-    run.press(v.trenchButton, p.submit, "the trench button");
-    if (run.ok())
-        run.typeFields(inputs, panelFields(p));
-    run.press(p.submit, p.calculate, "Submit");
-    run.press(p.calculate, p.results.horizontalInterval, "Calculate");
-    if (run.ok())
-        readFigures(run, p, result);
+    if (const auto choices = choicesOf(inputs, result))
+        result = designInSession(inputs, *choices, screens::behaviourOf);
     return result;
 }
 
 PlotInputs examplePlot() {
     PlotInputs example;
     PlotResult ignored;
-    PlotRun run(ignored);
-    if (!run.ok())
+    SessionWindow window;
+    if (!window.openingFailure().empty())
         return example;
+    PlotRun<SessionWindow> run(window, ignored);
     example[InputColumn::Plot] = "1";
     for (const auto& f : kWatershedFields)
         example[f.column] = run.textOf(f.control);
@@ -206,7 +367,7 @@ PlotInputs examplePlot() {
     if (!run.ok())
         return example;
     for (const auto& f : panelFields(p))
-        if (f.control != tr::kNoControl && run.window().onScreen(f.control))
+        if (f.control != tr::kNoControl && run.onScreen(f.control))
             example[f.column] = run.textOf(f.control);
     return example;
 }

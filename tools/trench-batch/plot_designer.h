@@ -3,7 +3,10 @@
 // pressed, its trench button pressed, its panel values typed in, then Submit and Calculate. Every
 // figure is the text the window then displays; a plot the window refuses gets the window's message.
 
+#include "screens/framework/session.h"
+
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,6 +122,25 @@ struct PlotResult {
 /// Joins the messages shown on the way to a result.
 inline constexpr std::string_view kMessageSeparator = " | ";
 
+/// Designs plot after plot on one design window, opened once: each plot starts from the freshly
+/// opened window's state. Not to be shared between threads; each thread keeps its own.
+class PlotDesigner {
+  public:
+    /// `behaviours` is where the windows' behaviour is found: the program's own, or a test's.
+    explicit PlotDesigner(screens::BehaviourLookup behaviours = screens::behaviourOf);
+    ~PlotDesigner();
+    PlotDesigner(const PlotDesigner&) = delete;
+    PlotDesigner& operator=(const PlotDesigner&) = delete;
+
+    /// The plot's result into `result`, whose buffers are reused.
+    void design(const PlotInputs& inputs, PlotResult& result);
+
+  private:
+    struct Window;
+    std::unique_ptr<Window> window_;
+};
+
+/// One plot in a session of its own, each press a transaction, as the program runs it.
 PlotResult designPlot(const PlotInputs& inputs);
 
 /// The example plot: the window's own start texts, on a continuous rectangular design. Cells of
