@@ -103,7 +103,7 @@ Captions runoffResultCaptions() {
 
 // The input captions run from the frame up to the field column at 2520, one line a row, a long one
 // a little smaller rather than wrapped. The width caption alone stops at 1740, where a trapezoid's
-// "Top" and "Bottom" stand, and breaks at a blank within its row.
+// "Top" and "Bottom" stand, and is drawn a little smaller to stay on its line.
 constexpr double kInputCaptionLeft = 240;
 constexpr double kInputCaptionWidth = 2220;
 constexpr double kWidthCaptionWidth = 1500;
@@ -122,7 +122,8 @@ Captions continuousInputCaptions() {
     for (const auto& [top, text] : rows)
         out.push_back(caption(kInputCaptionLeft, top - 60, kInputCaptionWidth, 435, text, 8.25, kInk,
                               Qt::AlignLeft | Qt::AlignVCenter, 1));
-    out.push_back(caption(kInputCaptionLeft, 480, kWidthCaptionWidth, 435, "Width of trench (cm)"));
+    out.push_back(caption(kInputCaptionLeft, 540 - 60, kWidthCaptionWidth, 435, "Width of trench (cm)", 8.25,
+                          kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
     out.push_back(caption(kInputCaptionLeft, 2580, kInputCaptionWidth, 435, "Cost of earth work (Rs/cu.m)",
                           8.25, kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
     return out;
@@ -140,7 +141,8 @@ Captions staggeredInputCaptions() {
     for (const auto& [top, text] : rows)
         out.push_back(caption(kInputCaptionLeft, top - 30, kInputCaptionWidth, 375, text, 8.25, kInk,
                               Qt::AlignLeft | Qt::AlignVCenter, 1));
-    out.push_back(caption(kInputCaptionLeft, 420, kWidthCaptionWidth, 390, "Width of trench (cm)"));
+    out.push_back(caption(kInputCaptionLeft, 450 - 30, kWidthCaptionWidth, 375, "Width of trench (cm)", 8.25,
+                          kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
     out.push_back(caption(kInputCaptionLeft, 2730, kInputCaptionWidth, 375, "Cost of earth work (Rs/cu.m)",
                           8.25, kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
     return out;
