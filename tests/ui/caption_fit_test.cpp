@@ -187,6 +187,59 @@ class CaptionFitTest : public QObject {
         QVERIFY(!ui::layoutCaption(c).fits);
     }
 
+    // The continuous layout drawings place their captions from their value cells: with the cells
+    // empty, each cell shows only the drawing's plain ground, and no ink reaches the panel's edge.
+    void continuousDrawingsLeaveTheirCellsClearAndStayInside_data() {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("rectangular 100 %") << int(screens::trenching::Picture11) << 1.0;
+        QTest::newRow("rectangular 200 %") << int(screens::trenching::Picture11) << 2.0;
+        QTest::newRow("trapezoidal 100 %") << int(screens::trenching::Picture17) << 1.0;
+        QTest::newRow("trapezoidal 200 %") << int(screens::trenching::Picture17) << 2.0;
+    }
+    void continuousDrawingsLeaveTheirCellsClearAndStayInside() {
+        QFETCH(int, panel);
+        QFETCH(double, scale);
+        const auto& controls = screens::designWindow().def.controls;
+        const screens::ControlDef& def = controls[static_cast<std::size_t>(panel)];
+        QImage picture(qCeil(def.place.width / 15.0 * scale), qCeil(def.place.height / 15.0 * scale),
+                       QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale / 15.0, scale / 15.0);
+            ui::paintBackground(p, screens::WindowId::Trenching, panel, sizeOf(def));
+        }
+        int cells = 0;
+        for (const screens::ControlDef& cell : controls) {
+            if (cell.parent != panel)
+                continue;
+            ++cells;
+            const QRect area(qCeil(cell.place.left / 15.0 * scale), qCeil(cell.place.top / 15.0 * scale),
+                             qFloor(cell.place.width / 15.0 * scale) - 1,
+                             qFloor(cell.place.height / 15.0 * scale) - 1);
+            QVERIFY2(picture.rect().contains(area), cell.ident.data());
+            const QColor ground = picture.pixelColor(area.topLeft());
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    QVERIFY2(picture.pixelColor(x, y) == ground,
+                             qPrintable(QStringLiteral("the cell of %1 is crossed at (%2, %3)")
+                                            .arg(QString::fromUtf8(cell.ident))
+                                            .arg(x)
+                                            .arg(y)));
+        }
+        QVERIFY(cells > 0);
+        for (int x = 0; x < picture.width(); ++x)
+            QVERIFY2(picture.pixelColor(x, 0) == Qt::white &&
+                         picture.pixelColor(x, picture.height() - 1) == Qt::white,
+                     "ink at the top or bottom edge");
+        for (int y = 0; y < picture.height(); ++y)
+            QVERIFY2(picture.pixelColor(0, y) == Qt::white &&
+                         picture.pixelColor(picture.width() - 1, y) == Qt::white,
+                     "ink at the left or right edge");
+    }
+
     // A long figure is cut off in its box; its whole text is the box's tooltip, and goes away
     // again with a text that fits.
     void aCutOffFigureShowsItsWholeTextAsTooltip() {
