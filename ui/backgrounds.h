@@ -6,7 +6,10 @@
 
 #include <QPainter>
 
+#include <QStringList>
+
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -26,9 +29,45 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour, dou
 /// Text drawn in a box given in twips.
 void drawText(QPainter& p, QRectF box, const QString& text, int flags = Qt::AlignLeft | Qt::AlignVCenter);
 
+/// A caption of a picture, in twips: its text is fitted into its box when drawn.
+struct Caption {
+    QRectF box;
+    QString text;
+    double points = 8.25; // the size it is drawn at when it fits at that size
+    bool bold = true;
+    int align = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor ink = QColor(0x10, 0x10, 0x10);
+    int maxLines = 0; // 0: as many lines as the box holds
+};
+using Captions = std::vector<Caption>;
+
+/// How a caption is drawn: its lines, broken at blanks (and at line feeds) only, so "(Rs/cu.m)"
+/// never parts, and the largest font, down from the caption's own size, at which every line fits
+/// the box's width and all lines its height.
+struct CaptionLayout {
+    QFont font;
+    QStringList lines;
+    double lineHeight = 0;
+    std::vector<QRectF> lineBoxes; // where each line stands, as wide as its text
+    bool fits = false;             // false when even the smallest size overflows the box
+};
+
+/// The smallest share of its own size a caption may shrink to before it overflows.
+inline constexpr double kSmallestCaptionShare = 0.8;
+
+CaptionLayout layoutCaption(const Caption& c);
+/// Draws a caption's lines, each aligned within the box, the block centred or at the top as asked.
+void drawCaption(QPainter& p, const Caption& c);
+
+/// The captions of a window's or panel's picture (kWholeWindow for the window), as painted on it.
+/// The layout drawings place their captions from their value cells and are not listed here.
+Captions pictureCaptions(screens::WindowId window, int panel, QSizeF twips);
+
 // Each window's pictures, in their own file.
 void paintShellBackground(QPainter& p, screens::WindowId window, int panel, QSizeF twips);
 void paintTrenchingBackground(QPainter& p, int panel, QSizeF twips);
 void paintPitBackground(QPainter& p, int panel, QSizeF twips);
+Captions trenchingCaptions(int panel, QSizeF twips);
+Captions pitCaptions(int panel, QSizeF twips);
 
 } // namespace ui

@@ -66,6 +66,28 @@ void applyColours(QWidget* w, const screens::ControlDef& c) {
     w->setPalette(pal);
 }
 
+// Whether a text is wider (or, wrapped, taller) than the box that shows it.
+bool cutOff(const QLabel* l, const QString& text) {
+    const QRect box = l->contentsRect();
+    const QFontMetrics metrics(l->font());
+    if (!l->wordWrap())
+        return metrics.horizontalAdvance(text) > box.width();
+    const QRect needed = metrics.boundingRect(box, static_cast<int>(l->alignment()) | Qt::TextWordWrap, text);
+    return needed.width() > box.width() || needed.height() > box.height();
+}
+
+bool cutOff(const QLineEdit* e, const QString& text) {
+    constexpr int kFrameAndMargins = 8; // the style's frame and the edit's own text margins
+    return QFontMetrics(e->font()).horizontalAdvance(text) > e->width() - kFrameAndMargins;
+}
+
+// A figure too long for its box is cut off on screen; the whole text then stands in the tooltip.
+template <typename Box> void showWholeTextWhenCutOff(Box* box, const QString& text) {
+    const QString tip = cutOff(box, text) ? text : QString();
+    if (box->toolTip() != tip)
+        box->setToolTip(tip);
+}
+
 // Return and the keypad's Enter, as a plain key press (not held down).
 bool isReturn(const QKeyEvent* e) {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
@@ -190,6 +212,7 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
                 typed_(id, t.toStdString());
         });
         connect(e, &QLineEdit::returnPressed, this, [this, id] { returnIn(id); });
+        connect(e, &QLineEdit::textChanged, e, [e](const QString& t) { showWholeTextWhenCutOff(e, t); });
         w = e;
         break;
     }
@@ -249,6 +272,7 @@ void WindowHost::sync(const screens::WindowState& state) {
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->text() != text)
                 l->setText(text);
+            showWholeTextWhenCutOff(l, text);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->text() != text)
                 e->setText(text);

@@ -15,7 +15,15 @@ inline constexpr std::string_view kHeading =
 // purple frame and every caption and unit of the inputs are drawn in the panel's background
 // picture, the figure and its captions in the drawing's. Rows are in creation order: a panel comes
 // before what it holds, and the drawing's buttons lie over the depth note's box.
-#define PIT_FIELD(top, start, name) field().in(Picture1).at(2520, top, 975, 375).says(start).named(name)
+// The fields share the design window's field style: bold black on pale yellow.
+#define PIT_FIELD(top, start, name)                                                                          \
+    field()                                                                                                  \
+        .in(Picture1)                                                                                        \
+        .at(2520, top, 975, 375)                                                                             \
+        .says(start)                                                                                         \
+        .named(name)                                                                                         \
+        .sans(9.75, true)                                                                                    \
+        .colours(colour::black, colour::lightYellow)
 #define PIT_DRAWING_VALUE(left, top, width)                                                                  \
     label().in(Picture2).at(left, top, width, 240).colours(colour::black, kSystemColour)
 

@@ -185,14 +185,14 @@ inline constexpr Colour kFieldYellow = colour::lightYellow;
     X(Command67, TRENCHING_OPTION(360, "OPTION 2"))                                                              \
     /* buttons on the window itself */                                                                           \
     X(Command54, button().at(6480, 8280, 1335, 615).says("REFRESH PAGE").arial(12, true).hidden())               \
-    X(Command17, button().TRENCHING_AT_TRENCH_DESIGN.says("Trench Design").sans(8.25, true).hidden())            \
-    X(Command24, button().TRENCHING_AT_TRENCH_DESIGN.says("Trench Design").sans(8.25, true).hidden())            \
-    X(Command16, button().TRENCHING_AT_TRENCH_DESIGN.says("Trench Design").sans(8.25, true).hidden())            \
-    X(Command22, button().TRENCHING_AT_TRENCH_DESIGN.says("Trench Design").sans(8.25, true).hidden())            \
-    X(Command40, button().TRENCHING_AT_BACK.says("BACK").sans(8.25, true).hidden())                              \
-    X(Command41, button().TRENCHING_AT_BACK.says("BACK").sans(8.25, true).hidden())                              \
-    X(Command7, button().TRENCHING_AT_BACK.says("BACK").sans(8.25, true).hidden())                               \
-    X(Command42, button().TRENCHING_AT_BACK.says("BACK").sans(8.25, true).hidden())                              \
+    X(Command17, button().TRENCHING_AT_TRENCH_DESIGN.says("Trench Design").arial(9.75, true).hidden())            \
+    X(Command24, button().TRENCHING_AT_TRENCH_DESIGN.says("Trench Design").arial(9.75, true).hidden())            \
+    X(Command16, button().TRENCHING_AT_TRENCH_DESIGN.says("Trench Design").arial(9.75, true).hidden())            \
+    X(Command22, button().TRENCHING_AT_TRENCH_DESIGN.says("Trench Design").arial(9.75, true).hidden())            \
+    X(Command40, button().TRENCHING_AT_BACK.says("BACK").arial(9.75, true).hidden())                              \
+    X(Command41, button().TRENCHING_AT_BACK.says("BACK").arial(9.75, true).hidden())                              \
+    X(Command7, button().TRENCHING_AT_BACK.says("BACK").arial(9.75, true).hidden())                               \
+    X(Command42, button().TRENCHING_AT_BACK.says("BACK").arial(9.75, true).hidden())                              \
     X(Command33, button().at(13440, 120, 1215, 495).says("OK").sans(9.75, true).hidden())                        \
     X(Command34, button().at(13320, 120, 1215, 495).says("OK").sans(9.75, true).hidden())                        \
     X(Command46, button().at(13560, 120, 1215, 495).says("OK").sans(9.75, true).hidden())                        \

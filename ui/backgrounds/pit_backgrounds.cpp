@@ -13,23 +13,27 @@ const QColor kInk(0x10, 0x10, 0x10);
 const QColor kEarth(0x9C, 0x6B, 0x3C);
 const QColor kPlant(0x2E, 0x7D, 0x32);
 
-void caption(QPainter& p, QRectF box, const QString& text, double points, bool bold, int align) {
-    p.setFont(twipsFont(points, bold, false, "Liberation Sans"));
-    drawText(p, box, text, align | Qt::TextWordWrap);
+Caption caption(QRectF box, const char* text, const QColor& ink, double points = 8.25,
+                int align = Qt::AlignLeft | Qt::AlignVCenter) {
+    return Caption{box, QString::fromUtf8(text), points, true, align, ink, 0};
 }
 
 void paintInputPanel(QPainter& p, QSizeF size) {
     p.fillRect(QRectF(QPointF(0, 0), size), QColor(0xFB, 0xF7, 0xFF));
     p.setPen(QPen(kPurple, 60));
     p.drawRect(QRectF(QPointF(30, 30), size - QSizeF(60, 60)));
+}
 
-    p.setPen(kPurple);
-    const int centred = Qt::AlignCenter;
-    caption(p, QRectF(120, 180, size.width() - 240, 360), "PLANTATION SPACING", 9.75, true, centred);
-    caption(p, QRectF(120, 1980, size.width() - 240, 360), "DESIRED PIT DIMENSIONS", 9.75, true, centred);
-    caption(p, QRectF(120, 4380, size.width() - 240, 360), "PLOT DIMENSIONS", 9.75, true, centred);
-
-    p.setPen(kInk);
+// The captions end just before the field column at 2520; a caption too long for one line breaks at
+// a blank, within its field's row.
+Captions inputPanelCaptions(QSizeF size) {
+    Captions out;
+    const double across = size.width() - 240;
+    out.push_back(
+        caption(QRectF(120, 180, across, 360), "PLANTATION SPACING", kPurple, 9.75, Qt::AlignCenter));
+    out.push_back(
+        caption(QRectF(120, 1980, across, 360), "DESIRED PIT DIMENSIONS", kPurple, 9.75, Qt::AlignCenter));
+    out.push_back(caption(QRectF(120, 4380, across, 360), "PLOT DIMENSIONS", kPurple, 9.75, Qt::AlignCenter));
     const std::pair<double, const char*> rows[] = {
         {600, "ROW TO ROW (m)"},
         {1080, "PLANT TO PLANT (m)"},
@@ -42,7 +46,9 @@ void paintInputPanel(QPainter& p, QSizeF size) {
         {5280, "PLOT WIDTH (m)"},
     };
     for (const auto& [top, text] : rows)
-        caption(p, QRectF(150, top - 60, 2280, 495), text, 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
+        out.push_back(
+            caption(QRectF(150, top - 60, 2280, 495), text, kInk, 8.25, Qt::AlignRight | Qt::AlignVCenter));
+    return out;
 }
 
 void pit(QPainter& p, QPointF centre, double r) {
@@ -78,25 +84,9 @@ void paintPlot(QPainter& p) {
             pit(p, QPointF(firstX + col * dx, firstY + row * dy), 130);
 
     dimension(p, QPointF(firstX, 960), QPointF(firstX + dx, 960));
-    p.setPen(kInk);
-    caption(p, QRectF(600, 560, 2600, 255), "PLANT TO PLANT", 8.25, true, Qt::AlignCenter);
-    caption(p, QRectF(3990, 840, 600, 240), "(m)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
 
     const double markX = 3380;
     dimension(p, QPointF(markX, firstY), QPointF(markX, firstY + dy));
-    p.setPen(kInk);
-    caption(p, QRectF(4470, 1440, 600, 240), "(m)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(3480, 1740, 2600, 255), "ROW TO ROW", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-
-    caption(p, QRectF(600, 6240, 1620, 240), "Plot length =", 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
-    caption(p, QRectF(600, 6480, 1620, 240), "Plot width =", 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
-    caption(p, QRectF(600, 6720, 3180, 240), "Number of pits per hectare =", 8.25, true,
-            Qt::AlignRight | Qt::AlignVCenter);
-    caption(p, QRectF(600, 7080, 1860, 240), "Cost /hectare =", 8.25, true,
-            Qt::AlignRight | Qt::AlignVCenter);
-    caption(p, QRectF(3520, 6240, 300, 240), "m", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(3520, 6480, 300, 240), "m", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(4000, 7080, 600, 240), "Rs", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // One pit cut open: its width under the hole (value at 8400, 2280), its depth beside it (value at
@@ -114,10 +104,6 @@ void paintCrossSection(QPainter& p) {
     p.drawLine(QPointF(ground.left(), ground.top()), QPointF(ground.right(), ground.top()));
     dimension(p, QPointF(hole.left(), 2190), QPointF(hole.right(), 2190));
     dimension(p, QPointF(9560, hole.top()), QPointF(9560, hole.bottom()));
-    p.setPen(kInk);
-    caption(p, QRectF(9720, 1180, 1600, 255), "Depth (cm)", 8.25, true, Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(7200, 2280, 1140, 240), "Width (cm)", 8.25, true, Qt::AlignRight | Qt::AlignVCenter);
-    caption(p, QRectF(7200, 720, 4200, 330), "CROSS SECTION OF PIT", 8.25, true, Qt::AlignCenter);
 }
 
 // A pit in perspective: an opened box in the ground.
@@ -146,8 +132,34 @@ void paintPerspective(QPainter& p) {
     p.drawLine(o + QPointF(w, 0), o + QPointF(w, h));
     p.drawLine(o + QPointF(w, h), o + QPointF(w + d, -d * 0.6 + h));
     p.drawLine(o + QPointF(w + d, -d * 0.6), o + QPointF(w + d, -d * 0.6 + h));
-    p.setPen(kInk);
-    caption(p, QRectF(7400, 5400, 3800, 330), "PIT IN PERSPECTIVE", 8.25, true, Qt::AlignCenter);
+}
+
+// The drawing's captions and units, each beside the value label it names.
+Captions drawingCaptions() {
+    Captions out;
+    out.push_back(caption(QRectF(600, 560, 2600, 255), "PLANT TO PLANT", kInk, 8.25, Qt::AlignCenter));
+    out.push_back(caption(QRectF(3990, 840, 600, 240), "(m)", kInk, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+    out.push_back(caption(QRectF(4470, 1440, 600, 240), "(m)", kInk, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+    out.push_back(
+        caption(QRectF(3480, 1740, 2600, 255), "ROW TO ROW", kInk, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+    out.push_back(caption(QRectF(600, 6240, 1620, 240), "Plot length =", kInk, 8.25,
+                          Qt::AlignRight | Qt::AlignVCenter));
+    out.push_back(
+        caption(QRectF(600, 6480, 1620, 240), "Plot width =", kInk, 8.25, Qt::AlignRight | Qt::AlignVCenter));
+    out.push_back(caption(QRectF(600, 6720, 3180, 240), "Number of pits per hectare =", kInk, 8.25,
+                          Qt::AlignRight | Qt::AlignVCenter));
+    out.push_back(caption(QRectF(600, 7080, 1860, 240), "Cost /hectare =", kInk, 8.25,
+                          Qt::AlignRight | Qt::AlignVCenter));
+    out.push_back(caption(QRectF(3520, 6240, 300, 240), "m", kInk, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+    out.push_back(caption(QRectF(3520, 6480, 300, 240), "m", kInk, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+    out.push_back(caption(QRectF(4000, 7080, 600, 240), "Rs", kInk, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+    out.push_back(
+        caption(QRectF(9720, 1180, 1600, 255), "Depth (cm)", kInk, 8.25, Qt::AlignLeft | Qt::AlignVCenter));
+    out.push_back(
+        caption(QRectF(7200, 2280, 1140, 240), "Width (cm)", kInk, 8.25, Qt::AlignRight | Qt::AlignVCenter));
+    out.push_back(caption(QRectF(7200, 720, 4200, 330), "CROSS SECTION OF PIT", kInk, 8.25, Qt::AlignCenter));
+    out.push_back(caption(QRectF(7400, 5400, 3800, 330), "PIT IN PERSPECTIVE", kInk, 8.25, Qt::AlignCenter));
+    return out;
 }
 
 void paintResultDrawing(QPainter& p, QSizeF size) {
@@ -164,6 +176,14 @@ void paintPitBackground(QPainter& p, int panel, QSizeF twips) {
         paintInputPanel(p, twips);
     else if (panel == screens::pit::Picture2)
         paintResultDrawing(p, twips);
+}
+
+Captions pitCaptions(int panel, QSizeF twips) {
+    if (panel == screens::pit::Picture1)
+        return inputPanelCaptions(twips);
+    if (panel == screens::pit::Picture2)
+        return drawingCaptions();
+    return {};
 }
 
 } // namespace ui
