@@ -1,5 +1,5 @@
-// trench-batch [FILE] [-o OUT] [--json] [--template] [--quiet]: designs every plot of a CSV file (or
-// of standard input) as the design window would, one result row a plot.
+// trench-batch [FILE] [-o OUT] [--json] [--template] [--quiet] [--version]: designs every plot of a CSV file
+// (or of standard input) as the design window would, one result row a plot.
 
 #include "tools/trench-batch/batch_runner.h"
 #include "tools/trench-batch/progress_bar.h"
@@ -36,6 +36,7 @@ Arguments parseArguments(const QCoreApplication& app) {
         "chosen trench does not show is not used.\n"
         "Exit status: 0 every plot designed, 1 some plot failed, 2 the file cannot be read.");
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument("FILE", "The CSV file of plots; standard input when left out.", "[FILE]");
     const QCommandLineOption output({"o", "output"}, "Write the results to OUT, not standard output.", "OUT");
     const QCommandLineOption json("json", "Write JSON lines, one object a plot, instead of CSV.");
@@ -127,6 +128,7 @@ int run(const Arguments& a, std::ostream& out) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("trench-batch");
+    QCoreApplication::setApplicationVersion(TRENCH_VERSION);
     const Arguments a = parseArguments(app);
     std::ios::sync_with_stdio(false);
     if (a.output.isEmpty())
