@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -69,45 +70,62 @@ double parseInCLocale(const std::string& t) {
     return strtod_l(t.c_str(), nullptr, cLocale);
 }
 
-// The 15 significant digits of |x| and the decimal exponent of the first one.
-struct Decimal {
-    std::string digits; // 15 digits, first non-zero unless x is 0
-    int exponent = 0;   // value = 0.d1d2... x 10^(exponent+1), i.e. d1 stands at 10^exponent
-};
+// The longest text a finite double can have: a sign, "0.", 323 zeros and 15 digits, or a sign and
+// 309 integer digits.
+constexpr std::size_t kLongestText = 400;
 
-Decimal fifteenDigits(double magnitude) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t e = s.find('e');
-    Decimal d;
-    for (char c : s.substr(0, e))
-        if (isDigit(c))
-            d.digits.push_back(c);
-    d.exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
-    return d;
+// Writes text(x) for a finite, non-zero x into out (kLongestText chars) and returns its length.
+// Works in fixed buffers: the batch designer writes tens of figures for each of millions of plots.
+std::size_t writePlain(double x, char* out) {
+    // |x| as d.dddddddddddddde±X: the 15 significant digits, correctly rounded, and the decimal
+    // exponent of the first one.
+    char sci[32];
+    const auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
+    const char* e = std::find(sci, r.ptr, 'e');
+    char digits[15];
+    int n = 0;
+    for (const char* c = sci; c != e; ++c)
+        if (isDigit(*c))
+            digits[n++] = *c;
+    int exponent = 0;
+    const char* expFirst = e + 1;
+    if (*expFirst == '+')
+        ++expFirst;
+    std::from_chars(expFirst, r.ptr, exponent);
+
+    std::size_t len = 0;
+    if (x < 0)
+        out[len++] = '-';
+    int fracFrom = 0; // index in digits of the first fraction digit
+    if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i)
+            out[len++] = i < n ? digits[i] : '0';
+        fracFrom = exponent + 1;
+    } else {
+        out[len++] = '0';
+    }
+    int fracEnd = n; // drop trailing zeros
+    while (fracEnd > fracFrom && digits[fracEnd - 1] == '0')
+        --fracEnd;
+    if (fracEnd > fracFrom) {
+        out[len++] = '.';
+        for (int i = 0; i < -exponent - 1; ++i)
+            out[len++] = '0';
+        for (int i = fracFrom; i < fracEnd; ++i)
+            out[len++] = digits[i];
+    }
+    return len;
 }
 
-// Writes the digits as a plain decimal: integer digits, then fraction digits.
-std::string plain(const Decimal& d, bool negative) {
-    std::string intPart, fracPart;
-    const int n = static_cast<int>(d.digits.size());
-    if (d.exponent >= 0) {
-        for (int i = 0; i <= d.exponent; ++i)
-            intPart.push_back(i < n ? d.digits[static_cast<std::size_t>(i)] : '0');
-        if (d.exponent + 1 < n)
-            fracPart = d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
-    } else {
-        intPart = "0";
-        fracPart = std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    }
-    while (!fracPart.empty() && fracPart.back() == '0')
-        fracPart.pop_back();
-    std::string out = negative ? "-" : "";
-    out += intPart;
-    if (!fracPart.empty())
-        out += "." + fracPart;
-    return out;
+// A plain decimal (digits, at most one point, no sign) as the nearest double. from_chars reads
+// it exactly and fast; a value it calls out of range goes to strtod, which gives the nearest
+// finite value below the smallest normal and infinity above the largest double.
+double parsePlain(std::string_view t) {
+    double value = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (r.ec == std::errc::result_out_of_range)
+        return parseInCLocale(std::string(t));
+    return value;
 }
 
 } // namespace
@@ -127,10 +145,8 @@ std::string text(double x) {
         throw std::domain_error("a value that is not finite has no text");
     if (x == 0.0)
         return "0";
-    const Decimal d = fifteenDigits(std::fabs(x));
-    if (d.digits.find_first_not_of('0') == std::string::npos)
-        return "0";
-    return plain(d, x < 0);
+    char out[kLongestText];
+    return std::string(out, writePlain(x, out));
 }
 
 double roundN(double x, int decimals) {
@@ -138,45 +154,54 @@ double roundN(double x, int decimals) {
         throw std::invalid_argument("roundN takes zero or more decimals");
     if (!std::isfinite(x))
         return x;
-    const std::string shown = text(x);
-    const bool negative = shown.front() == '-';
-    const std::string body = negative ? shown.substr(1) : shown;
+    if (x == 0.0)
+        return 0.0;
+    char shown[kLongestText];
+    const std::string_view text(shown, writePlain(x, shown));
+    const bool negative = text.front() == '-';
+    const std::string_view body = negative ? text.substr(1) : text;
+    const auto signedValue = [negative](double value) {
+        return value == 0.0 ? 0.0 : (negative ? -value : value);
+    };
     const std::size_t point = body.find('.');
-    if (point == std::string::npos || body.size() - point - 1 <= static_cast<std::size_t>(decimals)) {
+    const auto wanted = static_cast<std::size_t>(decimals);
+    if (point == std::string_view::npos || body.size() - point - 1 <= wanted) {
         // Already as short as asked: the value is the decimal shown (0.1 + 0.2 becomes 0.3).
-        const double shownValue = parseInCLocale(body);
-        return shownValue == 0.0 ? 0.0 : (negative ? -shownValue : shownValue);
+        return signedValue(parsePlain(body));
     }
 
-    // Keep the integer digits and `decimals` fraction digits; decide on the rest.
-    std::string kept = body.substr(0, point) + body.substr(point + 1, static_cast<std::size_t>(decimals));
-    const std::string rest = body.substr(point + 1 + static_cast<std::size_t>(decimals));
-    const bool restAboveHalf =
-        rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
-    const bool restIsHalf = rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
-    const bool lastKeptOdd = ((kept.back() - '0') % 2) == 1;
+    // Keep the integer digits and `decimals` fraction digits, with room for a carry in front.
+    char kept[kLongestText + 1];
+    kept[0] = '0';
+    std::size_t keptLen = 1;
+    for (std::size_t i = 0; i < point; ++i)
+        kept[keptLen++] = body[i];
+    for (std::size_t i = 0; i < wanted; ++i)
+        kept[keptLen++] = body[point + 1 + i];
+    const std::string_view rest = body.substr(point + 1 + wanted);
+    const bool restBeyondFirst = rest.find_first_not_of('0', 1) != std::string_view::npos;
+    const bool restAboveHalf = rest[0] > '5' || (rest[0] == '5' && restBeyondFirst);
+    const bool restIsHalf = rest[0] == '5' && !restBeyondFirst;
+    const bool lastKeptOdd = ((kept[keptLen - 1] - '0') % 2) == 1;
     if (restAboveHalf || (restIsHalf && lastKeptOdd)) {
-        std::size_t i = kept.size();
-        while (i > 0) {
-            --i;
-            if (kept[i] == '9') {
-                kept[i] = '0';
-            } else {
-                ++kept[i];
-                break;
-            }
-            if (i == 0)
-                kept.insert(kept.begin(), '1');
-        }
+        std::size_t i = keptLen;
+        while (kept[--i] == '9')
+            kept[i] = '0';
+        ++kept[i]; // stops at the leading '0' at the latest
     }
-    const std::size_t intDigits = kept.size() - static_cast<std::size_t>(decimals);
-    std::string rounded = kept.substr(0, intDigits);
-    if (decimals > 0)
-        rounded += "." + kept.substr(intDigits);
-    const double value = parseInCLocale(rounded);
-    if (value == 0.0)
-        return 0.0;
-    return negative ? -value : value;
+
+    // The integer digits (the carry digit too), the point and the kept fraction digits.
+    char rounded[kLongestText + 2];
+    const std::size_t intDigits = keptLen - wanted;
+    std::size_t len = 0;
+    for (std::size_t i = 0; i < intDigits; ++i)
+        rounded[len++] = kept[i];
+    if (decimals > 0) {
+        rounded[len++] = '.';
+        for (std::size_t i = intDigits; i < keptLen; ++i)
+            rounded[len++] = kept[i];
+    }
+    return signedValue(parsePlain(std::string_view(rounded, len)));
 }
 
 } // namespace core
