@@ -117,10 +117,10 @@ std::size_t writePlain(double x, char* out) {
     return len;
 }
 
-// A plain decimal (digits, at most one point, no sign) as the nearest double. from_chars reads
+// A decimal without a leading plus ([-]digits, a point, an exponent) as the nearest double. from_chars reads
 // it exactly and fast; a value it calls out of range goes to strtod, which gives the nearest
 // finite value below the smallest normal and infinity above the largest double.
-double parsePlain(std::string_view t) {
+double parseDecimal(std::string_view t) {
     double value = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), value);
     if (r.ec == std::errc::result_out_of_range)
@@ -134,7 +134,9 @@ std::optional<double> num(std::string_view textIn) {
     const std::string_view t = trimmed(textIn);
     if (!isPlainDecimal(t))
         return std::nullopt;
-    const double x = parseInCLocale(std::string(t));
+    // from_chars takes no leading plus; the pattern above has already checked the rest.
+    const bool plus = t.front() == '+';
+    const double x = parseDecimal(plus ? t.substr(1) : t);
     if (!std::isfinite(x))
         return std::nullopt;
     return x;
@@ -167,7 +169,7 @@ double roundN(double x, int decimals) {
     const auto wanted = static_cast<std::size_t>(decimals);
     if (point == std::string_view::npos || body.size() - point - 1 <= wanted) {
         // Already as short as asked: the value is the decimal shown (0.1 + 0.2 becomes 0.3).
-        return signedValue(parsePlain(body));
+        return signedValue(parseDecimal(body));
     }
 
     // Keep the integer digits and `decimals` fraction digits, with room for a carry in front.
@@ -201,7 +203,7 @@ double roundN(double x, int decimals) {
         for (std::size_t i = intDigits; i < keptLen; ++i)
             rounded[len++] = kept[i];
     }
-    return signedValue(parsePlain(std::string_view(rounded, len)));
+    return signedValue(parseDecimal(std::string_view(rounded, len)));
 }
 
 } // namespace core
