@@ -134,6 +134,15 @@ class KeyboardWalkTest : public QObject {
         EXPECT_FOCUS("Other soil");
         key(Qt::Key_Tab);
         EXPECT_FOCUS("Continuous rectangular trenches");
+        // the trench types read as a row at a time, then the next column of the page; and back
+        for (const char* next : {"Staggered rectangular trenches", "Continuous trapezoidal trenches",
+                                 "Staggered trapezoidal trenches", "State"}) {
+            key(Qt::Key_Tab);
+            QTRY_COMPARE(focusedName(), QString::fromUtf8(next));
+        }
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Backtab);
+        EXPECT_FOCUS("Continuous rectangular trenches");
         key(Qt::Key_Return);
         const std::pair<const char*, const char*> panel[] = {
             {"% of runoff to be trapped", "100"}, {"Width of trench (cm)", "45"},
