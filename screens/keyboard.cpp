@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <tuple>
 
 namespace screens {
 namespace {
@@ -63,7 +64,65 @@ bool isWatershedField(const WindowState& window, int control) {
                std::end(kWatershedFields);
 }
 
+// A panel laid out in columns: the left edges, in twips, where a new column starts.
+struct ReadingColumns {
+    WindowId window;
+    int panel;
+    std::span<const int> edges;
+};
+
+// The watershed page: the watershed inputs with the soil and trench-type buttons under them, the
+// rainfall-station block, then the curve-number block with the soil-group finder; the edges are
+// those of the blocks' frames.
+constexpr int kWatershedColumnEdges[] = {3600, 6900};
+constexpr ReadingColumns kReadingColumns[] = {
+    {WindowId::Trenching, trenching::Picture1, kWatershedColumnEdges},
+};
+
+int readingColumn(const WindowDef& def, int panel, const ControlDef& c) {
+    for (const ReadingColumns& r : kReadingColumns)
+        if (r.window == def.id && r.panel == panel)
+            return static_cast<int>(std::count_if(r.edges.begin(), r.edges.end(),
+                                                  [&](int edge) { return c.place.left >= edge; }));
+    return 0;
+}
+
+bool takesTheFocus(Kind k) {
+    return k == Kind::Field || k == Kind::List || k == Kind::Button || k == Kind::Document;
+}
+
+// The controls a panel (or the window, kOnWindow) holds directly, in reading order; controls at one
+// place keep the table's order.
+std::vector<int> readingOrder(const WindowDef& def, int panel) {
+    std::vector<int> held;
+    for (std::size_t id = 0; id < def.controls.size(); ++id)
+        if (def.controls[id].parent == panel)
+            held.push_back(static_cast<int>(id));
+    const auto key = [&](int id) {
+        const ControlDef& c = def.controls[static_cast<std::size_t>(id)];
+        return std::tuple(readingColumn(def, panel, c), c.place.top, c.place.left);
+    };
+    std::stable_sort(held.begin(), held.end(), [&](int a, int b) { return key(a) < key(b); });
+    return held;
+}
+
+void appendTabOrder(const WindowDef& def, int panel, std::vector<int>& order) {
+    for (int id : readingOrder(def, panel)) {
+        const Kind kind = def.controls[static_cast<std::size_t>(id)].kind;
+        if (kind == Kind::Panel)
+            appendTabOrder(def, id, order);
+        else if (takesTheFocus(kind))
+            order.push_back(id);
+    }
+}
+
 } // namespace
+
+std::vector<int> tabOrder(const WindowDef& def) {
+    std::vector<int> order;
+    appendTabOrder(def, kOnWindow, order);
+    return order;
+}
 
 ReturnKey returnKeyIn(const WindowState& window, int control) {
     if (control < 0 || control >= window.size() || window.control(control).kind != Kind::Field ||

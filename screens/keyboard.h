@@ -4,6 +4,8 @@
 
 #include "screens/framework/window_state.h"
 
+#include <vector>
+
 namespace screens {
 
 struct ReturnKey {
@@ -23,5 +25,12 @@ struct ReturnKey {
 /// one to "Black soil". Anywhere else, and in every list, Return does nothing: it never picks a
 /// list entry the user did not choose.
 ReturnKey returnKeyIn(const WindowState& window, int control);
+
+/// The controls that Tab visits in a window (fields, lists, buttons, documents), in the order it
+/// visits them: each panel is read top to bottom and, along a line, left to right, and the controls
+/// of a panel take the panel's place in its parent's order. A page laid out in framed columns (the
+/// watershed page) is read one column after the other. Hidden controls keep their place; the
+/// toolkit passes over them while they are hidden.
+std::vector<int> tabOrder(const WindowDef& def);
 
 } // namespace screens

@@ -57,6 +57,10 @@ void App::returnIn(screens::WindowId window, int control) {
 void App::showMessages(WindowHost* over, const std::vector<screens::Message>& messages) {
     for (const screens::Message& m : messages)
         showMessage(over, QString::fromStdString(m.title), QString::fromStdString(m.text));
+    // The keyboard goes back to the window the boxes stood over, even where no window manager
+    // hands the activation back when a box closes: else keys reach no window at all.
+    if (over && !messages.empty() && !over->isActiveWindow())
+        over->activateWindow();
 }
 
 void App::followSession(const std::vector<screens::WindowId>& toRaise) {

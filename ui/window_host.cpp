@@ -1,5 +1,7 @@
 #include "ui/window_host.h"
 
+#include "screens/accessibility.h"
+#include "screens/keyboard.h"
 #include "ui/backgrounds.h"
 #include "ui/document_box.h"
 
@@ -191,6 +193,7 @@ WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed
             c.parent == screens::kOnWindow ? this : widgets_.at(static_cast<std::size_t>(c.parent));
         widgets_[id] = build(c, static_cast<int>(id), parent);
     }
+    followTabOrder();
     placeWindow();
 }
 
@@ -236,10 +239,20 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
     case screens::Kind::Document: w = new DocumentBox(qs(c.text), parent); break;
     }
     w->setObjectName(qs(screens::displayName(c.ident)));
+    // The captions are painted in the panels' pictures; a screen reader gets the name from the table.
+    if (const std::string name = screens::accessibleName(c); !name.empty())
+        w->setAccessibleName(qs(name));
     w->setGeometry(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
     w->setFont(fontOf(c.font));
     applyColours(w, c);
     return w;
+}
+
+// Tab goes through the controls in the window's reading order, not in the order they were made.
+void WindowHost::followTabOrder() {
+    const std::vector<int> order = screens::tabOrder(def_);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
 }
 
 void WindowHost::placeWindow() {
@@ -300,6 +313,9 @@ void WindowHost::sync(const screens::WindowState& state) {
         }
         if (w->isHidden() == s.shown)
             w->setVisible(s.shown);
+        if (const QString about = QString::fromStdString(screens::accessibleDescription(state, id));
+            w->accessibleDescription() != about)
+            w->setAccessibleDescription(about);
     }
     syncing_ = false;
 }

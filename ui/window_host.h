@@ -41,6 +41,7 @@ class WindowHost : public QWidget {
 
   private:
     QWidget* build(const screens::ControlDef& c, int id, QWidget* parent);
+    void followTabOrder();
     void placeWindow();
     void keepFocusOffHiddenControls(const screens::WindowState& state);
     void returnIn(int control);

@@ -42,8 +42,12 @@ struct ControlDef {
     Kind kind = Kind::Label;
     int parent = kOnWindow; // index of the holding panel in the same table
     Twips place;
-    std::string_view text;    // caption of a button, start text of a field, label or list
-    std::string_view caption; // the name of a field as the user reads it beside the field
+    std::string_view text; // caption of a button, start text of a field, label or list
+    // The name of the control as the user reads it beside it (a field, a list, a value label), or
+    // what a button or panel is for where its own text does not say: messages and screen readers
+    // name it by this.
+    std::string_view caption;
+    std::string_view description; // a drawing: what it shows, for screen readers
     Font font;
     Colour ink = kSystemColour;
     Colour paper = kSystemColour;
@@ -56,6 +60,7 @@ struct ControlDef {
     constexpr ControlDef& at(int l, int t, int w, int h) { return place = {l, t, w, h}, *this; }
     constexpr ControlDef& says(std::string_view s) { return text = s, *this; }
     constexpr ControlDef& named(std::string_view s) { return caption = s, *this; }
+    constexpr ControlDef& described(std::string_view s) { return description = s, *this; }
     constexpr ControlDef& face(std::string_view family, double points, bool b = false, bool i = false) {
         return font = {family, points, b, i}, *this;
     }

@@ -2,12 +2,18 @@
 // Control table of the pit estimation window: the input panel on the left with its nine fields,
 // the results list under it, and the result drawing on the right with its value labels.
 
+#include "core/pit.h"
 #include "screens/framework/control.h"
 
 namespace screens::pit {
 
 inline constexpr std::string_view kHeading =
     "PLEASE FURNISH FOLLOWING INFORMATION RELATED TO PLANTATION FOR EARTHWORK ESTIMATION";
+
+// What the result drawing shows, for screen readers; the figures on it are added as they change.
+inline constexpr std::string_view kDrawingDescription =
+    "Pits of the plantation: the plantation spacing, the cross section of a pit, the pit in perspective and "
+    "the plot with its pits per hectare and cost per hectare";
 
 // Places and sizes the window does not fix are chosen so that nothing overlaps: the results
 // list's caption labels run from the window's left edge up to the value column at 3360; the
@@ -24,8 +30,8 @@ inline constexpr std::string_view kHeading =
         .named(name)                                                                                         \
         .sans(9.75, true)                                                                                    \
         .colours(colour::black, colour::lightYellow)
-#define PIT_DRAWING_VALUE(left, top, width)                                                                  \
-    label().in(Picture2).at(left, top, width, 240).colours(colour::black, kSystemColour)
+#define PIT_DRAWING_VALUE(left, top, width, name)                                                            \
+    label().in(Picture2).at(left, top, width, 240).named(name).colours(colour::black, kSystemColour)
 
 #define PIT_CONTROLS(X)                                                                                      \
     X(Label1, label()                                                                                        \
@@ -36,7 +42,7 @@ inline constexpr std::string_view kHeading =
                   .centred()                                                                                 \
                   .oneLine())                                                                                \
     /* input panel */                                                                                        \
-    X(Picture1, panel().at(120, 360, 3735, 6495))                                                            \
+    X(Picture1, panel().at(120, 360, 3735, 6495).named("Plantation and pit information"))                    \
     X(Text1, PIT_FIELD(600, "8", "ROW TO ROW (m)"))                                                          \
     X(Text2, PIT_FIELD(1080, "8", "PLANT TO PLANT (m)"))                                                     \
     X(Text3, PIT_FIELD(1560, "100", "SOIL DEPTH (cm)"))                                                      \
@@ -52,20 +58,24 @@ inline constexpr std::string_view kHeading =
     X(Label3, label().at(120, 7440, 3135, 495))                                                              \
     X(Label4, label().at(120, 8040, 3135, 495))                                                              \
     X(Label5, label().at(120, 8640, 3135, 375))                                                              \
-    X(Label6, label().at(3360, 6960, 975, 375))                                                              \
-    X(Label7, label().at(3360, 7560, 975, 375))                                                              \
-    X(Label8, label().at(3360, 8160, 975, 375))                                                              \
-    X(Label9, label().at(3360, 8640, 975, 375))                                                              \
+    X(Label6, label().at(3360, 6960, 975, 375).named(core::kPitResultCaptions[0]))                           \
+    X(Label7, label().at(3360, 7560, 975, 375).named(core::kPitResultCaptions[1]))                           \
+    X(Label8, label().at(3360, 8160, 975, 375).named(core::kPitResultCaptions[2]))                           \
+    X(Label9, label().at(3360, 8640, 975, 375).named(core::kPitResultCaptions[3]))                           \
     /* result drawing */                                                                                     \
-    X(Picture2, panel().at(4440, 360, 11655, 8895).colours(colour::black, colour::white))                    \
-    X(Label15, PIT_DRAWING_VALUE(3000, 840, 975))                                                            \
-    X(Label16, PIT_DRAWING_VALUE(3480, 1440, 975))                                                           \
-    X(Label14, PIT_DRAWING_VALUE(9720, 1440, 975))                                                           \
-    X(Label13, PIT_DRAWING_VALUE(8400, 2280, 975))                                                           \
-    X(Label10, PIT_DRAWING_VALUE(2280, 6240, 1215))                                                          \
-    X(Label11, PIT_DRAWING_VALUE(2280, 6480, 1215))                                                          \
-    X(Label12, PIT_DRAWING_VALUE(3840, 6720, 1215))                                                          \
-    X(Label17, PIT_DRAWING_VALUE(2520, 7080, 1455))                                                          \
+    X(Picture2, panel()                                                                                      \
+                    .at(4440, 360, 11655, 8895)                                                              \
+                    .colours(colour::black, colour::white)                                                   \
+                    .named("Pit estimate drawing")                                                           \
+                    .described(kDrawingDescription))                                                         \
+    X(Label15, PIT_DRAWING_VALUE(3000, 840, 975, "Plant to plant (m)"))                                      \
+    X(Label16, PIT_DRAWING_VALUE(3480, 1440, 975, "Row to row (m)"))                                         \
+    X(Label14, PIT_DRAWING_VALUE(9720, 1440, 975, "Pit depth (cm)"))                                         \
+    X(Label13, PIT_DRAWING_VALUE(8400, 2280, 975, "Pit width (cm)"))                                         \
+    X(Label10, PIT_DRAWING_VALUE(2280, 6240, 1215, "Plot length (m)"))                                       \
+    X(Label11, PIT_DRAWING_VALUE(2280, 6480, 1215, "Plot width (m)"))                                        \
+    X(Label12, PIT_DRAWING_VALUE(3840, 6720, 1215, "Number of pits per hectare"))                            \
+    X(Label17, PIT_DRAWING_VALUE(2520, 7080, 1455, "Cost /hectare (Rs)"))                                    \
     X(Label18, label().in(Picture2).at(5280, 7200, 5535, 1335).colours(colour::red, colour::white))          \
     X(Command2, button().in(Picture2).at(2280, 8040, 1695, 615).says("REFRESH"))                             \
     X(Command3, button().in(Picture2).at(3960, 8040, 1455, 615).says("PRINT OUTPUT"))

@@ -14,6 +14,7 @@ namespace choice {
 #define CHOICE_CONTROLS(X)                                                                                   \
     X(Combo1, list()                                                                                         \
                   .says("Select")                                                                            \
+                  .named("Select your choice of information")                                                \
                   .at(7560, 5040, 2295, 315)                                                                 \
                   .sans(9.75, true)                                                                          \
                   .colours(colour::black, colour::yellow))                                                   \
@@ -31,17 +32,17 @@ inline constexpr const char* kSelect = "Select";
 // A document container's text names the manual it holds; an empty one holds none.
 namespace technicalManual {
 #define TECHNICAL_MANUAL_CONTROLS(X)                                                                         \
-    X(OLE3, document().at(0, 0, 11880, 8490))                                                                \
-    X(OLE1, document().says("technical").at(120, 120, 8280, 8250))                                           \
-    X(OLE2, document().says("technical").at(8640, 120, 2415, 855))                                           \
+    X(OLE3, document().at(0, 0, 11880, 8490).named("Empty document container"))                              \
+    X(OLE1, document().says("technical").named("Technical manual").at(120, 120, 8280, 8250))                 \
+    X(OLE2, document().says("technical").named("Technical manual, packaged").at(8640, 120, 2415, 855))       \
     X(Label1, label().says("Click twice to activate").at(8760, 960, 2295, 735).sans(12, true).centred())
 enum Id : int { TECHNICAL_MANUAL_CONTROLS(SCREENS_CONTROL_ID) Count };
 } // namespace technicalManual
 
 namespace operationalManual {
 #define OPERATIONAL_MANUAL_CONTROLS(X)                                                                       \
-    X(OLE2, document().says("operational").at(0, 840, 15015, 8895))                                          \
-    X(OLE1, document().says("operational").at(5760, 0, 1575, 855))                                           \
+    X(OLE2, document().says("operational").named("Operational manual").at(0, 840, 15015, 8895))              \
+    X(OLE1, document().says("operational").named("Operational manual, packaged").at(5760, 0, 1575, 855))     \
     X(Label1, label().says("Double click to activate").at(4200, 0, 1575, 495).sans(8.25, true).centred())
 enum Id : int { OPERATIONAL_MANUAL_CONTROLS(SCREENS_CONTROL_ID) Count };
 } // namespace operationalManual

@@ -44,10 +44,11 @@ inline constexpr Twips kVerticalInterval = continuous_drawing::kVerticalInterval
 } // namespace screens::staggered_drawing
 
 // A value cell: small dark-red bold text, centred, on the drawing's own white.
-#define TRENCHING_DRAWING_CELL(panel, cell)                                                                  \
+#define TRENCHING_DRAWING_CELL(panel, cell, name)                                                            \
     label()                                                                                                  \
         .in(panel)                                                                                           \
         .at(cell.left, cell.top, cell.width, cell.height)                                                    \
+        .named(name)                                                                                         \
         .sans(8.25, true)                                                                                    \
         .centred()                                                                                           \
         .oneLine()                                                                                           \
@@ -56,48 +57,48 @@ inline constexpr Twips kVerticalInterval = continuous_drawing::kVerticalInterval
 // clang-format off
 #define TRENCHING_CONTINUOUS_DRAWING_CONTROLS(X)                                                             \
     /* rectangular drawing */                                                                                \
-    X(Label71, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlotWidth))                 \
-    X(Label86, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kRowCount))                  \
-    X(Label73, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlotLength))                \
-    X(Label74, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlanInterval))              \
-    X(Label76, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kTopWidth))                  \
-    X(Label75, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kDepth))                     \
-    X(Label95, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kProfileInterval))          \
-    X(Label99, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kVerticalInterval))         \
+    X(Label71, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlotWidth, "Plot width (m)")) \
+    X(Label86, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kRowCount, "Number of rows in the plot")) \
+    X(Label73, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlotLength, "Plot length (m)")) \
+    X(Label74, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
+    X(Label76, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kTopWidth, "Trench width (cm)")) \
+    X(Label75, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kDepth, "Trench Depth (cm)")) \
+    X(Label95, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
+    X(Label99, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kVerticalInterval, "Vertical interval (m)")) \
     /* trapezoidal drawing */                                                                                \
-    X(Label131, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlotWidth))                \
-    X(Label2, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kRowCount))                   \
-    X(Label132, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlotLength))               \
-    X(Label138, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlanInterval))             \
-    X(Label133, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kTopWidth))                 \
-    X(Label135, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kDepth))                    \
-    X(Label134, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kBottomWidth))              \
-    X(Label137, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kProfileInterval))         \
-    X(Label136, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kVerticalInterval))
+    X(Label131, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlotWidth, "Plot width (m)")) \
+    X(Label2, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kRowCount, "Number of rows in the plot")) \
+    X(Label132, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlotLength, "Plot length (m)")) \
+    X(Label138, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
+    X(Label133, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kTopWidth, "Trench width Top (cm)")) \
+    X(Label135, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kDepth, "Trench Depth (cm)")) \
+    X(Label134, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kBottomWidth, "Trench bottom width (cm)")) \
+    X(Label137, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
+    X(Label136, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kVerticalInterval, "Vertical interval (m)"))
 #define TRENCHING_STAGGERED_DRAWING_CONTROLS(X)                                                              \
     /* rectangular drawing */                                                                                \
-    X(Label77, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlotWidth))                  \
-    X(Label103, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kRowCount))                  \
-    X(Label78, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlotLength))                 \
-    X(Label79, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlanInterval))               \
-    X(Label80, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTrenchLength))               \
-    X(Label81, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTrenchGap))                  \
-    X(Label101, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kDetailInterval))            \
-    X(Label83, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTopWidth))                   \
-    X(Label82, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kDepth))                      \
-    X(Label5, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kProfileInterval))             \
-    X(Label4, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kVerticalInterval))            \
+    X(Label77, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlotWidth, "Plot width (m)")) \
+    X(Label103, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kRowCount, "Number of rows in the plot")) \
+    X(Label78, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlotLength, "Plot length (m)")) \
+    X(Label79, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
+    X(Label80, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTrenchLength, "Trench length (m)")) \
+    X(Label81, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTrenchGap, "Gap between trenches (m)")) \
+    X(Label101, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kDetailInterval, "Horizontal interval in the plan detail (m)")) \
+    X(Label83, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTopWidth, "Trench width (cm)")) \
+    X(Label82, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kDepth, "Trench Depth (cm)")) \
+    X(Label5, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
+    X(Label4, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kVerticalInterval, "Vertical interval (m)")) \
     /* trapezoidal drawing */                                                                                \
-    X(Label110, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlotWidth))                 \
-    X(Label109, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kRowCount))                  \
-    X(Label111, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlotLength))                \
-    X(Label3, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlanInterval))                \
-    X(Label112, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTrenchLength))              \
-    X(Label113, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTrenchGap))                 \
-    X(Label114, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kDetailInterval))            \
-    X(Label115, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTopWidth))                  \
-    X(Label117, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kDepth))                     \
-    X(Label116, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kBottomWidth))               \
-    X(Label7, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kProfileInterval))             \
-    X(Label6, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kVerticalInterval))
+    X(Label110, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlotWidth, "Plot width (m)")) \
+    X(Label109, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kRowCount, "Number of rows in the plot")) \
+    X(Label111, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlotLength, "Plot length (m)")) \
+    X(Label3, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
+    X(Label112, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTrenchLength, "Trench length (m)")) \
+    X(Label113, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTrenchGap, "Gap between trenches (m)")) \
+    X(Label114, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kDetailInterval, "Horizontal interval in the plan detail (m)")) \
+    X(Label115, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTopWidth, "Trench width Top (cm)")) \
+    X(Label117, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kDepth, "Trench Depth (cm)")) \
+    X(Label116, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kBottomWidth, "Trench bottom width (cm)")) \
+    X(Label7, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
+    X(Label6, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kVerticalInterval, "Vertical interval (m)"))
 // clang-format on

@@ -9,22 +9,23 @@
 #include "screens/framework/control.h"
 
 #define LOOKUP_STATION_LIST(X, ident)                                                                        \
-    X(ident, list().in(Picture1).at(3720, 2040, 2775, 360).says("Select Station").hidden())
+    X(ident, list().in(Picture1).at(3720, 2040, 2775, 360).says("Select Station").named("Station").hidden())
 
-#define LOOKUP_CURVE_NUMBER_LIST(X, ident, top)                                                              \
-    X(ident, list().in(Picture1).at(9120, top, 2415, 360).says("Select"))
+#define LOOKUP_CURVE_NUMBER_LIST(X, ident, top, name)                                                        \
+    X(ident, list().in(Picture1).at(9120, top, 2415, 360).says("Select").named(name))
 
 #define LOOKUP_FINDER_LIST(X, ident, top, start)                                                             \
     X(ident, list()                                                                                          \
                  .in(Picture1)                                                                               \
                  .at(9480, top, 2535, 315)                                                                   \
                  .says(start)                                                                                \
+                 .named(start)                                                                               \
                  .sans(8.25, true)                                                                           \
                  .colours(::screens::colour::red, ::screens::kSystemColour))
 
 #define LOOKUP_CONTROLS(X)                                                                                   \
     /* rainfall station block */                                                                             \
-    X(Combo1, list().in(Picture1).at(3840, 1200, 2655, 360).says("Select State"))                            \
+    X(Combo1, list().in(Picture1).at(3840, 1200, 2655, 360).says("Select State").named("State"))             \
     X(Command56, button().in(Picture1).at(4560, 1560, 1095, 375).says("SUBMIT").arial(12, true))             \
     LOOKUP_STATION_LIST(X, Combo10)                                                                          \
     LOOKUP_STATION_LIST(X, Combo12)                                                                          \
@@ -50,10 +51,10 @@
     LOOKUP_STATION_LIST(X, Combo32)                                                                          \
     X(Command10, button().in(Picture1).at(4440, 2520, 1455, 375).says("Determine").arial(12, true).hidden()) \
     /* curve-number block */                                                                                 \
-    LOOKUP_CURVE_NUMBER_LIST(X, Combo2, 960)                                                                 \
-    LOOKUP_CURVE_NUMBER_LIST(X, Combo3, 1440)                                                                \
-    LOOKUP_CURVE_NUMBER_LIST(X, Combo4, 1920)                                                                \
-    LOOKUP_CURVE_NUMBER_LIST(X, Combo5, 2400)                                                                \
+    LOOKUP_CURVE_NUMBER_LIST(X, Combo2, 960, "Land use or Cover")                                            \
+    LOOKUP_CURVE_NUMBER_LIST(X, Combo3, 1440, "Treatment or Practice")                                       \
+    LOOKUP_CURVE_NUMBER_LIST(X, Combo4, 1920, "Hydrologic condition")                                        \
+    LOOKUP_CURVE_NUMBER_LIST(X, Combo5, 2400, "Hydrologic soil group")                                       \
     X(Command15, button()                                                                                    \
                      .in(Picture1)                                                                           \
                      .at(9120, 2880, 2415, 495)                                                              \

@@ -2,9 +2,13 @@
 #include "screens/framework/windows.h"
 #include "screens/keyboard.h"
 #include "screens/pit/pit_controls.h"
+#include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace screens;
 namespace tr = screens::trenching;
@@ -124,4 +128,82 @@ TEST(ReturnKey, PitFieldsPressEstimate) {
     for (int field : {pit::Text1, pit::Text5, pit::Text9})
         EXPECT_EQ(returnKeyIn(pitWindow, field), press(pit::Command1)) << field;
     EXPECT_EQ(returnKeyIn(pitWindow, pit::Label6), nothing);
+}
+
+namespace {
+
+// The part of a window's tab order from `first` to `last`, both included.
+std::vector<int> tabOrderFrom(const WindowDef& def, int first, int last) {
+    const std::vector<int> order = tabOrder(def);
+    const auto from = std::find(order.begin(), order.end(), first);
+    const auto to = std::find(from, order.end(), last);
+    return to == order.end() ? std::vector<int>{} : std::vector<int>(from, to + 1);
+}
+
+const WindowDef& tableOf(WindowId id) {
+    return behaviourOf(id).def;
+}
+
+} // namespace
+
+TEST(TabOrder, WatershedPageIsReadColumnByColumnFromTheInputsToTheSoilAndTrenchButtons) {
+    const WindowDef& def = tableOf(WindowId::Trenching);
+    const std::vector<int> inputs = {tr::Text1,     tr::Text4,     tr::Text9,     tr::Text24,   tr::Text25,
+                                     tr::Text26,    tr::Text28,    tr::Text27,    tr::Command2, tr::Command3,
+                                     tr::Command12, tr::Command13, tr::Command19, tr::Command20};
+    EXPECT_EQ(tabOrderFrom(def, tr::Text1, tr::Command20), inputs);
+    // then the rainfall-station block, then the curve-number block and the soil-group finder
+    const std::vector<int> order = tabOrder(def);
+    const auto at = [&](int id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    EXPECT_EQ(at(tr::Combo1), at(tr::Command20) + 1);
+    EXPECT_LT(at(tr::Combo1), at(tr::Command56));
+    EXPECT_LT(at(tr::Command56), at(tr::Combo10));
+    EXPECT_LT(at(tr::Combo10), at(tr::Command10));
+    EXPECT_EQ(tabOrderFrom(def, tr::Combo2, tr::cOMMAND36),
+              (std::vector<int>{tr::Combo2, tr::Combo3, tr::Combo4, tr::Combo5, tr::Command15, tr::Combo6,
+                                tr::Combo7, tr::Combo8, tr::Command6, tr::cOMMAND36}));
+}
+
+TEST(TabOrder, ATrenchPanelIsReadTopDownThenTheToolsAndButtonsOfTheWindowBelowIt) {
+    const WindowDef& def = tableOf(WindowId::Trenching);
+    // the buttons at the Submit place follow the fields; the result panel's Back follows them
+    EXPECT_EQ(tabOrderFrom(def, tr::Text8, tr::Command8),
+              (std::vector<int>{tr::Text8, tr::Text2, tr::Text22, tr::Text23, tr::Text3, tr::Text6,
+                                tr::Text17, tr::Text5, tr::Command43, tr::Command44, tr::Command5,
+                                tr::Command50, tr::Command23, tr::Command52, tr::Command8}));
+    const std::vector<int> order = tabOrder(def);
+    const auto at = [&](int id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    // down the window: advice, redesign, Trench Design, Print Output, options, REFRESH PAGE
+    EXPECT_LT(at(tr::Command8), at(tr::Command55));
+    EXPECT_LT(at(tr::Command55), at(tr::Text7));
+    EXPECT_EQ(at(tr::Combo9), at(tr::Text7) + 1);
+    EXPECT_LT(at(tr::Command27), at(tr::Command17));
+    EXPECT_LT(at(tr::Command17), at(tr::Command39));
+    EXPECT_LT(at(tr::Command39), at(tr::Command57));
+    EXPECT_LT(at(tr::Command57), at(tr::Command54));
+}
+
+TEST(TabOrder, HoldsEveryControlThatTakesTheFocusOnceAndNothingElse) {
+    for (WindowId id : {WindowId::frmSplash, WindowId::start, WindowId::Trenching, WindowId::Form2,
+                        WindowId::Manual, WindowId::Form1}) {
+        const WindowDef& def = tableOf(id);
+        std::vector<int> order = tabOrder(def);
+        std::vector<int> expected;
+        for (std::size_t i = 0; i < def.controls.size(); ++i) {
+            const Kind k = def.controls[i].kind;
+            if (k == Kind::Field || k == Kind::List || k == Kind::Button || k == Kind::Document)
+                expected.push_back(static_cast<int>(i));
+        }
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, expected) << def.name;
+    }
+}
+
+TEST(TabOrder, PitWindowAndChoicePageFollowTheirInputs) {
+    EXPECT_EQ(
+        tabOrder(tableOf(WindowId::Form2)),
+        (std::vector<int>{pit::Text1, pit::Text2, pit::Text3, pit::Text4, pit::Text5, pit::Text6, pit::Text7,
+                          pit::Text8, pit::Text9, pit::Command1, pit::Command2, pit::Command3}));
+    EXPECT_EQ(tabOrder(tableOf(WindowId::start)),
+              (std::vector<int>{choice::Combo1, choice::Command1, choice::Command2, choice::Command3}));
 }
