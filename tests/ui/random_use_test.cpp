@@ -173,6 +173,7 @@ class Walk : public QObject {
     int pressesCarriedOut() const { return pressesCarriedOut_; }
     int focusChecks() const { return focusChecks_; }
     const std::set<std::string>& windowsSeen() const { return windowsSeen_; }
+    const std::set<std::string>& carriedOut() const { return carriedOut_; }
 
   private:
     // --- choosing ----------------------------------------------------------------------------------
@@ -239,7 +240,7 @@ class Walk : public QObject {
         case 16: return closeWindow();
         case 17: return readManual();
         case 18: return paintWindow();
-        default: return clickButton();
+        default: return editByKeys();
         }
     }
 
@@ -300,10 +301,7 @@ class Walk : public QObject {
     }
 
     void typeIntoField() {
-        std::vector<Target> typable = visible<QLineEdit>();
-        for (const Target& t : visible<QComboBox>())
-            typable.push_back(t);
-        const auto t = pick(typable);
+        const auto t = pick(typableOnScreen());
         if (!t)
             return;
         QWidget* w = t->widget();
@@ -331,11 +329,47 @@ class Walk : public QObject {
         takeModelStep({Step::Kind::Type, t->host->def().id, t->control, str(after)});
     }
 
-    void pasteIntoField() {
+    // Undo, redo, cut, and deleting keys in a field or a list's edit box: the text changes without a
+    // character typed.
+    void editByKeys() {
+        const auto t = pick(typableOnScreen());
+        if (!t)
+            return;
+        QWidget* w = t->widget();
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
+        };
+        static const Key keys[] = {{Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+                                   {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+                                   {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+                                   {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+                                   {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+                                   {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+                                   {Qt::Key_Home, Qt::NoModifier, "Home"}};
+        focusByClick(w);
+        if (chance(2))
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        std::string names;
+        for (std::size_t n = 1 + below(3); n > 0; --n) {
+            const Key& key = keys[below(std::size(keys))];
+            names += std::string(" ") + key.name;
+            QTest::keyClick(w, key.key, key.modifiers);
+        }
+        note("#" + names + " in " + support::controlName(t->host->def().id, t->control));
+        takeModelStep({Step::Kind::Type, t->host->def().id, t->control, str(*shownText(w))});
+    }
+
+    std::vector<Target> typableOnScreen() const {
         std::vector<Target> typable = visible<QLineEdit>();
         for (const Target& t : visible<QComboBox>())
             typable.push_back(t);
-        const auto t = pick(typable);
+        return typable;
+    }
+
+    void pasteIntoField() {
+        const auto t = pick(typableOnScreen());
         if (!t)
             return;
         QWidget* w = t->widget();
@@ -531,23 +565,29 @@ class Walk : public QObject {
         answering_.erase(box);
     }
 
-    // A click on a button of a window under the box: the box is modal, so nothing happens.
+    // A click on a button of a window under the box, or Return in that window: the box is modal, so
+    // nothing happens.
     void clickBehind(QMessageBox* box) {
         const auto t = pick(visible<QPushButton>());
         if (!t)
             return;
         const support::Snapshot before = support::snapshotOf(app_.session());
         const std::size_t boxes = shownBoxes_.size();
-        note("# a click on " + support::controlName(t->host->def().id, t->control) +
-             " behind the message box");
-        QTest::mouseClick(t->host->windowHandle(), Qt::LeftButton, {},
-                          t->widget()->mapTo(t->host, t->widget()->rect().center()));
+        const bool byKey = chance(3);
+        note(std::string(byKey ? "# Return in " : "# a click on ") +
+             support::controlName(t->host->def().id, t->control) + " behind the message box");
+        if (byKey)
+            QTest::keyClick(t->host->windowHandle(), Qt::Key_Return);
+        else
+            QTest::mouseClick(t->host->windowHandle(), Qt::LeftButton, {},
+                              t->widget()->mapTo(t->host, t->widget()->rect().center()));
         QCoreApplication::processEvents();
         ++blockedClicks_;
         if (shownBoxes_.size() != boxes ||
             support::differenceOutside(before, support::snapshotOf(app_.session())))
-            fail(QStringLiteral("a click on %1 got through behind the message box \"%2\"")
-                     .arg(describeWidget(t->host, t->widget()), box->windowTitle()));
+            fail(QStringLiteral("%1 on %2 got through behind the message box \"%3\"")
+                     .arg(byKey ? "Return" : "a click", describeWidget(t->host, t->widget()),
+                          box->windowTitle()));
     }
 
     void answer(QMessageBox* box) {
@@ -580,6 +620,8 @@ class Walk : public QObject {
         if (!r.press)
             return;
         ++pressesCarriedOut_;
+        if (!r.press->refused)
+            carriedOut_.insert(support::controlName(s.window, s.control));
         for (const screens::Message& m : r.press->messages)
             expectedBoxes_.push_back(m);
         if (r.press->requests.print && model_.isOpen(s.window))
@@ -718,6 +760,7 @@ class Walk : public QObject {
     int events_ = 0;
     int boxesAnswered_ = 0, blockedClicks_ = 0, pressesCarriedOut_ = 0, focusChecks_ = 0;
     std::set<std::string> windowsSeen_;
+    std::set<std::string> carriedOut_; // controls whose press went through, by name
 };
 
 // The offscreen platform says for each window that it cannot raise it or grab the keyboard; the walks
@@ -739,7 +782,7 @@ class RandomUseTest : public QObject {
     void theWindowsFollowTheirModelThroughSeededWalks() {
         const int events = eventsPerWalk();
         int boxes = 0, blocked = 0, presses = 0, focusChecks = 0;
-        std::set<std::string> seen;
+        std::set<std::string> seen, carriedOut;
         for (std::uint64_t seed : seeds()) {
             Walk walk(seed);
             if (const auto broken = walk.run(events))
@@ -749,15 +792,20 @@ class RandomUseTest : public QObject {
             presses += walk.pressesCarriedOut();
             focusChecks += walk.focusChecks();
             seen.insert(walk.windowsSeen().begin(), walk.windowsSeen().end());
+            carriedOut.insert(walk.carriedOut().begin(), walk.carriedOut().end());
         }
-        qInfo("%d presses, %d message boxes, %d clicks behind a box, %d focus checks, %zu windows seen",
-              presses, boxes, blocked, focusChecks, seen.size());
+        qInfo("%d presses (%zu controls), %d message boxes, %d clicks behind a box, %d focus checks, "
+              "%zu windows seen",
+              presses, carriedOut.size(), boxes, blocked, focusChecks, seen.size());
         // The walks must reach the windows, their boxes and their focus moves, or they checked nothing.
         if (seeds().size() > 1) {
             QCOMPARE(seen.size(), std::size_t(screens::kWindowCount));
             QVERIFY(boxes > 20);
             QVERIFY(blocked > 5);
             QVERIFY(focusChecks > 10);
+            // Both designers' entry buttons, so the walks go on into their panels.
+            for (const char* button : {"Trenching.Command12", "Trenching.Command13", "Trenching.Command20"})
+                QVERIFY2(carriedOut.count(button), button);
         }
     }
 };
