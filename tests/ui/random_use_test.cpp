@@ -237,7 +237,7 @@ class Walk : public QObject {
         case 13: return pressKey();
         case 14: return clickTwice();
         case 15: return openFromChoicePage();
-        case 16: return closeWindow();
+        case 16: return chance(2) ? closeWindow() : clickButton();
         case 17: return readManual();
         case 18: return paintWindow();
         default: return editByKeys();
@@ -253,8 +253,16 @@ class Walk : public QObject {
         settle();
     }
 
+    // Half the time a button this walk has not pressed yet, so the walks reach the later panels.
     void clickButton() {
-        if (const auto t = pick(visible<QPushButton>()))
+        std::vector<Target> buttons = visible<QPushButton>();
+        std::vector<Target> unpressed;
+        for (const Target& t : buttons)
+            if (!carriedOut_.count(support::controlName(t.host->def().id, t.control)))
+                unpressed.push_back(t);
+        if (!unpressed.empty() && chance(2))
+            buttons = unpressed;
+        if (const auto t = pick(buttons))
             clickAt(t->host, t->widget()->geometry().center(), t->widget()->parentWidget());
     }
 
@@ -305,8 +313,12 @@ class Walk : public QObject {
         if (!t)
             return;
         QWidget* w = t->widget();
+        // Often the control's start text, a value that goes through, so the walks get past the first
+        // checks into the later panels.
         const std::vector<std::string>& texts = typedTexts();
-        const std::string text = texts[below(texts.size())];
+        const std::string_view start = t->host->def().controls[static_cast<std::size_t>(t->control)].text;
+        const std::string text =
+            !start.empty() && chance(2) ? std::string(start) : texts[below(texts.size())];
         const QString before = *shownText(w);
         focusByClick(w);
         const std::size_t how = below(3);
@@ -794,6 +806,10 @@ class RandomUseTest : public QObject {
             seen.insert(walk.windowsSeen().begin(), walk.windowsSeen().end());
             carriedOut.insert(walk.carriedOut().begin(), walk.carriedOut().end());
         }
+        std::string pressed;
+        for (const std::string& name : carriedOut)
+            pressed += " " + name;
+        qInfo("pressed:%s", pressed.c_str());
         qInfo("%d presses (%zu controls), %d message boxes, %d clicks behind a box, %d focus checks, "
               "%zu windows seen",
               presses, carriedOut.size(), boxes, blocked, focusChecks, seen.size());
