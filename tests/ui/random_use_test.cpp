@@ -328,8 +328,10 @@ class Walk : public QObject {
                 QTest::keyClick(w, Qt::Key_Delete);
         } else if (how == 1)
             QTest::keyClick(w, Qt::Key_End);
-        else
+        else { // the last two characters typed over
+            QTest::keyClick(w, Qt::Key_End);
             QTest::keyClicks(w, "\b\b");
+        }
         QTest::keyClicks(w, qs(text));
         const QString after = *shownText(w);
         if (how == 0 && after != qs(text))
@@ -387,9 +389,13 @@ class Walk : public QObject {
         QWidget* w = t->widget();
         const QString text = pastedTexts()[below(pastedTexts().size())];
         QGuiApplication::clipboard()->setText(text);
+        // Pasted over the whole text or after its end, never inside a word: "Inf" cut out of
+        // "Infiltration" would read as a number that is not finite.
         focusByClick(w);
         if (chance(2))
             QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        else
+            QTest::keyClick(w, Qt::Key_End);
         note("# paste " + support::scriptString(str(text.left(40))) + (text.size() > 40 ? " ..." : "") +
              " into " + support::controlName(t->host->def().id, t->control));
         QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
