@@ -90,6 +90,24 @@ template <typename Box> void showWholeTextWhenCutOff(Box* box, const QString& te
         box->setToolTip(tip);
 }
 
+// A field cut at its length limit can end inside a character the toolkit writes as two UTF-16 units.
+// Half a character has no UTF-8 form, so the window state could not hold what the field shows: it
+// is dropped from both.
+QString withoutHalfCharacters(const QString& t) {
+    QString whole;
+    whole.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+            whole += c;
+            whole += t[++i];
+        } else if (!c.isSurrogate()) {
+            whole += c;
+        }
+    }
+    return whole;
+}
+
 // Return and the keypad's Enter, as a plain key press (not held down).
 bool isReturn(const QKeyEvent* e) {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
@@ -210,9 +228,13 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
     }
     case screens::Kind::Field: {
         auto* e = new QLineEdit(parent);
-        connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
-            if (!syncing_)
-                typed_(id, t.toStdString());
+        connect(e, &QLineEdit::textEdited, this, [this, id, e](const QString& t) {
+            if (syncing_)
+                return;
+            const QString whole = withoutHalfCharacters(t);
+            if (whole != t)
+                e->setText(whole);
+            typed_(id, whole.toStdString());
         });
         connect(e, &QLineEdit::returnPressed, this, [this, id] { returnIn(id); });
         connect(e, &QLineEdit::textChanged, e, [e](const QString& t) { showWholeTextWhenCutOff(e, t); });
@@ -221,9 +243,16 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
     }
     case screens::Kind::List: {
         auto* b = new ListBox([this, id] { returnIn(id); }, parent);
-        connect(b, &QComboBox::editTextChanged, this, [this, id](const QString& t) {
-            if (!syncing_)
-                typed_(id, t.toStdString());
+        connect(b, &QComboBox::editTextChanged, this, [this, id, b](const QString& t) {
+            if (syncing_)
+                return;
+            const QString whole = withoutHalfCharacters(t);
+            if (whole != t) {
+                syncing_ = true;
+                b->setEditText(whole);
+                syncing_ = false;
+            }
+            typed_(id, whole.toStdString());
         });
         w = b;
         break;

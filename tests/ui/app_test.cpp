@@ -7,6 +7,7 @@
 #include "ui/window_host.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +287,34 @@ class AppTest : public QObject {
         const int titleBar = QFontMetrics(bold).horizontalAdvance(title) + 100;
         QVERIFY2(catcher.width >= titleBar,
                  qPrintable(QString("box %1 px wide, its title needs %2").arg(catcher.width).arg(titleBar)));
+    }
+
+    // A field holds 32767 UTF-16 units: a long paste of characters written as two units is cut inside
+    // one. The half character is dropped, so the field and the window state hold the same text.
+    void aPasteCutAtTheFieldsLimitKeepsWholeCharacters_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("control");
+        QTest::newRow("field") << int(WindowId::Trenching) << int(tr::Text1);
+        QTest::newRow("list") << int(WindowId::start) << int(screens::choice::Combo1);
+    }
+    void aPasteCutAtTheFieldsLimitKeepsWholeCharacters() {
+        QFETCH(int, window);
+        QFETCH(int, control);
+        ui::App app;
+        openActive(app, WindowId(window));
+        QWidget* w = app.host(WindowId(window))->widget(control);
+        QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            edit = list->lineEdit();
+        QVERIFY(edit);
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QApplication::clipboard()->setText(smile.repeated(20000) + "5");
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        const QString shown = edit->text();
+        QCOMPARE(shown, smile.repeated(edit->maxLength() / 2));
+        QCOMPARE(stateText(app, WindowId(window), control), shown.toStdString());
     }
 
     void twipsRoundToTheNearestPixelOnBothSidesOfZero() {
