@@ -143,7 +143,8 @@ TEST(RandomActionRules, ABrokenRefusalIsCaught) {
     Session session;
     session.open(WindowId::Form2);
     const Step press{Step::Kind::Click, WindowId::Form2, 0, {}};
-    const Snapshot before = snapshotOf(session);
+    const Snapshot kept = snapshotOf(session);
+    const Windows before = viewOf(kept);
     ClickOutcome refused;
     refused.refused = true;
     refused.messages = {{std::string(screens::kInvalidInputTitle), "The value is not a number."}};
@@ -160,10 +161,10 @@ TEST(RandomActionRules, ABrokenRefusalIsCaught) {
     Session changed;
     changed.open(WindowId::Form2);
     changed.type(WindowId::Form2, 2, "half applied");
-    EXPECT_TRUE(checkRefusal(refused, before, snapshotOf(changed)));
+    EXPECT_TRUE(checkRefusal(refused, before, viewOf(changed)));
 
     changed.open(WindowId::Trenching);
     ClickOutcome done;
-    EXPECT_TRUE(checkRequestsFollowed(done, press, before, snapshotOf(changed)))
+    EXPECT_TRUE(checkRequestsFollowed(done, press, before, viewOf(changed)))
         << "a window opened that no press asked for";
 }

@@ -87,9 +87,9 @@ class SeededChooser : public Chooser {
 // --- the texts a user types ------------------------------------------------------------------------
 
 /// Texts typed into fields and lists besides the lists' own entries: numbers around the limits the
-/// windows test, zero and negatives, huge and tiny values, texts that are not numbers, and the
-/// choice page's entries. None holds "nan" or "inf" as a word, so any such word on screen came from
-/// the program.
+/// windows test, zero and negatives, huge
+/// and tiny values, texts that are not numbers, and the choice page's entries. None holds "nan" or "inf" as a
+/// word, so any such word on screen came from the program.
 inline const std::vector<std::string>& interestingTexts() {
     static const std::vector<std::string> texts = {
         "0",
@@ -292,22 +292,51 @@ inline std::optional<Step> decodeStep(Chooser& c, const Session& s) {
 /// as printf writes a number that is not finite ("-nan", "inf", "1.#INF"); "INFILTRATION" does not.
 inline bool showsNotFinite(std::string_view text) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    // Compared in place, letter case folded: this runs on every text of every open window after
+    // every step, so it must not allocate.
+    const auto isWord = [](std::string_view word, std::string_view lower) {
+        if (word.size() != lower.size())
+            return false;
+        for (std::size_t k = 0; k < word.size(); ++k)
+            if ((word[k] | 0x20) != lower[k])
+                return false;
+        return true;
+    };
     for (std::size_t i = 0; i < text.size();) {
         if (!isLetter(text[i])) {
             ++i;
             continue;
         }
-        std::string word;
-        for (; i < text.size() && isLetter(text[i]); ++i)
-            word += static_cast<char>(text[i] | 0x20); // lower case
-        if (word == "nan" || word == "inf" || word == "infinity")
+        const std::size_t start = i;
+        while (i < text.size() && isLetter(text[i]))
+            ++i;
+        const std::string_view word = text.substr(start, i - start);
+        if (isWord(word, "nan") || isWord(word, "inf") || isWord(word, "infinity"))
             return true;
     }
     return false;
 }
 
-/// Every open window's state, by window.
+/// Every open window's state, by window: a copy kept from before a step.
 using Snapshot = std::array<std::optional<WindowState>, screens::kWindowCount>;
+
+/// Every window's state, by window, null when closed: a copy or the session itself. The checks
+/// compare the copy from before a step with the session as it stands, so only one copy a step is made.
+using Windows = std::array<const WindowState*, screens::kWindowCount>;
+
+inline Windows viewOf(const Snapshot& snap) {
+    Windows view{};
+    for (std::size_t i = 0; i < view.size(); ++i)
+        view[i] = snap[i] ? &*snap[i] : nullptr;
+    return view;
+}
+
+inline Windows viewOf(const Session& s) {
+    Windows view{};
+    for (std::size_t i = 0; i < view.size(); ++i)
+        view[i] = s.window(windowAt(i));
+    return view;
+}
 
 inline Snapshot snapshotOf(const Session& s) {
     Snapshot snap;
@@ -317,13 +346,20 @@ inline Snapshot snapshotOf(const Session& s) {
     return snap;
 }
 
+/// A text typed into a control between two states, which the comparison expects to find there.
+struct Typed {
+    int control = -1;
+    std::string_view text;
+};
+
 /// The first difference between two states of the same window, or nothing.
 inline std::optional<std::string> differenceIn(WindowId w, const WindowState& before,
-                                               const WindowState& after) {
+                                               const WindowState& after, Typed typed = {}) {
     for (int id = 0; id < before.size(); ++id) {
         const screens::ControlState &was = before[id], &is = after[id];
-        if (was.text != is.text)
-            return controlName(w, id) + " text " + scriptString(was.text) + " became " +
+        const std::string_view expected = id == typed.control ? typed.text : std::string_view(was.text);
+        if (expected != is.text)
+            return controlName(w, id) + " text " + scriptString(expected) + " became " +
                    scriptString(is.text);
         if (was.shown != is.shown)
             return controlName(w, id) + " visible " + (was.shown ? "true" : "false") + " became " +
@@ -335,17 +371,17 @@ inline std::optional<std::string> differenceIn(WindowId w, const WindowState& be
 }
 
 /// The first difference in a window between two snapshots, or nothing.
-inline std::optional<std::string> differenceIn(WindowId w, const Snapshot& before, const Snapshot& after) {
+inline std::optional<std::string> differenceIn(WindowId w, const Windows& before, const Windows& after) {
     const auto& was = before[static_cast<std::size_t>(w)];
     const auto& is = after[static_cast<std::size_t>(w)];
     const std::string name(defOf(w).name);
-    if (was.has_value() != is.has_value())
+    if ((was != nullptr) != (is != nullptr))
         return name + (was ? " closed" : " opened");
     return was ? differenceIn(w, *was, *is) : std::nullopt;
 }
 
 /// The first difference in any window but `except`, or nothing.
-inline std::optional<std::string> differenceOutside(const Snapshot& before, const Snapshot& after,
+inline std::optional<std::string> differenceOutside(const Windows& before, const Windows& after,
                                                     std::initializer_list<WindowId> except = {}) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         bool excepted = false;
@@ -359,18 +395,40 @@ inline std::optional<std::string> differenceOutside(const Snapshot& before, cons
     return std::nullopt;
 }
 
+/// A "nan" or "inf" in a control's text or list entries, or nothing.
+inline std::optional<std::string> notFiniteIn(WindowId w, int id, const screens::ControlState& c) {
+    if (showsNotFinite(c.text))
+        return controlName(w, id) + " shows " + scriptString(c.text);
+    for (const std::string& item : c.items)
+        if (showsNotFinite(item))
+            return controlName(w, id) + " lists " + scriptString(item);
+    return std::nullopt;
+}
+
 /// A "nan" or "inf" anywhere on the open windows, or nothing.
 inline std::optional<std::string> notFiniteOnScreen(const Session& s) {
+    for (std::size_t i = 0; i < screens::kWindowCount; ++i)
+        if (const WindowState* w = s.window(windowAt(i)))
+            for (int id = 0; id < w->size(); ++id)
+                if (auto found = notFiniteIn(windowAt(i), id, (*w)[id]))
+                    return found;
+    return std::nullopt;
+}
+
+/// The same for a session whose windows showed no "nan" or "inf" before a step: only the windows
+/// opened and the texts and lists changed by the step are read again, which keeps long runs fast.
+inline std::optional<std::string> notFiniteOnScreenSince(const Session& s, const Windows& before) {
     for (std::size_t i = 0; i < screens::kWindowCount; ++i) {
         const WindowState* w = s.window(windowAt(i));
         if (!w)
             continue;
+        const WindowState* was = before[i];
         for (int id = 0; id < w->size(); ++id) {
-            if (showsNotFinite((*w)[id].text))
-                return controlName(windowAt(i), id) + " shows " + scriptString((*w)[id].text);
-            for (const std::string& item : (*w)[id].items)
-                if (showsNotFinite(item))
-                    return controlName(windowAt(i), id) + " lists " + scriptString(item);
+            const screens::ControlState& c = (*w)[id];
+            if (was && (*was)[id].text == c.text && (*was)[id].items == c.items)
+                continue;
+            if (auto found = notFiniteIn(windowAt(i), id, c))
+                return found;
         }
     }
     return std::nullopt;
@@ -383,8 +441,8 @@ inline std::string messagesText(const std::vector<screens::Message>& messages) {
     return messages.empty() ? " none" : all;
 }
 
-inline std::optional<std::string> checkRefusal(const ClickOutcome& out, const Snapshot& before,
-                                               const Snapshot& after) {
+inline std::optional<std::string> checkRefusal(const ClickOutcome& out, const Windows& before,
+                                               const Windows& after) {
     if (out.messages.size() != 1 || out.messages[0].title != screens::kInvalidInputTitle ||
         out.messages[0].text.empty())
         return "a refused press must show exactly one \"INVALID INPUT\" message with a text; it showed" +
@@ -398,7 +456,7 @@ inline std::optional<std::string> checkRefusal(const ClickOutcome& out, const Sn
 
 // The focus goes to a control the user can reach; after a refusal, only to the field it names.
 inline std::optional<std::string> checkFocus(const ClickOutcome& out, const Step& step,
-                                             const Snapshot& after) {
+                                             const Windows& after) {
     if (!out.focus)
         return std::nullopt;
     const auto& window = after[static_cast<std::size_t>(step.window)];
@@ -425,13 +483,13 @@ inline bool asked(const std::vector<WindowId>& requests, WindowId w) {
 
 // Closings are carried out before openings.
 inline std::optional<std::string> checkRequestsFollowed(const ClickOutcome& out, const Step& step,
-                                                        const Snapshot& before, const Snapshot& after) {
+                                                        const Windows& before, const Windows& after) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         const WindowId w = windowAt(i);
         const bool opened = asked(out.requests.open, w), closed = asked(out.requests.close, w);
-        const bool expectOpen = opened || (before[i].has_value() && !closed);
+        const bool expectOpen = opened || (before[i] != nullptr && !closed);
         const std::string name(defOf(w).name);
-        if (after[i].has_value() != expectOpen)
+        if ((after[i] != nullptr) != expectOpen)
             return name + (expectOpen ? " should be open" : " should be closed") + " after this press";
         if (w == step.window || opened || closed)
             continue;
@@ -441,8 +499,8 @@ inline std::optional<std::string> checkRequestsFollowed(const ClickOutcome& out,
     return std::nullopt;
 }
 
-inline std::optional<std::string> checkClick(const ClickOutcome& out, const Step& step,
-                                             const Snapshot& before, const Snapshot& after) {
+inline std::optional<std::string> checkClick(const ClickOutcome& out, const Step& step, const Windows& before,
+                                             const Windows& after) {
     const auto& window = before[static_cast<std::size_t>(step.window)];
     const bool onScreen = window && hasControl(step.window, step.control) && window->onScreen(step.control);
     if (!onScreen) {
@@ -475,26 +533,25 @@ inline std::optional<std::string> checkClick(const ClickOutcome& out, const Step
     return checkRequestsFollowed(out, step, before, after);
 }
 
-inline std::optional<std::string> checkTyped(const Session& s, const Step& step, const Snapshot& before,
-                                             const Snapshot& after) {
+inline std::optional<std::string> checkTyped(const Session& s, const Step& step, const Windows& before,
+                                             const Windows& after) {
     if (auto d = differenceOutside(before, after, {step.window}))
         return "typing changed another window: " + *d;
     const WindowState* w = s.window(step.window);
     if (!w)
         return "typing closed the window";
-    WindowState expected = *before[static_cast<std::size_t>(step.window)];
-    expected[step.control].text = step.text;
-    if (auto d = differenceIn(step.window, expected, *w))
+    const WindowState& was = *before[static_cast<std::size_t>(step.window)];
+    if (auto d = differenceIn(step.window, was, *w, {step.control, step.text}))
         return "typing changed more than the text typed into: " + *d;
     return std::nullopt;
 }
 
-inline std::optional<std::string> checkOpenedOrClosed(const Step& step, const Snapshot& before,
-                                                      const Snapshot& after) {
+inline std::optional<std::string> checkOpenedOrClosed(const Step& step, const Windows& before,
+                                                      const Windows& after) {
     const auto& was = before[static_cast<std::size_t>(step.window)];
     const auto& is = after[static_cast<std::size_t>(step.window)];
     const bool open = step.kind == Step::Kind::Open;
-    if (is.has_value() != open)
+    if ((is != nullptr) != open)
         return std::string(defOf(step.window).name) + (open ? " did not open" : " did not close");
     if (open && was) // already open: left as it was
         if (auto d = differenceIn(step.window, *was, *is))
@@ -511,33 +568,34 @@ struct StepResult {
 
 /// Carries out the step on the session and checks the rules.
 inline StepResult applyAndCheck(Session& s, const Step& step) {
-    const Snapshot before = snapshotOf(s);
+    const Snapshot kept = snapshotOf(s);
+    const Windows before = viewOf(kept);
     StepResult result;
     switch (step.kind) {
     case Step::Kind::Open:
         if (const auto messages = s.open(step.window); !messages.empty())
             result.broken = "opening a window failed:" + messagesText(messages);
         else
-            result.broken = checkOpenedOrClosed(step, before, snapshotOf(s));
+            result.broken = checkOpenedOrClosed(step, before, viewOf(s));
         break;
     case Step::Kind::Close:
         s.close(step.window);
-        result.broken = checkOpenedOrClosed(step, before, snapshotOf(s));
+        result.broken = checkOpenedOrClosed(step, before, viewOf(s));
         break;
     case Step::Kind::Type:
         s.type(step.window, step.control, step.text);
-        result.broken = checkTyped(s, step, before, snapshotOf(s));
+        result.broken = checkTyped(s, step, before, viewOf(s));
         break;
     case Step::Kind::Click: {
         ClickOutcome out = s.click(step.window, step.control);
-        result.broken = checkClick(out, step, before, snapshotOf(s));
+        result.broken = checkClick(out, step, before, viewOf(s));
         if (out.status == ClickOutcome::Status::Done)
             result.press = std::move(out);
         break;
     }
     }
     if (!result.broken)
-        result.broken = notFiniteOnScreen(s);
+        result.broken = notFiniteOnScreenSince(s, before);
     return result;
 }
 
