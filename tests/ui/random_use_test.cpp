@@ -602,7 +602,7 @@ class Walk : public QObject {
         QCoreApplication::processEvents();
         ++blockedClicks_;
         if (shownBoxes_.size() != boxes ||
-            support::differenceOutside(before, support::snapshotOf(app_.session())))
+            support::differenceOutside(support::viewOf(before), support::viewOf(app_.session())))
             fail(QStringLiteral("%1 on %2 got through behind the message box \"%3\"")
                      .arg(byKey ? "Return" : "a click", describeWidget(t->host, t->widget()),
                           box->windowTitle()));
@@ -683,9 +683,8 @@ class Walk : public QObject {
     }
 
     void checkSameAsModel() {
-        const support::Snapshot real = support::snapshotOf(app_.session());
-        const support::Snapshot direct = support::snapshotOf(model_);
-        if (const auto d = support::differenceOutside(direct, real))
+        if (const auto d =
+                support::differenceOutside(support::viewOf(model_), support::viewOf(app_.session())))
             fail(qs("the windows hold another state than the same steps give: " + *d));
     }
 
