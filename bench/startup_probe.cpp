@@ -3,6 +3,7 @@
 
 #include "bench/first_paint.h"
 #include "ui/app.h"
+#include "ui/fonts.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Contour Trenching");
-    QApplication::setApplicationVersion("1.1");
+    QApplication::setApplicationVersion(TRENCH_VERSION);
+    ui::registerShippedFonts();
     ui::App app;
     app.start();
     bench::exitAfterFirstPaint(app.host(screens::WindowId::frmSplash));
