@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -78,6 +80,29 @@ std::optional<std::uint64_t> regularFileSize(const std::string& path) {
     return stat(path.c_str(), &info) == 0 ? regularFileSize(info) : std::nullopt;
 }
 
+// Why a plots file cannot be read, or nothing when it can be opened.
+std::optional<std::string> unreadable(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(info.st_mode))
+        return std::strerror(EISDIR);
+    return std::nullopt;
+}
+
+// Whether the results file named would be the plots file itself: opening it for writing would empty
+// the plots before a single one is read.
+bool isSameFile(const struct stat& in, const std::string& outputPath) {
+    struct stat out {};
+    return stat(outputPath.c_str(), &out) == 0 && out.st_dev == in.st_dev && out.st_ino == in.st_ino;
+}
+bool outputIsInput(const Arguments& a) {
+    struct stat in {};
+    const bool known =
+        a.input.isEmpty() ? fstat(STDIN_FILENO, &in) == 0 : stat(local(a.input).c_str(), &in) == 0;
+    return known && S_ISREG(in.st_mode) && isSameFile(in, local(a.output));
+}
+
 // The bar goes to standard error only when a person watches it there, and not while the results
 // themselves scroll past on the terminal, where it would be torn up between them.
 std::optional<tools::batch::ProgressBar> progressBar(const Arguments& a, std::optional<std::uint64_t> size) {
@@ -109,8 +134,10 @@ int run(const Arguments& a, std::ostream& out) {
     } else {
         source = local(a.input);
         std::ifstream in(source, std::ios::binary);
-        if (!in) {
-            std::cerr << "trench-batch: cannot read " << source << '\n';
+        const std::optional<std::string> why = unreadable(source);
+        if (!in || why) {
+            std::cerr << "trench-batch: cannot read " << source << ": " << why.value_or(std::strerror(errno))
+                      << '\n';
             return tools::batch::kUnreadableFile;
         }
         outcome = designFrom(in, regularFileSize(source), a, out);
@@ -133,6 +160,11 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (a.output.isEmpty())
         return run(a, std::cout);
+    if (!a.writeTemplate && outputIsInput(a)) {
+        std::cerr << "trench-batch: the results would overwrite the plots they are made from ("
+                  << local(a.output) << "); name another output file\n";
+        return tools::batch::kUnreadableFile;
+    }
     std::ofstream out(local(a.output), std::ios::binary);
     if (!out) {
         std::cerr << "trench-batch: cannot write " << local(a.output) << '\n';

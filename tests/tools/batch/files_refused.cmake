@@ -1,0 +1,25 @@
+# Files the batch designer must not read or write: a results file that is the plots file itself
+# (given by name or on standard input) is refused before it is opened, so the plots are not emptied;
+# a folder or a missing file is refused with the reason.
+# Takes BATCH (the program), SAMPLE (a plots file) and WORK (a directory for the files).
+file(MAKE_DIRECTORY ${WORK})
+file(COPY_FILE ${SAMPLE} ${WORK}/plots.csv)
+file(READ ${SAMPLE} original)
+
+function(expect_refused what expected)
+    execute_process(COMMAND ${ARGN} ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL 2 OR NOT err MATCHES "${expected}")
+        message(FATAL_ERROR "${what}: status ${status}, it said \"${err}\"")
+    endif()
+endfunction()
+
+expect_refused("results named as the plots" "would overwrite the plots they are made from"
+               ${BATCH} ${WORK}/plots.csv -o ${WORK}/plots.csv)
+expect_refused("results over the plots read on standard input" "would overwrite the plots they are made from"
+               sh -c "\"${BATCH}\" -o \"${WORK}/plots.csv\" < \"${WORK}/plots.csv\"")
+file(READ ${WORK}/plots.csv kept)
+if(NOT kept STREQUAL original)
+    message(FATAL_ERROR "the plots file was changed")
+endif()
+expect_refused("a folder" "cannot read .*: Is a directory" ${BATCH} ${WORK})
+expect_refused("a missing file" "cannot read .*: No such file or directory" ${BATCH} ${WORK}/missing.csv)
