@@ -19,8 +19,9 @@ inline constexpr std::string_view kDrawingDescription =
 // list's caption labels run from the window's left edge up to the value column at 3360; the
 // drawing's value labels are one line high (their lines stand 240 twips apart). The input panel's
 // purple frame and every caption and unit of the inputs are drawn in the panel's background
-// picture, the figure and its captions in the drawing's. Rows are in creation order: a panel comes
-// before what it holds, and the drawing's buttons lie over the depth note's box.
+// picture, the figure and its captions in the drawing's; the fields' captions are their names below.
+// Rows are in creation order: a panel comes before what it holds, and the drawing's buttons lie
+// over the depth note's box.
 // The fields share the design window's field style: bold black on pale yellow.
 #define PIT_FIELD(top, start, name)                                                                          \
     field()                                                                                                  \

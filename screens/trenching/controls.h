@@ -28,7 +28,9 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
     "Layout of staggered contour trenches with trapezoidal cross section: plan of the plot with its rows of "
     "trenches, plan detail of two rows, cross section of a trench and slope profile";
 
-// One row a control, as a table reads; the formatter leaves the rows alone.
+// One row a control, as a table reads; the formatter leaves the rows alone. Where a panel's picture
+// paints a caption beside a field, a list or a value label with the same words as its name, the
+// picture takes the name from here; so do the headings that match their panel's name.
 // clang-format off
 // Shared places of the buttons each trench variant keeps.
 #define TRENCHING_AT_CONTINUOUS_SUBMIT at(2520, 3120, 1335, 495)

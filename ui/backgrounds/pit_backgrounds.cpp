@@ -1,5 +1,6 @@
 // The pit estimation window's pictures: the input panel's captions and the result drawing.
 
+#include "screens/framework/windows.h"
 #include "screens/pit/pit_controls.h"
 #include "ui/backgrounds.h"
 
@@ -13,9 +14,20 @@ const QColor kInk(0x10, 0x10, 0x10);
 const QColor kEarth(0x9C, 0x6B, 0x3C);
 const QColor kPlant(0x2E, 0x7D, 0x32);
 
-Caption caption(QRectF box, const char* text, const QColor& ink, double points = 8.25,
+Caption caption(QRectF box, const QString& text, const QColor& ink, double points = 8.25,
                 int align = Qt::AlignLeft | Qt::AlignVCenter) {
-    return Caption{box, QString::fromUtf8(text), points, true, align, ink, 0};
+    return Caption{box, text, points, true, align, ink, 0};
+}
+
+// A field's caption is the name the window's table gives the field, so screen readers say what the
+// picture shows and the text is written once.
+const screens::ControlDef& control(int id) {
+    return screens::pitWindow().def.controls[static_cast<std::size_t>(id)];
+}
+
+QString nameOf(int id) {
+    const std::string_view name = control(id).caption;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 void paintInputPanel(QPainter& p, QSizeF size) {
@@ -34,20 +46,10 @@ Captions inputPanelCaptions(QSizeF size) {
     out.push_back(
         caption(QRectF(120, 1980, across, 360), "DESIRED PIT DIMENSIONS", kPurple, 9.75, Qt::AlignCenter));
     out.push_back(caption(QRectF(120, 4380, across, 360), "PLOT DIMENSIONS", kPurple, 9.75, Qt::AlignCenter));
-    const std::pair<double, const char*> rows[] = {
-        {600, "ROW TO ROW (m)"},
-        {1080, "PLANT TO PLANT (m)"},
-        {1560, "SOIL DEPTH (cm)"},
-        {2400, "PIT LENGTH (cm)"},
-        {2880, "PIT WIDTH (cm)"},
-        {3360, "PIT DEPTH (cm)"},
-        {3840, "COST OF EARTHWORK (Rs/cu.m)"},
-        {4800, "PLOT LENGTH (m)"},
-        {5280, "PLOT WIDTH (m)"},
-    };
-    for (const auto& [top, text] : rows)
-        out.push_back(
-            caption(QRectF(150, top - 60, 2280, 495), text, kInk, 8.25, Qt::AlignRight | Qt::AlignVCenter));
+    using namespace screens::pit;
+    for (const int field : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9})
+        out.push_back(caption(QRectF(150, control(field).place.top - 60, 2280, 495), nameOf(field), kInk,
+                              8.25, Qt::AlignRight | Qt::AlignVCenter));
     return out;
 }
 

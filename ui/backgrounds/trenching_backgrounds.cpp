@@ -1,5 +1,6 @@
 // The design window's pictures: the captions of the watershed page and of the trench panels.
 
+#include "screens/framework/windows.h"
 #include "screens/trenching/controls.h"
 #include "ui/backgrounds.h"
 #include "ui/backgrounds/continuous_drawings.h"
@@ -17,17 +18,31 @@ const QColor kCautionInk(0xC0, 0x00, 0x00);
 const QColor kCautionPaper(0xFF, 0xF6, 0xCC);
 
 // One caption of a panel picture, in twips.
-Caption caption(double left, double top, double width, double height, const char* text, double points = 8.25,
-                const QColor& ink = kInk, int align = Qt::AlignLeft | Qt::AlignVCenter, int maxLines = 0) {
-    return Caption{
-        QRectF(left, top, width, height), QString::fromUtf8(text), points, true, align, ink, maxLines};
+Caption caption(double left, double top, double width, double height, const QString& text,
+                double points = 8.25, const QColor& ink = kInk, int align = Qt::AlignLeft | Qt::AlignVCenter,
+                int maxLines = 0) {
+    return Caption{QRectF(left, top, width, height), text, points, true, align, ink, maxLines};
+}
+
+// A caption that names a control (a field, a list, a value label, a panel) is the name the window's
+// table gives it, so screen readers say what the picture shows and the text is written once.
+const screens::ControlDef& control(int id) {
+    return screens::designWindow().def.controls[static_cast<std::size_t>(id)];
+}
+
+QString nameOf(int id) {
+    const std::string_view name = control(id).caption;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+double topOf(int id) {
+    return control(id).place.top;
 }
 
 // Captions of a column of fields: right-aligned, ending just before the field column.
-void fieldCaptions(Captions& out, double right, std::initializer_list<std::pair<double, const char*>> rows,
-                   double rowHeight) {
-    for (const auto& [top, text] : rows)
-        out.push_back(caption(120, top - 60, right - 200, rowHeight + 120, text, 8.25, kInk,
+void fieldCaptions(Captions& out, double right, std::initializer_list<int> fields, double rowHeight) {
+    for (const int field : fields)
+        out.push_back(caption(120, topOf(field) - 60, right - 200, rowHeight + 120, nameOf(field), 8.25, kInk,
                               Qt::AlignRight | Qt::AlignVCenter));
 }
 
@@ -56,18 +71,10 @@ void paintWatershedPage(QPainter& p, QSizeF size) {
 }
 
 Captions watershedCaptions() {
+    using namespace screens::trenching;
     Captions out;
-    out.push_back(caption(120, 180, 3240, 420, "Watershed Informations", 12, kHeadingInk, Qt::AlignCenter));
-    fieldCaptions(out, 2400,
-                  {{720, "Rainfall for desired return period (mm)"},
-                   {1320, "Slope %"},
-                   {1800, "Curve number if known (CN2)"},
-                   {2400, "Soil Depth (cm)"},
-                   {2880, "Plot width (m)"},
-                   {3360, "Plot length (m)"},
-                   {4200, "Row to row (m)"},
-                   {4560, "Plant to plant (m)"}},
-                  375);
+    out.push_back(caption(120, 180, 3240, 420, nameOf(Picture1), 12, kHeadingInk, Qt::AlignCenter));
+    fieldCaptions(out, 2400, {Text1, Text4, Text9, Text24, Text25, Text26, Text28, Text27}, 375);
     out.push_back(caption(120, 3780, 3240, 360, "PLANTATION SPACING", 9.75, kHeadingInk, Qt::AlignCenter));
     out.push_back(caption(120, 5280, 2880, 720, "Click on soil type for further estimations", 9.75,
                           kHeadingInk, Qt::AlignCenter));
@@ -77,12 +84,9 @@ Captions watershedCaptions() {
     out.push_back(caption(6960, 240, 5580, 600, "Determine Curve Number by furnishing following informations",
                           9.75, kHeadingInk, Qt::AlignCenter));
     // fieldCaptions starts at the page's left edge; these sit inside the curve-number block
-    for (const auto& [top, text] : {std::pair<double, const char*>{960, "Land use or Cover"},
-                                    {1440, "Treatment or Practice"},
-                                    {1920, "Hydrologic condition"},
-                                    {2400, "Hydrologic soil group"}})
-        out.push_back(
-            caption(6960, top - 60, 2100, 480, text, 8.25, kInk, Qt::AlignRight | Qt::AlignVCenter));
+    for (const int list : {Combo2, Combo3, Combo4, Combo5})
+        out.push_back(caption(6960, topOf(list) - 60, 2100, 480, nameOf(list), 8.25, kInk,
+                              Qt::AlignRight | Qt::AlignVCenter));
     out.push_back(caption(6960, 3420, 2460, 1140,
                           "If hydrologic soil group is not known please furnish following informations", 8.25,
                           kHeadingInk, Qt::AlignCenter));
@@ -90,14 +94,10 @@ Captions watershedCaptions() {
 }
 
 Captions runoffResultCaptions() {
+    using namespace screens::trenching;
     Captions out;
-    const std::pair<double, const char*> rows[] = {{120, "AMC III (CN3)"},
-                                                   {480, "CN2S"},
-                                                   {840, "CN3S"},
-                                                   {1320, "INITIAL ABSTRACTION (S)"},
-                                                   {1800, "ESTIMATED DIRECT RUNOFF (cm)"}};
-    for (const auto& [top, text] : rows)
-        out.push_back(caption(120, top - 60, 2220, 495, text));
+    for (const int value : {Label57, Label59, Label61, Label63, Label11})
+        out.push_back(caption(120, topOf(value) - 60, 2220, 495, nameOf(value)));
     return out;
 }
 
@@ -113,19 +113,20 @@ void paintContinuousInputs(QPainter& p) {
     frame(p, QRectF(180, 30, 3420, 3030));
 }
 
+// The caption of an input panel's field: one line, from the frame towards the field column, the
+// field's row widened by `margin` above and below.
+Caption inputCaption(int field, double width, double margin) {
+    return caption(kInputCaptionLeft, topOf(field) - margin, width, control(field).place.height + 2 * margin,
+                   nameOf(field), 8.25, kInk, Qt::AlignLeft | Qt::AlignVCenter, 1);
+}
+
 Captions continuousInputCaptions() {
+    using namespace screens::trenching;
     Captions out;
-    const std::pair<double, const char*> rows[] = {{120, "% of runoff to be trapped"},
-                                                   {1380, "Depth of trench (cm)"},
-                                                   {1800, "Plot width (m)"},
-                                                   {2220, "Plot length (m)"}};
-    for (const auto& [top, text] : rows)
-        out.push_back(caption(kInputCaptionLeft, top - 60, kInputCaptionWidth, 435, text, 8.25, kInk,
-                              Qt::AlignLeft | Qt::AlignVCenter, 1));
-    out.push_back(caption(kInputCaptionLeft, 540 - 60, kWidthCaptionWidth, 435, "Width of trench (cm)", 8.25,
-                          kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
-    out.push_back(caption(kInputCaptionLeft, 2580, kInputCaptionWidth, 435, "Cost of earth work (Rs/cu.m)",
-                          8.25, kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
+    for (const int field : {Text8, Text3, Text6, Text17})
+        out.push_back(inputCaption(field, kInputCaptionWidth, 60));
+    out.push_back(inputCaption(Text2, kWidthCaptionWidth, 60));
+    out.push_back(inputCaption(Text5, kInputCaptionWidth, 60));
     return out;
 }
 
@@ -134,31 +135,22 @@ void paintStaggeredInputs(QPainter& p) {
 }
 
 Captions staggeredInputCaptions() {
+    using namespace screens::trenching;
     Captions out;
-    const std::pair<double, const char*> rows[] = {
-        {120, "% of runoff to be trapped"}, {1110, "Depth of trench (cm)"},   {1440, "Plot width (m)"},
-        {1770, "Plot length (m)"},          {2100, "Gap between trench (m)"}, {2430, "Length of trench (m)"}};
-    for (const auto& [top, text] : rows)
-        out.push_back(caption(kInputCaptionLeft, top - 30, kInputCaptionWidth, 375, text, 8.25, kInk,
-                              Qt::AlignLeft | Qt::AlignVCenter, 1));
-    out.push_back(caption(kInputCaptionLeft, 450 - 30, kWidthCaptionWidth, 375, "Width of trench (cm)", 8.25,
-                          kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
-    out.push_back(caption(kInputCaptionLeft, 2730, kInputCaptionWidth, 375, "Cost of earth work (Rs/cu.m)",
-                          8.25, kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
+    for (const int field : {Text10, Text15, Text12, Text14, Text11, Text18})
+        out.push_back(inputCaption(field, kInputCaptionWidth, 30));
+    out.push_back(inputCaption(Text16, kWidthCaptionWidth, 30));
+    out.push_back(inputCaption(Text13, kInputCaptionWidth, 30));
     return out;
 }
 
 // One line a row, as the values beside them: a caption too long for its row is drawn a little
 // smaller rather than wrapped into the next.
-Captions designResultCaptions() {
+Captions designResultCaptions(std::initializer_list<int> values) {
     Captions out;
-    const std::pair<double, const char*> rows[] = {
-        {120, "Horizontal interval (m)"},      {540, "Vertical spacing (m)"},
-        {960, "Length of trench / plot"},      {1380, "Number of trenches / ha."},
-        {1800, "Volume of earth work (cu.m)"}, {2220, "Cost of earth work (Rs)"}};
-    for (const auto& [top, text] : rows)
-        out.push_back(caption(kInputCaptionLeft, top - 45, kInputCaptionWidth, 405, text, 8.25, kInk,
-                              Qt::AlignLeft | Qt::AlignVCenter, 1));
+    for (const int value : values)
+        out.push_back(caption(kInputCaptionLeft, topOf(value) - 45, kInputCaptionWidth, 405, nameOf(value),
+                              8.25, kInk, Qt::AlignLeft | Qt::AlignVCenter, 1));
     return out;
 }
 
@@ -177,7 +169,7 @@ Captions harvestSummaryCaptions() {
 Captions fitToPlantationCaptions() {
     Captions out;
     out.push_back(
-        caption(120, 60, 6855, 420, "FIT TO PLANTATION ANALYSIS", 12, kHeadingInk, Qt::AlignCenter));
+        caption(120, 60, 6855, 420, nameOf(screens::trenching::Picture13), 12, kHeadingInk, Qt::AlignCenter));
     // Four rows beside the cells (tops 540 to 1440), leaving two lines below for the ranking text.
     out.push_back(caption(240, 540, 1800, 1155, "SURFACE AREA COVERED", 9.75, kInk, Qt::AlignCenter));
     const char* options[] = {"OPTION 1", "OPTION 2", "OPTION 3", "OPTION 4"};
@@ -203,8 +195,8 @@ void paintOptionPanel(QPainter& p) {
 
 Captions optionPanelCaptions() {
     Captions out;
-    out.push_back(caption(120, 0, 4680, 450, "CLICK ON OPTIONS FOR FIT TO PLANTATION", 9.75, kHeadingInk,
-                          Qt::AlignCenter));
+    out.push_back(
+        caption(120, 0, 4680, 450, nameOf(screens::trenching::Picture9), 9.75, kHeadingInk, Qt::AlignCenter));
     out.push_back(caption(kCautionNote.left() + 60, kCautionNote.top() + 30, kCautionNote.width() - 120,
                           kCautionNote.height() - 60,
                           "CAUTION ALWAYS USE OPTION IN SEQUENCE TO AVOID VARIATION IN RESULTS", 9.75,
@@ -212,9 +204,9 @@ Captions optionPanelCaptions() {
     return out;
 }
 
-Captions redesignCaptions() {
+Captions redesignCaptions(int panel) {
     Captions out;
-    out.push_back(caption(120, 0, 5400, 345, "If required to be redesigned", 9.75, kHeadingInk));
+    out.push_back(caption(120, 0, 5400, 345, nameOf(panel), 9.75, kHeadingInk));
     out.push_back(caption(120, 330, 3780, 375, "Enter Desired Surface Area to be Covered OR Cost in (Rs/ha)",
                           8.25, kInk, Qt::AlignRight | Qt::AlignVCenter));
     out.push_back(caption(120, 690, 3780, 375, "Select dimension OR cost to be redesigned", 8.25, kInk,
@@ -247,13 +239,13 @@ Captions trenchingCaptions(int panel, QSizeF) {
     case Picture4: return runoffResultCaptions();
     case Picture3: return continuousInputCaptions();
     case Picture2: return staggeredInputCaptions();
-    case Picture6:
-    case Picture5: return designResultCaptions();
+    case Picture6: return designResultCaptions({Label17, Label13, Label14, Label20, Label21, Label25});
+    case Picture5: return designResultCaptions({Label42, Label41, Label51, Label38, Label37, Label33});
     case Picture7: return harvestSummaryCaptions();
     case Picture13: return fitToPlantationCaptions();
     case Picture9: return optionPanelCaptions();
     case Picture8:
-    case Picture10: return redesignCaptions();
+    case Picture10: return redesignCaptions(panel);
     default: return {};
     }
 }
