@@ -86,7 +86,7 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
     X(Command19, button().in(Picture1).at(240, 7440, 1575, 495).says("Trapezoidal tranches").named("Continuous trapezoidal trenches").arial(9.75, true).hidden()) \
     X(Command20, button().in(Picture1).at(2520, 7440, 1575, 495).says("Trapezoidal trenches").named("Staggered trapezoidal trenches").arial(9.75, true).hidden()) \
     /* continuous input panel, its result panel and the buttons at its Submit place */                          \
-    X(Picture3, panel().at(-120, 840, 4335, 7455).named("Continuous trench specifications").hidden())                                                      \
+    X(Picture3, panel().at(-120, 840, 4335, 7455).named("Continuous trench dimensions").hidden())                                                      \
     X(Text8, TRENCHING_PANEL_FIELD(Picture3, 120, "% of runoff to be trapped").says("100"))                      \
     X(Text2, TRENCHING_PANEL_FIELD(Picture3, 540, "Width of trench (cm)"))                                       \
     X(Label129, label().in(Picture3).at(1800, 540, 700, 315).says("Top").sans(8.25, true).hidden())              \
@@ -114,7 +114,7 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
     X(Label24_1, TRENCHING_RESULT_VALUE(Picture6, 2640, "Cost (Rs/ha)"))                                                         \
     X(Command8, button().in(Picture6).at(2520, 3120, 975, 375).says("Back").sans(9.75, true))                    \
     /* staggered input panel, its result panel and the buttons at its Submit place */                           \
-    X(Picture2, panel().at(0, 840, 4215, 7455).named("Staggered trench specifications").hidden())                                                         \
+    X(Picture2, panel().at(0, 840, 4215, 7455).named("Staggered trench dimensions").hidden())                                                         \
     X(Text10, TRENCHING_PANEL_FIELD(Picture2, 120, "% of runoff to be trapped").says("100"))                     \
     X(Text16, TRENCHING_PANEL_FIELD(Picture2, 450, "Width of trench (cm)"))                                      \
     X(Label107, label().in(Picture2).at(1800, 450, 700, 315).says("Top").sans(8.25, true).hidden())              \
