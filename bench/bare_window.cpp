@@ -3,11 +3,13 @@
 // Built twice: empty (bare_window), and with one line of text (bare_window_text), which adds the
 // first use of the font system that any window showing text pays.
 
-#include "bench/first_paint.h"
+#include "ui/first_paint.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -18,7 +20,7 @@ int main(int argc, char** argv) {
     QLabel text("bare window", &window);
     text.move(20, 20);
 #endif
-    bench::exitAfterFirstPaint(&window);
+    ui::afterFirstPaint(&window, [] { std::_Exit(0); });
     window.show();
     return QApplication::exec();
 }

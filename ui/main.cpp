@@ -3,13 +3,12 @@
 
 #include "screens/framework/windows.h"
 #include "ui/app.h"
+#include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEvent>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -49,24 +48,6 @@ void answerWithoutDisplay(int argc, char** argv) {
     }
 }
 
-// Quits the run cleanly once the window has been painted and the paint has reached the screen.
-class QuitAfterFirstPaint : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool seen_ = false;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,8 +65,8 @@ int main(int argc, char** argv) {
     ui::App app;
     app.start();
     if (parser.isSet(quitAfterStartOption())) {
-        ui::WindowHost* splash = app.host(screens::WindowId::frmSplash);
-        splash->installEventFilter(new QuitAfterFirstPaint(splash));
+        // Quits cleanly once the splash has been painted and the paint has reached the screen.
+        ui::afterFirstPaint(app.host(screens::WindowId::frmSplash), [] { QCoreApplication::exit(0); });
     }
     return QApplication::exec();
 }
