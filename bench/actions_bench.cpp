@@ -11,6 +11,7 @@
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
+#include "tests/core/staggered_panel_fixture.h"
 #include "tools/trench-script/script_runner.h"
 
 #include <benchmark/benchmark.h>
@@ -86,17 +87,7 @@ void continuousDesign(benchmark::State& state) {
 BENCHMARK(continuousDesign)->Name("core::designContinuous");
 
 void staggeredDesign(benchmark::State& state) {
-    core::StaggeredInputs in;
-    in.widthCm = 45;
-    in.depthCm = 45;
-    in.plotWidthM = 100;
-    in.plotLengthM = 100;
-    in.gapM = 2;
-    in.trenchLengthM = 2;
-    in.costPerCubicM = 100;
-    in.slopePercent = 5;
-    in.soilDepthCm = 100;
-    in.runoffCm = 7.12;
+    core::StaggeredInputs in = staggered_fixture::rectangular();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(core::designStaggered(in));
