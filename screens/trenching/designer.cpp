@@ -153,14 +153,7 @@ void calculateStaggered(Action& a, const DesignerPanel& p) {
     showResultView(a, p);
 
     const core::StaggeredResult r = orRefuse(a, p, core::designStaggered(staggeredInputs(a, p)));
-    writeResults(a, p,
-                 {r.horizontalIntervalM, r.verticalIntervalM, r.trenchLengthPerPlotM, r.numberOfTrenches,
-                  r.earthworkVolumeM3, r.earthworkCostRs});
-    writeSurfaceSummary(a, p, r.slopeShown, r.surfaceAreaPercent);
-    writeDrawing(a, p, r.horizontalIntervalM, r.verticalIntervalM, r.rowsInPlot, r.drawnTopWidth);
-    // The bottom width, then gap and length: each warned about, the results stand all the same.
-    for (const core::DesignPrompt& warning : r.warnings)
-        showMessage(a, p, warning);
+    writeStaggeredDesign(a, p, r);
     writeStatus(a, r.statusLine);
     std::optional<int> action;
     if (r.advice.action)

@@ -147,4 +147,14 @@ void writeStatus(Action& a, std::string_view status) {
         continuous::showStatus(a, status);
 }
 
+void writeStaggeredDesign(Action& a, const DesignerPanel& p, const core::StaggeredResult& r) {
+    writeResults(a, p,
+                 {r.horizontalIntervalM, r.verticalIntervalM, r.trenchLengthPerPlotM, r.numberOfTrenches,
+                  r.earthworkVolumeM3, r.earthworkCostRs});
+    writeSurfaceSummary(a, p, r.slopeShown, r.surfaceAreaPercent);
+    writeDrawing(a, p, r.horizontalIntervalM, r.verticalIntervalM, r.rowsInPlot, r.drawnTopWidth);
+    for (const core::DesignPrompt& warning : r.warnings)
+        showMessage(a, p, warning);
+}
+
 } // namespace screens::trenching

@@ -77,6 +77,10 @@ void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber
 
 void writeHarvest(Action& a, const core::DisplayedNumber& runoff, const core::DisplayedNumber& water);
 
+/// A staggered design on its panel: the results, the surface summary, the drawing's values, then
+/// its warnings (the bottom width, gap and length; the results stand all the same).
+void writeStaggeredDesign(Action& a, const DesignerPanel& p, const core::StaggeredResult& r);
+
 /// REFRESH PAGE and the designer's Back come up.
 void offerWayOut(Action& a, const DesignerPanel& p);
 

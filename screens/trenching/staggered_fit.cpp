@@ -147,13 +147,7 @@ void secondCalculation(Action& a) {
     const auto r = orRefuse(
         a, kTrap, core::staggeredSecondCalculation(staggeredInputs(a, kTrap), a.text(kFitIntervalHolder)));
     const core::StaggeredResult& d = r.design;
-    writeResults(a, kTrap,
-                 {d.horizontalIntervalM, d.verticalIntervalM, d.trenchLengthPerPlotM, d.numberOfTrenches,
-                  d.earthworkVolumeM3, d.earthworkCostRs});
-    writeSurfaceSummary(a, kTrap, d.slopeShown, d.surfaceAreaPercent);
-    writeDrawing(a, kTrap, d.horizontalIntervalM, d.verticalIntervalM, d.rowsInPlot, d.drawnTopWidth);
-    for (const core::DesignPrompt& warning : d.warnings)
-        showMessage(a, kTrap, warning);
+    writeStaggeredDesign(a, kTrap, d);
     writeStatus(a, r.statusLine);
     if (r.okOffered)
         a.show({kTrapezoidOk});
