@@ -85,26 +85,28 @@ constexpr double kSecondTrenchRight = kGapRight + kDetailTrench;
 constexpr double kLowerTrenchLeft = (kGapLeft + kGapRight - kDetailTrench) / 2; // below the gap
 constexpr double kDetailThickness = 120;
 
-void paintTrenchLength(QPainter& p) {
-    const double line = kDetailUpperRow - 210;
+// A length along the upper row of the plan detail, from `left` to `right`, measured on `line` above
+// the trenches, with its caption before its cell and the unit after it.
+void measureAlongRow(QPainter& p, double left, double right, double line, const screens::Twips& cell,
+                     const QString& caption) {
     const double edge = kDetailUpperRow - kDetailThickness / 2;
-    extension(p, QPointF(kFirstTrenchLeft, edge), QPointF(kFirstTrenchLeft, line - 60));
-    extension(p, QPointF(kGapLeft, edge), QPointF(kGapLeft, line - 60));
-    dimension(p, QPointF(kFirstTrenchLeft, line), QPointF(kGapLeft, line));
-    captionBefore(p, cell::kTrenchLength, "Trench length");
-    unitAfter(p, cell::kTrenchLength, "m");
+    extension(p, QPointF(left, edge), QPointF(left, line - 60));
+    extension(p, QPointF(right, edge), QPointF(right, line - 60));
+    dimension(p, QPointF(left, line), QPointF(right, line));
+    captionBefore(p, cell, caption);
+    unitAfter(p, cell, "m");
+}
+
+void paintTrenchLength(QPainter& p) {
+    measureAlongRow(p, kFirstTrenchLeft, kGapLeft, kDetailUpperRow - 210, cell::kTrenchLength,
+                    "Trench length");
 }
 
 // The gap is measured a line higher than the trench, level with the trench length's cell, so that
 // its own cell sits clear above.
 void paintGap(QPainter& p) {
-    const double line = boxOf(cell::kTrenchLength).center().y();
-    const double edge = kDetailUpperRow - kDetailThickness / 2;
-    extension(p, QPointF(kGapLeft, edge), QPointF(kGapLeft, line - 60));
-    extension(p, QPointF(kGapRight, edge), QPointF(kGapRight, line - 60));
-    dimension(p, QPointF(kGapLeft, line), QPointF(kGapRight, line));
-    captionBefore(p, cell::kTrenchGap, "Gap between trenches");
-    unitAfter(p, cell::kTrenchGap, "m");
+    measureAlongRow(p, kGapLeft, kGapRight, boxOf(cell::kTrenchLength).center().y(), cell::kTrenchGap,
+                    "Gap between trenches");
 }
 
 void paintDetailInterval(QPainter& p) {
