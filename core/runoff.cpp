@@ -1,5 +1,6 @@
 #include "core/runoff.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_types.h"
 #include "core/numbers.h"
 
@@ -75,7 +76,7 @@ WatershedCheck checkWatershed(const WatershedTexts& t) {
     const std::optional<double> slope = num(t.slope);
     if (!slope)
         return NotANumber<WatershedField>{F::Slope};
-    if (*slope > 100)
+    if (*slope > limits::kMaxSlopePct)
         return stop("SLOPE CANNOT BE MORE THEN 100 PERCENT.", kWarningTitle, F::Slope);
 
     if (t.cn2.empty())
@@ -84,7 +85,7 @@ WatershedCheck checkWatershed(const WatershedTexts& t) {
     const std::optional<double> cn2 = num(t.cn2);
     if (!cn2)
         return NotANumber<WatershedField>{F::Cn2};
-    if (*cn2 > 100)
+    if (*cn2 > limits::kMaxCurveNumber)
         return stop("Curve Number can not be more then 100.", kSubmitInformationTitle, F::Cn2);
 
     if (t.soilDepth.empty())
@@ -92,27 +93,27 @@ WatershedCheck checkWatershed(const WatershedTexts& t) {
     const std::optional<double> soilDepth = num(t.soilDepth);
     if (!soilDepth)
         return NotANumber<WatershedField>{F::SoilDepth};
-    if (*soilDepth < 10)
+    if (*soilDepth < limits::kMinSoilDepthCm)
         return stop("VERY SHALLOW SOIL DEPTH. NOT RECOMMENDED FOR TRENCHING",
                     "SITE NOT SUITABLE FOR TRENCHING", F::SoilDepth);
 
     const std::optional<double> rowSpacing = num(t.rowSpacing);
     if (!rowSpacing)
         return NotANumber<WatershedField>{F::RowSpacing};
-    if (*rowSpacing > 20)
+    if (*rowSpacing > limits::kMaxSpacingM)
         return stop("VERY HIGH ROW TO ROW SPACING NOT RECOMMENDED WITH TRENCHING", "CHECK ROW SPACING",
                     F::RowSpacing);
-    if (*rowSpacing < 2)
+    if (*rowSpacing < limits::kMinSpacingM)
         return stop("VERY CLOSE ROW TO ROW SPACING NOT RECOMMENDED WITH TRENCHING", "CHECK ROW SPACING",
                     F::RowSpacing);
 
     const std::optional<double> plantSpacing = num(t.plantSpacing);
     if (!plantSpacing)
         return NotANumber<WatershedField>{F::PlantSpacing};
-    if (*plantSpacing > 20)
+    if (*plantSpacing > limits::kMaxSpacingM)
         return stop("VERY HIGH PLANT TO PLANT SPACING NOT RECOMMENDED WITH TRENCHING",
                     "CHECK PLANT TO PLANT SPACING", F::PlantSpacing);
-    if (*plantSpacing < 2)
+    if (*plantSpacing < limits::kMinSpacingM)
         return stop("VERY CLOSE PLANT TO PLANT SPACING NOT RECOMMENDED WITH TRENCHING",
                     "CHECK PLANT TO PLANT SPACING", F::PlantSpacing);
 

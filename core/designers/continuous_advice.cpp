@@ -1,5 +1,6 @@
 #include "core/designers/continuous_advice.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_guard.h"
 #include "core/designers/tool_texts.h"
 
@@ -11,14 +12,6 @@ using guard::aboveZero;
 using guard::asText;
 using guard::runoffAboveZero;
 using guard::shown;
-
-constexpr double kScalingIntervalLimitM = 2; // dimensions are scaled only below this interval
-constexpr double kRectangularWidthLimitCm = 60;
-constexpr double kTopWidthLimitCm = 70;
-constexpr double kWorkingWidthCm = 60; // the rectangle, and the mean of the trapezoid below
-constexpr double kWorkingTopWidthCm = 70;
-constexpr double kWorkingBottomWidthCm = 50;
-constexpr double kWorkingDepthLimitCm = 60;
 
 // The interval aimed at, named so the user knows where it comes from.
 constexpr std::string_view kTargetInterval = "target interval (from the row-to-row spacing)";
@@ -46,7 +39,7 @@ AdviceOutcome scaleDimensions(const TrenchCrossSection& trench, double targetM, 
     const double d = trench.depthCm;
     const double s = soilDepthCm;
     AdviceOutcome out;
-    if (intervalM < kScalingIntervalLimitM && s >= d) {
+    if (intervalM < limits::kScalingIntervalM && s >= d) {
         const double ratio =
             aboveZero(targetM, kTargetInterval) / aboveZero(intervalM, "horizontal interval");
         const double k = std::sqrt(ratio);
@@ -65,7 +58,7 @@ AdviceOutcome scaleDimensions(const TrenchCrossSection& trench, double targetM, 
         }
     }
     const double widthNow = out.fields.width ? out.fields.width->value : trench.widthCm;
-    const double limit = trapezoid ? kTopWidthLimitCm : kRectangularWidthLimitCm;
+    const double limit = trapezoid ? limits::kTopWidthLimitCm : limits::kRectangularWidthLimitCm;
     if (widthNow > limit)
         out.warning = Prompt<AdviceField>{kTrenchWidthTooHigh, kWarningTitle,
                                           trapezoid ? AdviceField::TopWidth : AdviceField::Width};
@@ -86,22 +79,22 @@ DisplayedNumber shareHeld(double plotWidthM, double plotLengthM, double runoffCm
 AdviceOutcome workingSizeForRunoff(const RunoffModificationInputs& in) {
     AdviceOutcome out;
     const double targetM = targetIntervalM(AdviceAction::ModifyRunoff, in.rowSpacingM);
-    const bool shallowSoil = in.soilDepthCm < kWorkingDepthLimitCm;
-    const double depthCm = shallowSoil ? in.soilDepthCm : kWorkingDepthLimitCm;
+    const bool shallowSoil = in.soilDepthCm < limits::kWorkingDepthCm;
+    const double depthCm = shallowSoil ? in.soilDepthCm : limits::kWorkingDepthCm;
     if (!shallowSoil)
-        out.fields.depth = whole(kWorkingDepthLimitCm);
+        out.fields.depth = whole(limits::kWorkingDepthCm);
     const std::optional<TrenchSection> section = designedSection(in.empty);
     if (!section)
         return out;
     if (*section == TrenchSection::Rectangular) {
-        out.fields.width = whole(kWorkingWidthCm);
+        out.fields.width = whole(limits::kWorkingWidthCm);
     } else {
-        out.fields.width = whole(kWorkingTopWidthCm);
-        out.fields.bottomWidth = whole(kWorkingBottomWidthCm);
+        out.fields.width = whole(limits::kWorkingTopWidthCm);
+        out.fields.bottomWidth = whole(limits::kWorkingBottomWidthCm);
     }
     if (shallowSoil)
         out.fields.depth = asText(in.soilDepthCm, "trench depth");
-    const double crossSectionM2 = kWorkingWidthCm * depthCm / 10000;
+    const double crossSectionM2 = limits::kWorkingWidthCm * depthCm / 10000;
     out.fields.percentage = shareHeld(in.plotWidthM, in.plotLengthM, in.runoffCm, crossSectionM2,
                                       aboveZero(targetM, kTargetInterval));
     out.statusLine = kPressCalculateStatus;

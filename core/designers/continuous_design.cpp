@@ -1,6 +1,7 @@
 #include "core/designers/continuous_design.h"
 #include "core/designers/tool_texts.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_guard.h"
 #include "core/numbers.h"
 
@@ -9,13 +10,7 @@
 namespace core {
 namespace {
 
-constexpr double kPercentageLimit = 100;
-constexpr double kIntervalLimitM = 1.98;
-constexpr double kRectangularWidthLimitCm = 60;
-constexpr double kTopWidthLimitCm = 70;
-
 constexpr std::string_view kPercentageTooHigh = "RUNOFF VALUE CANNOT EXCEED 100%";
-constexpr std::string_view kPercentageReset = "100";
 constexpr std::string_view kCostMissing =
     "You have not submitted cost of earth work. Furnish cost and proceed.";
 constexpr std::string_view kBottomWiderThanTop = "Bottom width should not be more than top width.";
@@ -108,8 +103,8 @@ double advisedWidthCm(const ContinuousDesignInputs& in) {
 }
 
 std::optional<DesignStop> percentageOverLimit(double percentage) {
-    if (percentage > kPercentageLimit)
-        return DesignStop{{kPercentageTooHigh, kWarningTitle, std::nullopt}, kPercentageReset};
+    if (percentage > limits::kWholeRunoffPct)
+        return DesignStop{{kPercentageTooHigh, kWarningTitle, std::nullopt}, limits::kWholeRunoffText};
     return std::nullopt;
 }
 
@@ -149,11 +144,11 @@ OrRefusal<DisplayedNumber> costPerHectare(double displayedCostRs, double plotWid
 
 ContinuousAdvice adviseContinuous(TrenchSection section, double displayedIntervalM, double advisedWidthCm) {
     const double widthLimit =
-        section == TrenchSection::Trapezoidal ? kTopWidthLimitCm : kRectangularWidthLimitCm;
+        section == TrenchSection::Trapezoidal ? limits::kTopWidthLimitCm : limits::kRectangularWidthLimitCm;
     const bool tooWide = advisedWidthCm > widthLimit;
-    if (displayedIntervalM < kIntervalLimitM)
+    if (displayedIntervalM < limits::kAdviceIntervalM)
         return {true, AdviceAction::ModifyTrenchDimensions, kIntervalAdvice};
-    if (displayedIntervalM > kIntervalLimitM && tooWide)
+    if (displayedIntervalM > limits::kAdviceIntervalM && tooWide)
         return {true, AdviceAction::ModifyRunoff, kWidthAdvice};
     // At exactly the limit interval a too-wide trench still opens the panel, with the width text, but
     // no action button is shown or hidden.

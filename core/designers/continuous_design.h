@@ -8,6 +8,7 @@
 // trapezoid sizes with its mean width (T + B)/2. Every later quantity follows from the interval as
 // displayed (rounded to 2 decimals) and the plot size.
 
+#include "core/design_limits.h"
 #include "core/designers/design_types.h"
 #include "core/outcome.h"
 
@@ -21,7 +22,8 @@ namespace core {
 /// The numbers one calculation reads, each parsed from its field when the calculation runs.
 struct ContinuousDesignInputs {
     TrenchSection section = TrenchSection::Rectangular;
-    double percentage = 100;  // P, % of the runoff to be trapped
+    // P, % of the runoff to be trapped
+    double percentage = limits::kWholeRunoffPct;
     double widthCm = 0;       // W, rectangular section only
     double topWidthCm = 0;    // T, trapezoidal section only
     double bottomWidthCm = 0; // B, trapezoidal section only

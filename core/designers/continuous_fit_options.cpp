@@ -1,5 +1,6 @@
 #include "core/designers/continuous_fit_options.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_guard.h"
 #include "core/designers/spacing_ladder.h"
 #include "core/numbers.h"
@@ -10,12 +11,6 @@
 namespace core {
 namespace {
 using namespace guard;
-
-constexpr double kWorkingLimitCm = 60;
-constexpr double kSquareOptionRowSpacingM = 4; // below it the square section takes no step
-constexpr double kTrapezoidTopCm = 70;
-constexpr double kTrapezoidBottomCm = 50;
-constexpr double kTrapezoidMeanCm = 60;
 
 constexpr std::string_view kOption3Lowest1Highest =
     "LOWEST SURFACE AREA COVERING OPTION IS OPTION 3. OPTION 1 HAS MAXIMUM SURFACE AREA COVERAGE, WHILE "
@@ -73,12 +68,12 @@ double heldRunoff(const FitSite& site) {
 
 RectangularFitResult option1OrStop(const FitSite& site, const RectangularTrench& trench) {
     // The depth a 60 cm wide trench needs for an interval of r/j: (P·Q/60)·r/j.
-    const double depthPerMetre = heldRunoff(site) / kWorkingLimitCm;
+    const double depthPerMetre = heldRunoff(site) / limits::kWorkingWidthCm;
     const auto steps =
         ladderOrStop(site, [&](int j) { return roundedCandidate(depthPerMetre * site.rowSpacingM / j, j); });
     const DisplayedNumber depth = steps.empty() ? asText(trench.depthCm, "trench depth")
                                                 : asText(steps.back().candidate, "trench depth");
-    const DisplayedNumber width = asText(kWorkingLimitCm, "trench width");
+    const DisplayedNumber width = asText(limits::kWorkingWidthCm, "trench width");
     RectangularFitResult r = rectangularResultStep(site, width.value, depth.value,
                                                    intervalAfter(steps, trench.displayedIntervalM));
     r.width = width;
@@ -89,10 +84,10 @@ RectangularFitResult option1OrStop(const FitSite& site, const RectangularTrench&
 }
 
 std::optional<RectangularFitResult> option2OrStop(const FitSite& site, const RectangularTrench& trench) {
-    if (site.rowSpacingM < kSquareOptionRowSpacingM)
+    if (site.rowSpacingM < limits::kSquareOptionMinRowSpacingM)
         return std::nullopt;
     const double held = heldRunoff(site);
-    const bool shallowSoil = site.soilDepthCm < kWorkingLimitCm;
+    const bool shallowSoil = site.soilDepthCm < limits::kWorkingDepthCm;
     // The side of a square section for an interval of r/j: √(P·Q·r/j), the area rounded first.
     const auto side = [&](int j) {
         const int decimals = j <= 2 || shallowSoil ? 4 : 2;
@@ -126,16 +121,18 @@ std::optional<RectangularFitResult> option2OrStop(const FitSite& site, const Rec
 
 RectangularFitResult option3OrStop(const FitSite& site, const RectangularTrench& trench,
                                    double optionOneDepthCm) {
-    const bool deepSoil = site.soilDepthCm >= kWorkingLimitCm;
-    const DisplayedNumber depth = asText(deepSoil ? kWorkingLimitCm : site.soilDepthCm, "trench depth");
+    const bool deepSoil = site.soilDepthCm >= limits::kWorkingDepthCm;
+    const DisplayedNumber depth =
+        asText(deepSoil ? limits::kWorkingDepthCm : site.soilDepthCm, "trench depth");
     const double a = aboveZero(depth.value, "soil depth", DesignField::SoilDepth);
     // The width a trench a cm deep needs for an interval of r/j: (P·Q/a)·r/j; only the interval is kept.
     const double widthPerMetre = heldRunoff(site) / a;
     const auto steps =
         ladderOrStop(site, [&](int j) { return roundedCandidate(widthPerMetre * site.rowSpacingM / j, j); });
     // OPTION 1's section at this depth: on its side (D1 wide) on deep soils, else its area kept.
-    const DisplayedNumber width = deepSoil ? asText(optionOneDepthCm, "trench width")
-                                           : asText(kWorkingLimitCm * optionOneDepthCm / a, "trench width");
+    const DisplayedNumber width =
+        deepSoil ? asText(optionOneDepthCm, "trench width")
+                 : asText(limits::kWorkingWidthCm * optionOneDepthCm / a, "trench width");
     RectangularFitResult r = rectangularResultStep(site, width.value, depth.value,
                                                    intervalAfter(steps, trench.displayedIntervalM));
     r.width = width;
@@ -150,8 +147,8 @@ RectangularFitResult option3OrStop(const FitSite& site, const RectangularTrench&
 std::vector<LadderStep> trapezoidLadderOrStop(const FitSite& site, double shallowDepthCm,
                                               std::string_view depthName) {
     const double held = heldRunoff(site);
-    const double divisor =
-        site.soilDepthCm > kWorkingLimitCm ? kWorkingLimitCm : aboveZero(shallowDepthCm, depthName);
+    const double divisor = site.soilDepthCm > limits::kWorkingDepthCm ? limits::kWorkingWidthCm
+                                                                      : aboveZero(shallowDepthCm, depthName);
     const double perMetre = held / divisor;
     return ladderOrStop(site, [&](int j) { return roundedCandidate(perMetre * site.rowSpacingM / j, j); });
 }
@@ -162,8 +159,8 @@ TrapezoidalFitResult volumeOptionOrStop(const FitSite& site, const TrapezoidalTr
     const double pl = aboveZero(site.plotLengthM, "plot length", DesignField::PlotLength);
 
     TrapezoidalFitResult r;
-    r.topWidth = asText(kTrapezoidTopCm, "top width");
-    r.bottomWidth = asText(kTrapezoidBottomCm, "bottom width");
+    r.topWidth = asText(limits::kWorkingTopWidthCm, "top width");
+    r.bottomWidth = asText(limits::kWorkingBottomWidthCm, "bottom width");
     r.horizontalInterval = intervalAfter(steps, trench.displayedIntervalM);
     const double hi = aboveZero(r.horizontalInterval.value, "horizontal interval");
     r.quantities.verticalInterval = shown(hi * (site.slopePercent / 100), 2, "vertical interval");
@@ -171,13 +168,14 @@ TrapezoidalFitResult volumeOptionOrStop(const FitSite& site, const TrapezoidalTr
     r.quantities.trenchCount = shown(pl / hi, 0, "number of trenches");
     const double length = aboveZero(r.quantities.trenchLength.value, "trench length per plot");
     // The earthwork V0 kept in a trench of mean width 60 over the new length: V0·10000/(60·L).
-    r.depth = shown(trench.displayedVolumeM3 * 10000 / (kTrapezoidMeanCm * length), 2, "trench depth");
+    r.depth = shown(trench.displayedVolumeM3 * 10000 / (limits::kWorkingWidthCm * length), 2, "trench depth");
     r.quantities.earthworkVolume =
-        shown(length * kTrapezoidMeanCm * r.depth.value / 10000, 2, "earthwork volume");
+        shown(length * limits::kWorkingWidthCm * r.depth.value / 10000, 2, "earthwork volume");
     r.quantities.earthworkCost =
         shown(r.quantities.earthworkVolume.value * site.costRsPerM3, 0, "earthwork cost");
     r.slope = text(site.slopePercent);
-    r.quantities.surfaceAreaCovered = shown(kTrapezoidMeanCm * length / (pl * pw), 2, "surface area covered");
+    r.quantities.surfaceAreaCovered =
+        shown(limits::kWorkingWidthCm * length / (pl * pw), 2, "surface area covered");
     r.harvest = orStop(harvestSummary(site.runoffCm, site.percentage, r.quantities.earthworkVolume.value));
     r.optionCell = shown(r.quantities.surfaceAreaCovered.value, 2, "surface area covered");
     return r;
@@ -227,7 +225,7 @@ TrapezoidalFitResult depthOptionOrStop(const FitSite& site, const TrapezoidalTre
 } // namespace
 
 double workingDepthCm(double soilDepthCm) {
-    return soilDepthCm >= kWorkingLimitCm ? kWorkingLimitCm : soilDepthCm;
+    return soilDepthCm >= limits::kWorkingDepthCm ? limits::kWorkingDepthCm : soilDepthCm;
 }
 
 OrRefusal<RectangularFitResult> rectangularOption1(const FitSite& site, const RectangularTrench& trench) {

@@ -8,6 +8,7 @@
 // options 1 and 3 set a 70 over 50 cm trapezoid and keep the earthwork of the design before them;
 // options 2 and 4 move to the working depth and keep the cross-section area (or the trench length).
 
+#include "core/design_limits.h"
 #include "core/designers/continuous_design.h"
 #include "core/designers/design_types.h"
 
@@ -19,9 +20,10 @@ namespace core {
 
 /// What every option reads besides the trench: the watershed page and the panel's other fields.
 struct FitSite {
-    double rowSpacingM = 0;  // r, row to row
-    double soilDepthCm = 0;  // S
-    double percentage = 100; // P
+    double rowSpacingM = 0; // r, row to row
+    double soilDepthCm = 0; // S
+    // P, % of the runoff to be trapped
+    double percentage = limits::kWholeRunoffPct;
     double runoffCm = 0;     // Q, as displayed
     double slopePercent = 0; // s
     double costRsPerM3 = 0;  // C

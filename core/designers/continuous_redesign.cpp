@@ -1,5 +1,6 @@
 #include "core/designers/continuous_redesign.h"
 
+#include "core/design_limits.h"
 #include "core/designers/continuous_design.h"
 #include "core/designers/design_guard.h"
 #include "core/designers/tool_texts.h"
@@ -13,19 +14,6 @@ namespace {
 using guard::aboveZero;
 using guard::asText;
 using guard::shown;
-
-constexpr double kFullSurfacePercent = 100;
-constexpr double kIntervalLimitM = 1.99;
-constexpr double kTopWidthLimitCm = 70;
-constexpr double kBottomWidthLimitCm = 60;
-constexpr double kWorkingWidthCm = 60;
-constexpr double kWorkingTopWidthCm = 70;
-constexpr double kWorkingBottomWidthCm = 50;
-constexpr double kWorkingDepthLimitCm = 60;
-constexpr double kRectangularCostIntervalM = 2;
-constexpr double kTrapezoidalCostIntervalM = 2.05;
-constexpr double kLowestDesiredCost = 100;
-constexpr double kOverdesignPercent = 100;
 
 constexpr std::string_view kNoDesiredValue =
     "You have not submitted the desired value. Furnish value and proceed.";
@@ -70,8 +58,8 @@ RedesignOutcome byDepth(const RedesignInputs& in) {
     const double width =
         in.section == TrenchSection::Trapezoidal ? (in.topWidthCm + in.bottomWidthCm) / 2 : in.widthCm;
     const double interval = intervalAt(in, width, depth.value);
-    const bool belowFullSurface = t < kFullSurfacePercent;
-    if (interval < kIntervalLimitM || (depth.value > in.soilDepthCm && belowFullSurface))
+    const bool belowFullSurface = t < limits::kWholeSurfacePct;
+    if (interval < limits::kRedesignIntervalM || (depth.value > in.soilDepthCm && belowFullSurface))
         return saying(kDepthAloneFails, kDepthConstraintTitle);
     RedesignOutcome out;
     if (depth.value < in.soilDepthCm && belowFullSurface) {
@@ -94,11 +82,12 @@ RedesignOutcome byDepthAndWidth(const RedesignInputs& in) {
         bottom = shown(widthFactor * in.bottomWidthCm, 2, "bottom width");
     const DisplayedNumber depth = shown(k * in.depthCm, 2, "trench depth");
     const double sizingWidth = trapezoid ? (width.value + bottom->value) / 2 : width.value;
-    if (intervalAt(in, sizingWidth, depth.value) < kIntervalLimitM)
+    if (intervalAt(in, sizingWidth, depth.value) < limits::kRedesignIntervalM)
         return saying(kIntervalFails, kHorizontalIntervalConstraintTitle);
     const bool tooDeep = depth.value > in.soilDepthCm;
-    const bool tooWide = width.value > kTopWidthLimitCm || (bottom && bottom->value > kBottomWidthLimitCm);
-    if ((tooDeep || tooWide) && t < kFullSurfacePercent)
+    const bool tooWide =
+        width.value > limits::kTopWidthLimitCm || (bottom && bottom->value > limits::kBottomWidthLimitCm);
+    if ((tooDeep || tooWide) && t < limits::kWholeSurfacePct)
         return saying(kDepthAndWidthFail, kDepthAndWidthConstraintTitle);
     RedesignOutcome out;
     out.fields.width = width;
@@ -114,23 +103,27 @@ RedesignOutcome byCost(const RedesignInputs& in) {
     if (!costRedesignFindsDesign(in.section, in.empty))
         return out;
     const bool trapezoid = in.section == TrenchSection::Trapezoidal;
-    const double depthCm = in.soilDepthCm < kWorkingDepthLimitCm ? in.soilDepthCm : kWorkingDepthLimitCm;
-    out.fields.width = *displayed(trapezoid ? kWorkingTopWidthCm : kWorkingWidthCm);
+    const double depthCm =
+        in.soilDepthCm < limits::kWorkingDepthCm ? in.soilDepthCm : limits::kWorkingDepthCm;
+    out.fields.width = *displayed(trapezoid ? limits::kWorkingTopWidthCm : limits::kWorkingWidthCm);
     if (trapezoid)
-        out.fields.bottomWidth = *displayed(kWorkingBottomWidthCm);
+        out.fields.bottomWidth = *displayed(limits::kWorkingBottomWidthCm);
     out.fields.depth = asText(depthCm, "trench depth");
 
-    const double intervalM = trapezoid ? kTrapezoidalCostIntervalM : kRectangularCostIntervalM;
-    const double limitPercent = guard::orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
-                                                                kWorkingWidthCm * depthCm / 10000, intervalM))
-                                    .value;
+    const double intervalM =
+        trapezoid ? limits::kTrapezoidalCostIntervalM : limits::kRectangularCostIntervalM;
+    const double limitPercent =
+        guard::orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
+                                        limits::kWorkingWidthCm * depthCm / 10000, intervalM))
+            .value;
     // The cost of a design is proportional to its percentage: P' = T/(cost/P) costs T.
     const double costPerPercent =
         aboveZero(in.earthworkCostRs, "earthwork cost") /
         aboveZero(in.percentage, "percentage of runoff to be trapped", DesignField::Percentage);
     const double percentage =
         guard::finite(in.desired / costPerPercent, "percentage of runoff to be trapped");
-    const bool overdesign = trapezoid ? percentage > kOverdesignPercent : percentage >= kOverdesignPercent;
+    const bool overdesign =
+        trapezoid ? percentage > limits::kWholeRunoffPct : percentage >= limits::kWholeRunoffPct;
     if (overdesign) {
         out.message = onValue(kOverdesign, kOvercostTitle);
     } else if (percentage <= limitPercent) {
@@ -170,11 +163,11 @@ RedesignCheck checkRedesign(std::string_view listText, std::string_view valueTex
 
 std::optional<RedesignOutcome> redesignEndsEarly(RedesignRequest request) {
     if (request.choice == RedesignChoice::Cost) {
-        if (request.desired > kLowestDesiredCost)
+        if (request.desired > limits::kLowestDesiredCostRsPerHa)
             return std::nullopt;
         return RedesignOutcome{};
     }
-    if (request.desired > kFullSurfacePercent)
+    if (request.desired > limits::kWholeSurfacePct)
         return saying(kSurfaceOverHundred, kSurfaceAreaConstraintTitle);
     if (!(request.desired > 0))
         return RedesignOutcome{};
@@ -184,7 +177,7 @@ std::optional<RedesignOutcome> redesignEndsEarly(RedesignRequest request) {
 double surfaceShareFactor(double desiredPercent, double coveredPercent) {
     const double t = desiredPercent;
     const double sa = coveredPercent;
-    if (t == kFullSurfacePercent)
+    if (t == limits::kWholeSurfacePct)
         return 0;
     return t > sa ? 1 - (t - sa) / t : 1 + (sa - t) / t;
 }

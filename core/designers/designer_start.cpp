@@ -1,5 +1,6 @@
 #include "core/designers/designer_start.h"
 
+#include "core/design_limits.h"
 #include "core/designers/staggered_design.h"
 #include "core/numbers.h"
 
@@ -7,11 +8,6 @@
 
 namespace core {
 namespace {
-
-constexpr double kLiftedSoilDepthCm = 60;
-constexpr double kDefaultTrenchDepthCm = 45;
-constexpr std::string_view kDefaultTrenchDepthText = "45";
-constexpr double kWidePlantSpacingM = 6;
 
 OrRefusal<DisplayedNumber> gapShown(double gapM) {
     if (const std::optional<DisplayedNumber> d = displayed(gapM))
@@ -22,19 +18,20 @@ OrRefusal<DisplayedNumber> gapShown(double gapM) {
 } // namespace
 
 std::optional<std::string_view> soilDepthLiftedOffSixty(double soilDepthCm) {
-    if (soilDepthCm == kLiftedSoilDepthCm)
-        return kSoilDepthJustAboveSixty;
+    if (soilDepthCm == limits::kWorkingDepthCm)
+        return limits::kSoilDepthJustAboveSixty;
     return std::nullopt;
 }
 
 std::optional<std::string_view> soilDepthRestoredToSixty(std::string_view soilDepthText) {
-    if (soilDepthText == kSoilDepthJustAboveSixty)
-        return kSoilDepthSixty;
+    if (soilDepthText == limits::kSoilDepthJustAboveSixty)
+        return limits::kSoilDepthSixty;
     return std::nullopt;
 }
 
 std::string startingTrenchDepthText(double soilDepthCm, std::string_view soilDepthText) {
-    return std::string(soilDepthCm > kDefaultTrenchDepthCm ? kDefaultTrenchDepthText : soilDepthText);
+    return std::string(soilDepthCm > limits::kStartTrenchDepthCm ? limits::kStartTrenchDepthText
+                                                                 : soilDepthText);
 }
 
 bool plotCopyNeedsArea(TrenchLayout layout, TrenchSection section) {
@@ -51,7 +48,7 @@ OrRefusal<DisplayedNumber> staggeredOpeningGapM(TrenchSection section, double pl
 }
 
 OrRefusal<DisplayedNumber> refreshPageGapM(double plantSpacingM) {
-    return gapShown(plantSpacingM >= kWidePlantSpacingM ? plantSpacingM / 4 : plantSpacingM / 2);
+    return gapShown(plantSpacingM >= limits::kWidePlantSpacingM ? plantSpacingM / 4 : plantSpacingM / 2);
 }
 
 } // namespace core

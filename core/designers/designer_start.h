@@ -11,19 +11,14 @@
 
 namespace core {
 
-/// The soil depth a designer writes over a soil depth of exactly 60 cm ("60.0" too), so that the
-/// fit-to-plantation options, which take no step at exactly 60, read it as just above.
-inline constexpr std::string_view kSoilDepthJustAboveSixty = "60.0000009";
-
-/// The soil depth text Back writes over kSoilDepthJustAboveSixty.
-inline constexpr std::string_view kSoilDepthSixty = "60";
-
 /// Opening a designer: the soil depth text to write instead of the field's, when the soil depth
-/// reads exactly 60; nothing otherwise.
+/// reads exactly 60 ("60.0" too): limits::kSoilDepthJustAboveSixty, so that the fit-to-plantation
+/// options, which take no step at exactly 60, read it as just above. Nothing otherwise.
 std::optional<std::string_view> soilDepthLiftedOffSixty(double soilDepthCm);
 
-/// Back from a designer: "60" when the soil depth field still holds the text the opening wrote,
-/// nothing otherwise. Compares the text, so a soil depth that is not a number does not stop Back.
+/// Back from a designer: "60" (limits::kSoilDepthSixty) when the soil depth field still holds the
+/// text the opening wrote, nothing otherwise. Compares the text, so a soil depth that is not a number
+/// does not stop Back.
 std::optional<std::string_view> soilDepthRestoredToSixty(std::string_view soilDepthText);
 
 /// The trench depth a designer starts with: "45" on soils deeper than 45 cm, else the soil depth

@@ -1,6 +1,7 @@
 #include "core/designers/plantation_fit_checks.h"
 #include "core/designers/tool_texts.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_guard.h"
 #include "core/numbers.h"
 
@@ -9,15 +10,6 @@
 namespace core {
 namespace {
 using namespace guard;
-
-constexpr double kIntervalLimitM = 1.98;
-constexpr double kRowSpacingToleranceM = 0.1;
-constexpr double kDepthToleranceCm = 0.2;
-constexpr double kWidthLimitCm = 60;
-constexpr double kTopWidthLimitCm = 70;
-constexpr double kOkWidthLimitCm = 60.2;
-constexpr double kOkTopWidthLimitCm = 70.2;
-constexpr double kOkDepthLimitCm = 60.2;
 
 constexpr std::string_view kCorrectDepthCalculate =
     "The soil depth is less then trench depth please correct trench depth and proceed.Click on calculate";
@@ -73,7 +65,7 @@ constexpr std::string_view kIntervalBelowSpacing =
 
 // An interval just short of the row spacing, within 0.1 m of it.
 bool justShortOfSpacing(double intervalM, double rowSpacingM) {
-    return intervalM > rowSpacingM - kRowSpacingToleranceM && intervalM < rowSpacingM;
+    return intervalM > rowSpacingM - limits::kRowSpacingToleranceM && intervalM < rowSpacingM;
 }
 
 // The present interval over the target one, from the sizing figure of the design before OK:
@@ -103,17 +95,17 @@ OkRescale rectangularOkOrStop(double w, double d, double p, double q, double hi,
     out.width = shown(k * w, 2, "trench width");
     const double newD = out.depth.value;
     const double newW = out.width.value;
-    if (newD <= kWidthLimitCm && newW <= kWidthLimitCm)
+    if (newD <= limits::kWorkingDepthCm && newW <= limits::kRectangularWidthLimitCm)
         out.status = kClickOnCalculate;
     if (s < newD)
         out.status = kDeeperThanSoilCalculate;
-    if (x > 1 && newW > kOkWidthLimitCm)
+    if (x > 1 && newW > limits::kOkWidthLimitCm)
         out.status = kTooWideFit;
-    if (x == 1 && newW > kOkWidthLimitCm)
+    if (x == 1 && newW > limits::kOkWidthLimitCm)
         out.status = kTooWideCalculate;
     if (justShortOfSpacing(hi, r))
         out.status = kIntervalBelowSpacing;
-    if (newD > s + kDepthToleranceCm && r <= hi)
+    if (newD > s + limits::kDepthToleranceCm && r <= hi)
         out.status = kDeeperThanSoilFit;
     return out;
 }
@@ -121,17 +113,17 @@ OkRescale rectangularOkOrStop(double w, double d, double p, double q, double hi,
 std::optional<std::string_view> trapezoidalOkStatus(double newTop, double newD, double x, double hi, double r,
                                                     double s) {
     std::optional<std::string_view> status;
-    if (newD > s + kDepthToleranceCm)
+    if (newD > s + limits::kDepthToleranceCm)
         status = kDeeperThanSoilCalculate;
     if (justShortOfSpacing(hi, r))
         return kIntervalBelowSpacing;
-    if (newD > s + kDepthToleranceCm && r <= hi)
+    if (newD > s + limits::kDepthToleranceCm && r <= hi)
         return kFitAgain;
-    if (x >= r && newTop > kOkTopWidthLimitCm)
+    if (x >= r && newTop > limits::kOkTopWidthLimitCm)
         return kTooWideFit;
-    if (x < r && newTop > kOkTopWidthLimitCm)
+    if (x < r && newTop > limits::kOkTopWidthLimitCm)
         return kTooWideCalculate;
-    if (newD <= kOkDepthLimitCm && newD <= s + kDepthToleranceCm)
+    if (newD <= limits::kOkDepthLimitCm && newD <= s + limits::kDepthToleranceCm)
         return kPressCalculateStatus;
     return status;
 }
@@ -155,13 +147,13 @@ FitCheck checkRectangularFit(double soilDepthCm, double depthCm, double widthCm,
     const bool deeperThanSoil = soilDepthCm < depthCm;
     const double hi = displayedIntervalM;
     FitCheck check{deeperThanSoil ? kCorrectDepthCalculate : std::string_view{}, false};
-    if (deeperThanSoil && hi > rowSpacingM - kRowSpacingToleranceM && hi <= rowSpacingM) {
+    if (deeperThanSoil && hi > rowSpacingM - limits::kRowSpacingToleranceM && hi <= rowSpacingM) {
         check.status = kFitAgain;
-    } else if (widthCm > kWidthLimitCm) {
+    } else if (widthCm > limits::kRectangularWidthLimitCm) {
         check.status = kTooWideClickOnOk;
         check.offerOk = true;
     }
-    if (hi < kIntervalLimitM)
+    if (hi < limits::kAdviceIntervalM)
         check.status = kIntervalConstraintClick;
     return check;
 }
@@ -171,7 +163,7 @@ FitCheck checkTrapezoidalFit(double soilDepthCm, double depthCm, double topWidth
     const bool deeperThanSoil = soilDepthCm < depthCm;
     const double hi = displayedIntervalM;
     FitCheck check{deeperThanSoil ? kCorrectDepthOk : std::string_view{}, deeperThanSoil};
-    if (topWidthCm > kTopWidthLimitCm) {
+    if (topWidthCm > limits::kTopWidthLimitCm) {
         check.status = kTooWideClickOk;
         check.offerOk = true;
     } else if (deeperThanSoil && hi == rowSpacingM) {
@@ -179,7 +171,7 @@ FitCheck checkTrapezoidalFit(double soilDepthCm, double depthCm, double topWidth
     } else if (deeperThanSoil && justShortOfSpacing(hi, rowSpacingM)) {
         check.status = kFitAgainSpaced;
     }
-    if (hi < kIntervalLimitM)
+    if (hi < limits::kAdviceIntervalM)
         check.status = kIntervalConstraintPress;
     return check;
 }

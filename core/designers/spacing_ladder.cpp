@@ -1,13 +1,12 @@
 #include "core/designers/spacing_ladder.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_guard.h"
 #include "core/numbers.h"
 
 namespace core {
 namespace {
 using namespace guard;
-
-constexpr double kWorkingLimitCm = 60;
 
 LadderStep stepAt(double rowSpacingM, int divisor, double candidate) {
     return {divisor, candidate, shown(rowSpacingM / divisor, 2, "horizontal interval")};
@@ -50,9 +49,9 @@ int highestSpacingDivisor(double rowSpacingM) {
 }
 
 std::optional<double> ladderLimitCm(double soilDepthCm) {
-    if (soilDepthCm > kWorkingLimitCm)
-        return kWorkingLimitCm;
-    if (soilDepthCm < kWorkingLimitCm)
+    if (soilDepthCm > limits::kWorkingDepthCm)
+        return limits::kWorkingDepthCm;
+    if (soilDepthCm < limits::kWorkingDepthCm)
         return soilDepthCm;
     return std::nullopt;
 }

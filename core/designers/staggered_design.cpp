@@ -1,5 +1,6 @@
 #include "core/designers/staggered_design.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_guard.h"
 
 #include "core/designers/continuous_design.h"
@@ -10,9 +11,6 @@
 
 namespace core {
 namespace {
-
-constexpr double kIntervalLimitM = 1.98;
-constexpr double kFullTrapPercent = 100;
 
 constexpr std::string_view kGapDiffersFromLength =
     "It is not advisable to have different dimensions for trench length and gap between trenches.";
@@ -34,12 +32,15 @@ constexpr double kAnySpacing = -std::numeric_limits<double>::infinity();
 constexpr GapDivisorRow kRectangularGapDivisors[] = {{12, 6}, {10, 5}, {8, 4}, {6, 3}, {kAnySpacing, 2}};
 constexpr GapDivisorRow kTrapezoidalGapDivisors[] = {{12, 6}, {6, 4}, {kAnySpacing, 2}};
 
-const StaggeredSectionRules kRectangularRules{
-    TrenchSection::Rectangular, 60, 65, kRectangularIntervalAdvice, StaggeredCountRule::PerTrenchLength,
-    kRectangularGapDivisors};
-const StaggeredSectionRules kTrapezoidalRules{
-    TrenchSection::Trapezoidal, 70, 70, kTrapezoidalIntervalAdvice, StaggeredCountRule::PerRowPitch,
-    kTrapezoidalGapDivisors};
+const StaggeredSectionRules kRectangularRules{TrenchSection::Rectangular,
+                                              limits::kRectangularWidthLimitCm,
+                                              limits::kStaggeredRectangularWidthLimitCm,
+                                              kRectangularIntervalAdvice,
+                                              StaggeredCountRule::PerTrenchLength,
+                                              kRectangularGapDivisors};
+const StaggeredSectionRules kTrapezoidalRules{TrenchSection::Trapezoidal,      limits::kTopWidthLimitCm,
+                                              limits::kTopWidthLimitCm,        kTrapezoidalIntervalAdvice,
+                                              StaggeredCountRule::PerRowPitch, kTrapezoidalGapDivisors};
 
 using namespace guard;
 
@@ -151,8 +152,8 @@ int staggeredGapDivisor(TrenchSection section, double plantSpacingM) {
 
 StaggeredStartWidths staggeredStartWidths(TrenchSection section) {
     if (section == TrenchSection::Trapezoidal)
-        return {std::nullopt, "60", "45"};
-    return {"45", std::nullopt, std::nullopt};
+        return {std::nullopt, limits::kStartTopWidthText, limits::kStartBottomWidthText};
+    return {limits::kStartWidthText, std::nullopt, std::nullopt};
 }
 
 std::optional<double> rowShareDivisor(double gapM, double trenchLengthM) {
@@ -193,14 +194,14 @@ std::string_view staggeredSoilDepthStatus(double soilDepthCm, double depthCm) {
 StaggeredAdvice adviseStaggered(TrenchSection section, double displayedIntervalM, double advisedWidthCm,
                                 double percentTrapped) {
     const StaggeredSectionRules& rules = staggeredRules(section);
-    const bool intervalTooSmall = displayedIntervalM < kIntervalLimitM;
-    const bool intervalWide = displayedIntervalM > kIntervalLimitM;
+    const bool intervalTooSmall = displayedIntervalM < limits::kAdviceIntervalM;
+    const bool intervalWide = displayedIntervalM > limits::kAdviceIntervalM;
 
     StaggeredAdvice advice;
     if (intervalTooSmall) {
         advice = {true, StaggeredAdviceAction::ModifyTrenchDimensions, rules.intervalAdvice};
     } else if (intervalWide && advisedWidthCm > rules.modifyRunoffWidthLimitCm) {
-        const StaggeredAdviceAction action = percentTrapped < kFullTrapPercent
+        const StaggeredAdviceAction action = percentTrapped < limits::kWholeRunoffPct
                                                  ? StaggeredAdviceAction::ModifyRunoffFixed
                                                  : StaggeredAdviceAction::ModifyRunoffComputed;
         advice = {true, action, kWidthAdvice};

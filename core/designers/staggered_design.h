@@ -11,6 +11,7 @@
 // (T + B)/2; the two sections differ only in the data of StaggeredSectionRules and in the count
 // of trenches.
 
+#include "core/design_limits.h"
 #include "core/designers/continuous_design.h" // the shared panel checks and harvest summary
 #include "core/designers/design_types.h"
 
@@ -26,19 +27,20 @@ namespace core {
 /// The numbers one calculation reads, each parsed from its field when the calculation runs.
 struct StaggeredInputs {
     TrenchSection section = TrenchSection::Rectangular;
-    double percentTrapped = 100; // P, % of the runoff to be trapped
-    double widthCm = 0;          // W, rectangular section only
-    double topWidthCm = 0;       // T, trapezoidal section only
-    double bottomWidthCm = 0;    // B, trapezoidal section only
-    double depthCm = 0;          // D
-    double plotWidthM = 0;       // PW, the panel's own copy
-    double plotLengthM = 0;      // PL, the panel's own copy
-    double gapM = 0;             // G, gap between trenches of a row
-    double trenchLengthM = 0;    // L, length of one trench
-    double costPerCubicM = 0;    // C, cost of earthwork in Rs/m³
-    double slopePercent = 0;     // s, land slope of the watershed page
-    double soilDepthCm = 0;      // soil depth of the watershed page
-    double runoffCm = 0;         // Q, the estimated direct runoff as displayed (2 decimals)
+    // P, % of the runoff to be trapped
+    double percentTrapped = limits::kWholeRunoffPct;
+    double widthCm = 0;       // W, rectangular section only
+    double topWidthCm = 0;    // T, trapezoidal section only
+    double bottomWidthCm = 0; // B, trapezoidal section only
+    double depthCm = 0;       // D
+    double plotWidthM = 0;    // PW, the panel's own copy
+    double plotLengthM = 0;   // PL, the panel's own copy
+    double gapM = 0;          // G, gap between trenches of a row
+    double trenchLengthM = 0; // L, length of one trench
+    double costPerCubicM = 0; // C, cost of earthwork in Rs/m³
+    double slopePercent = 0;  // s, land slope of the watershed page
+    double soilDepthCm = 0;   // soil depth of the watershed page
+    double runoffCm = 0;      // Q, the estimated direct runoff as displayed (2 decimals)
 };
 
 /// How the number of trenches is counted.

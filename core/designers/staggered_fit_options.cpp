@@ -1,5 +1,6 @@
 #include "core/designers/staggered_fit_options.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_guard.h"
 #include "core/designers/plantation_fit_checks.h"
 #include "core/numbers.h"
@@ -7,12 +8,6 @@
 namespace core {
 namespace {
 using namespace guard;
-
-constexpr double kOptionOneWidthCm = 70;
-constexpr double kOptionOneTopWidthCm = 70;
-constexpr double kOptionOneBottomWidthCm = 50;
-constexpr double kOptionOneMeanWidthCm = 60;
-constexpr double kOptionDepthLimitCm = 60;
 
 std::optional<LadderStep> lastLadderStep(double rowSpacingM, double soilDepthCm, double coefficient) {
     return orStop(staggeredFitStep(rowSpacingM, soilDepthCm, coefficient));
@@ -41,27 +36,28 @@ StaggeredOptionResult rectangleAt(StaggeredInputs in, DisplayedNumber width, Dis
 
 StaggeredOptionResult rectangularOption1(const StaggeredInputs& in, double rowSpacingM) {
     // A 70 cm wide trench along half of each row: depth = 2·P·Q·H/70.
-    const double c = 2 * in.percentTrapped * in.runoffCm / kOptionOneWidthCm;
+    const double c = 2 * in.percentTrapped * in.runoffCm / limits::kStaggeredOptionOneWidthCm;
     const std::optional<LadderStep> step = lastLadderStep(rowSpacingM, in.soilDepthCm, c);
-    return rectangleAt(in, *displayed(kOptionOneWidthCm), solvedDimension(step, in.depthCm, "trench depth"));
+    return rectangleAt(in, *displayed(limits::kStaggeredOptionOneWidthCm),
+                       solvedDimension(step, in.depthCm, "trench depth"));
 }
 
 StaggeredOptionResult trapezoidalOption1(StaggeredInputs in, double rowSpacingM, double displayedIntervalM) {
     // A trapezoid of mean width 60 along half of each row: depth = P·Q·2·H/60.
-    const double c = in.percentTrapped * in.runoffCm * 2 / kOptionOneMeanWidthCm;
+    const double c = in.percentTrapped * in.runoffCm * 2 / limits::kWorkingWidthCm;
     const std::optional<LadderStep> step = lastLadderStep(rowSpacingM, in.soilDepthCm, c);
     StaggeredOptionResult out;
-    out.width = *displayed(kOptionOneTopWidthCm);
-    out.bottomWidth = *displayed(kOptionOneBottomWidthCm);
+    out.width = *displayed(limits::kWorkingTopWidthCm);
+    out.bottomWidth = *displayed(limits::kWorkingBottomWidthCm);
     out.depth = solvedDimension(step, in.depthCm, "trench depth");
     // The fit interval stands; it is not recomputed from the new trench.
     out.horizontalIntervalM = step ? step->interval : asText(displayedIntervalM, "horizontal interval");
     in.section = TrenchSection::Trapezoidal;
-    in.topWidthCm = kOptionOneTopWidthCm;
-    in.bottomWidthCm = kOptionOneBottomWidthCm;
+    in.topWidthCm = limits::kWorkingTopWidthCm;
+    in.bottomWidthCm = limits::kWorkingBottomWidthCm;
     in.depthCm = out.depth.value;
     out.quantities =
-        orStop(staggeredQuantitiesAtInterval(in, kOptionOneMeanWidthCm, out.horizontalIntervalM.value));
+        orStop(staggeredQuantitiesAtInterval(in, limits::kWorkingWidthCm, out.horizontalIntervalM.value));
     out.harvest =
         orStop(harvestSummary(in.runoffCm, in.percentTrapped, out.quantities.earthworkVolumeM3.value));
     out.optionCell = shown(out.quantities.surfaceAreaPercent.value, 2, "surface area covered");
@@ -96,7 +92,7 @@ OrRefusal<std::optional<LadderStep>> staggeredFitStep(double rowSpacingM, double
 }
 
 double staggeredOptionDepthCm(double soilDepthCm) {
-    return soilDepthCm >= kOptionDepthLimitCm ? kOptionDepthLimitCm : soilDepthCm;
+    return soilDepthCm >= limits::kWorkingDepthCm ? limits::kWorkingDepthCm : soilDepthCm;
 }
 
 std::string_view compareStaggeredOptions(double optionOnePercent, double optionTwoPercent) {

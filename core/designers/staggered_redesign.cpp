@@ -1,5 +1,6 @@
 #include "core/designers/staggered_redesign.h"
 
+#include "core/design_limits.h"
 #include "core/designers/continuous_design.h"
 #include "core/designers/design_guard.h"
 #include "core/designers/tool_texts.h"
@@ -12,18 +13,6 @@
 namespace core {
 namespace {
 using namespace guard;
-
-constexpr double kFullSurfacePercent = 100;
-constexpr double kIntervalLimitM = 1.99;
-constexpr double kTopWidthLimitCm = 70;
-constexpr double kBottomWidthLimitCm = 60;
-constexpr double kLowestDesiredCost = 100;
-constexpr double kWorkingWidthCm = 60;
-constexpr double kWorkingTopWidthCm = 70;
-constexpr double kWorkingBottomWidthCm = 50;
-constexpr double kWorkingDepthLimitCm = 60;
-// Half of each row dug at 2 m holds what full lines hold 4 m apart.
-constexpr double kCostFullLineIntervalM = 4;
 
 RedesignOutcome saying(std::string_view text, std::string_view title) {
     RedesignOutcome out;
@@ -46,7 +35,7 @@ RedesignInputs withHalfRowWidths(RedesignInputs in) {
 }
 
 RedesignOutcome byDepth(const RedesignInputs& in) {
-    if (in.desired > kFullSurfacePercent)
+    if (in.desired > limits::kWholeSurfacePct)
         return *redesignEndsEarly({RedesignChoice::Depth, in.desired});
     checkDesiredSurface(in.desired);
     // The depth rule is the continuous one, at half the width.
@@ -54,7 +43,7 @@ RedesignOutcome byDepth(const RedesignInputs& in) {
 }
 
 RedesignOutcome byDepthAndWidth(const RedesignInputs& in) {
-    if (in.desired > kFullSurfacePercent)
+    if (in.desired > limits::kWholeSurfacePct)
         return *redesignEndsEarly({RedesignChoice::DepthAndWidth, in.desired});
     checkDesiredSurface(in.desired);
     const bool trapezoid = in.section == TrenchSection::Trapezoidal;
@@ -70,11 +59,11 @@ RedesignOutcome byDepthAndWidth(const RedesignInputs& in) {
     const double halfRowWidth = trapezoid ? (bottom->value + width.value) / 2 / 2 : width.value / 2;
     const double interval =
         orStop(continuousHorizontalInterval(halfRowWidth, depth.value, in.runoffCm, in.percentage)).value;
-    if (interval < kIntervalLimitM)
+    if (interval < limits::kRedesignIntervalM)
         return saying(kDepthAndWidthIntervalFails, kHorizontalIntervalConstraintTitle);
     const bool tooDeep = depth.value > in.soilDepthCm;
-    const bool bottomTooWide = bottom && bottom->value > kBottomWidthLimitCm;
-    const bool tooWide = in.desired < kFullSurfacePercent && width.value > kTopWidthLimitCm;
+    const bool bottomTooWide = bottom && bottom->value > limits::kBottomWidthLimitCm;
+    const bool tooWide = in.desired < limits::kWholeSurfacePct && width.value > limits::kTopWidthLimitCm;
     if (tooDeep || bottomTooWide || tooWide)
         return saying(kDepthAndWidthLimitsFail, kDepthAndWidthConstraintTitle);
     RedesignOutcome out;
@@ -90,25 +79,28 @@ void setWorkingTrench(const RedesignInputs& in, double depthCm, RedesignOutcome&
     if (!section)
         return;
     if (*section == TrenchSection::Rectangular) {
-        out.fields.width = *displayed(kWorkingWidthCm);
+        out.fields.width = *displayed(limits::kWorkingWidthCm);
     } else {
-        out.fields.width = *displayed(kWorkingTopWidthCm);
-        out.fields.bottomWidth = *displayed(kWorkingBottomWidthCm);
+        out.fields.width = *displayed(limits::kWorkingTopWidthCm);
+        out.fields.bottomWidth = *displayed(limits::kWorkingBottomWidthCm);
     }
     out.fields.depth = asText(depthCm, "trench depth");
 }
 
 RedesignOutcome byCost(const RedesignInputs& in) {
     RedesignOutcome out;
-    if (!(in.desired > kLowestDesiredCost))
+    if (!(in.desired > limits::kLowestDesiredCostRsPerHa))
         return out;
     out.firstCalculateShown = true;
-    const double depthCm = in.soilDepthCm > kWorkingDepthLimitCm ? kWorkingDepthLimitCm : in.soilDepthCm;
+    const double depthCm =
+        in.soilDepthCm > limits::kWorkingDepthCm ? limits::kWorkingDepthCm : in.soilDepthCm;
     setWorkingTrench(in, depthCm, out);
-    const double held = orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
-                                                 kWorkingWidthCm * depthCm / 10000, kCostFullLineIntervalM))
-                            .value;
-    const double attainable = std::min(held, kFullSurfacePercent);
+    const double held =
+        orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
+                                 limits::kWorkingWidthCm * depthCm / 10000, limits::kStaggeredCostIntervalM))
+            .value;
+    // No share above the whole runoff is attainable.
+    const double attainable = std::min(held, limits::kWholeRunoffPct);
     // The plot's cost is proportional to its percentage: P' = X/(cost/P) costs X.
     const double costPerPercent =
         aboveZero(in.earthworkCostRs, "earthwork cost") /

@@ -1,6 +1,7 @@
 #include "core/designers/staggered_trapezoid_fit.h"
 #include "core/designers/tool_texts.h"
 
+#include "core/design_limits.h"
 #include "core/designers/design_guard.h"
 #include "core/numbers.h"
 
@@ -10,9 +11,6 @@ namespace core {
 namespace {
 using namespace guard;
 
-constexpr double kIntervalLimitM = 1.98;
-constexpr double kTopWidthLimitCm = 70;
-constexpr double kRowSpacingToleranceM = 0.1;
 // One cm of water over a hectare: 10000 m² × 0.01 m × 1000 L/m³.
 constexpr double kLitresPerCmOnOneHectare = 100000;
 
@@ -75,11 +73,11 @@ StaggeredSecondCalculation secondCalculation(StaggeredInputs in, std::string_vie
     if (in.soilDepthCm < in.depthCm) {
         out.statusLine = kSoilTooShallowClickOk;
         out.okOffered = true;
-    } else if (in.topWidthCm > kTopWidthLimitCm) {
+    } else if (in.topWidthCm > limits::kTopWidthLimitCm) {
         out.statusLine = kTooWideClickOk;
         out.okOffered = true;
     }
-    if (out.design.horizontalIntervalM.value < kIntervalLimitM)
+    if (out.design.horizontalIntervalM.value < limits::kAdviceIntervalM)
         out.statusLine = kIntervalConstraint;
     out.optionCell = out.design.surfaceAreaPercent;
     // The holder keeps the text OPTION 2 wrote; the iteration ends when the interval reads the same.
@@ -103,11 +101,11 @@ OkRescale okRescale(double top, double bottom, double depth, double hi, double r
     out.width = scaled(top, "top width");
     out.bottomWidth = scaled(bottom, "bottom width");
     out.depth = scaled(depth, "trench depth");
-    if (r - kRowSpacingToleranceM < hi && hi < r)
+    if (r - limits::kRowSpacingToleranceM < hi && hi < r)
         out.status = kIntervalUnderSpacing;
     else if (soilDepthCm < out.depth.value && r <= hi)
         out.status = kDepthOverSoil;
-    else if (out.width.value > kTopWidthLimitCm)
+    else if (out.width.value > limits::kTopWidthLimitCm)
         out.status = kWidthOverLimit;
     else
         out.status = kClickOnCalculate;

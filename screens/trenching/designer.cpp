@@ -4,6 +4,7 @@
 // to the watershed page. The arithmetic is core's (continuous_design.h, staggered_design.h); these
 // handlers read the field texts, call it and lay out the answer.
 
+#include "core/design_limits.h"
 #include "core/designers/continuous_design.h"
 #include "core/designers/designer_start.h"
 #include "core/designers/staggered_design.h"
@@ -26,8 +27,6 @@ using namespace trenching;
 using core::TrenchLayout;
 using core::TrenchSection;
 
-constexpr std::string_view kStartPercentage = "100";
-constexpr std::string_view kStartTrenchDepthCm = "45";
 constexpr std::string_view kNoChoice = "Select";
 
 // --- entering the designer ------------------------------------------------------------------------
@@ -94,7 +93,7 @@ void applyAdvice(Action& a, bool panelShown, std::optional<int> action,
 void offerOptions(Action& a, const DesignerPanel& p) {
     a.show({Picture9});
     if (p.layout == TrenchLayout::Continuous && p.section == TrenchSection::Trapezoidal &&
-        a.num(Text24) >= 60) {
+        a.num(Text24) >= core::limits::kWorkingDepthCm) {
         a.show({Command62, Command63});
         a.hide({Command64, Command65});
         return;
@@ -209,9 +208,9 @@ void backFromDrawing(Action& a, const DesignerPanel& p) {
 // The designer's fields start over; the plot fields (and the gap and trench length) keep their
 // texts, so the next entry copies or keeps them by its own rule, and the next Submit asks for a cost.
 void resetDesignerFields(Action& a, const DesignerPanel& p) {
-    a.setText(p.fields.percentage, kStartPercentage);
+    a.setText(p.fields.percentage, core::limits::kWholeRunoffText);
     a.setText(p.fields.width, "");
-    a.setText(p.fields.depth, kStartTrenchDepthCm);
+    a.setText(p.fields.depth, core::limits::kStartTrenchDepthText);
     a.setText(p.fields.topWidth, "");
     a.setText(p.fields.bottomWidth, "");
     a.setText(p.fields.cost, "");

@@ -3,6 +3,7 @@
 // with the fit-to-plantation panel, and the OK buttons at the window's top right. The arithmetic is
 // core's (core/continuous_fit_options.h, core/plantation_fit_checks.h).
 
+#include "core/design_limits.h"
 #include "core/designers/continuous_fit_options.h"
 #include "core/designers/plantation_fit_checks.h"
 #include "core/designers/tool_texts.h"
@@ -213,7 +214,7 @@ void secondCalculationRectangular(Action& a) {
 
 // The options ranked by their surface area covered: two on soils deeper than 60 cm, four otherwise.
 void rankTrapezoidalOptions(Action& a, const core::DisplayedNumber& surfaceAreaCovered) {
-    if (a.num(Text24) > 60) {
+    if (a.num(Text24) > core::limits::kWorkingDepthCm) {
         a.setText(Label16, core::rankTwoOptions(optionCell(a, Label8), optionCell(a, Label9)));
         write(a, Label9, surfaceAreaCovered);
         a.setText(Label10, kZeroCell);

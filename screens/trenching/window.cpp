@@ -1,6 +1,7 @@
 // The design window: its frame, load step and the buttons that belong to no trench designer.
 
 #include "screens/trenching/window.h"
+#include "core/design_limits.h"
 #include "core/designers/designer_start.h"
 #include "screens/framework/windows.h"
 #include "screens/trenching/controls.h"
@@ -37,7 +38,7 @@ void load(Action& a) {
 void resetDesigner(Action& a, const DesignerPanel& p) {
     openInputPanel(a, p);
     showStartWidths(a, p);
-    a.setText(p.fields.percentage, "100");
+    a.setText(p.fields.percentage, core::limits::kWholeRunoffText);
     setStartingTrenchDepth(a, p);
     copyPlot(a, p);
     if (p.layout == core::TrenchLayout::Staggered) {

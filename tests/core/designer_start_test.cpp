@@ -1,5 +1,8 @@
 #include "core/designers/designer_start.h"
 
+#include "core/design_limits.h"
+#include "core/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +27,19 @@ TEST(DesignerStart, SoilDepthOfExactlySixtyReadsJustAbove) {
     EXPECT_EQ(soilDepthRestoredToSixty("60.0000009"), "60");
     EXPECT_EQ(soilDepthRestoredToSixty("60"), std::nullopt);
     EXPECT_EQ(soilDepthRestoredToSixty("deep"), std::nullopt);
+}
+
+// The limits that are written as texts: each text must read back as its figure, and the lifted soil
+// depth as just deeper than the working depth, or the fit options would still take no step on it.
+TEST(DesignerStart, LimitTextsReadAsTheirFigures) {
+    using namespace core::limits;
+    EXPECT_EQ(num(kWholeRunoffText), kWholeRunoffPct);
+    EXPECT_EQ(num(kStartTrenchDepthText), kStartTrenchDepthCm);
+    EXPECT_EQ(num(kSoilDepthSixty), kWorkingDepthCm);
+    const std::optional<double> lifted = num(kSoilDepthJustAboveSixty);
+    ASSERT_TRUE(lifted);
+    EXPECT_GT(*lifted, kWorkingDepthCm);
+    EXPECT_EQ(soilDepthLiftedOffSixty(kWorkingDepthCm), kSoilDepthJustAboveSixty);
 }
 
 TEST(DesignerStart, StartingTrenchDepth) {
