@@ -31,9 +31,15 @@ std::size_t at(PitField f) {
 
 PitInputs fromArray(const std::array<double, kPitFieldCount>& v) {
     using F = PitField;
-    return {v[at(F::RowSpacing)],    v[at(F::PlantSpacing)], v[at(F::SoilDepth)],
-            v[at(F::PitLength)],     v[at(F::PitWidth)],     v[at(F::PitDepth)],
-            v[at(F::EarthworkCost)], v[at(F::PlotLength)],   v[at(F::PlotWidth)]};
+    return {.rowSpacingM = v[at(F::RowSpacing)],
+            .plantSpacingM = v[at(F::PlantSpacing)],
+            .soilDepthCm = v[at(F::SoilDepth)],
+            .pitLengthCm = v[at(F::PitLength)],
+            .pitWidthCm = v[at(F::PitWidth)],
+            .pitDepthCm = v[at(F::PitDepth)],
+            .earthworkCostRsPerM3 = v[at(F::EarthworkCost)],
+            .plotLengthM = v[at(F::PlotLength)],
+            .plotWidthM = v[at(F::PlotWidth)]};
 }
 
 /// The value a label shows, read back as a number; nothing when its text would not read back as a

@@ -136,7 +136,7 @@ RunoffEstimate estimateRunoff(double rainfallMm, double slopePercent, double cn2
     if (cn3s == 0)
         return RunoffFailure::CurveNumberTooSmall; // S would divide by zero
     const double sMm = round2(retentionMm(cn3s));
-    const RunoffResult r{round2(cn3), cn2s, cn3s, sMm, 0};
+    const RunoffResult r{.cn3 = round2(cn3), .cn2s = cn2s, .cn3s = cn3s, .sMm = sMm, .runoffCm = 0};
     // The curve numbers and S depend on CN2 and the slope alone, and stay in range for every value
     // the checks pass.
     if (!(hasText(r.cn3) && hasText(r.cn2s) && hasText(r.cn3s) && hasText(r.sMm)))
@@ -145,7 +145,7 @@ RunoffEstimate estimateRunoff(double rainfallMm, double slopePercent, double cn2
     const double runoffCm = round2(directRunoffCm(rainfallMm, sMm, abstractionOf(soil)));
     if (!hasText(runoffCm))
         return rainfallMm > 0 ? RunoffFailure::RainfallTooLarge : RunoffFailure::NotComputable;
-    return RunoffResult{r.cn3, r.cn2s, r.cn3s, r.sMm, runoffCm};
+    return RunoffResult{.cn3 = r.cn3, .cn2s = r.cn2s, .cn3s = r.cn3s, .sMm = r.sMm, .runoffCm = runoffCm};
 }
 
 } // namespace core

@@ -25,8 +25,14 @@ using namespace guard;
 
 // The inputs no design can be built on, each refused naming its field, in the order of the panel.
 void checkDesignInputs(const ContinuousDesignInputs& in) {
-    checkTrenchPanel({in.section, in.percentage, in.widthCm, in.topWidthCm, in.bottomWidthCm, in.depthCm,
-                      in.plotWidthM, in.plotLengthM});
+    checkTrenchPanel({.section = in.section,
+                      .percentage = in.percentage,
+                      .widthCm = in.widthCm,
+                      .topWidthCm = in.topWidthCm,
+                      .bottomWidthCm = in.bottomWidthCm,
+                      .depthCm = in.depthCm,
+                      .plotWidthM = in.plotWidthM,
+                      .plotLengthM = in.plotLengthM});
     checkCostAndSlope(in.costRsPerM3, in.slopePercent);
 }
 

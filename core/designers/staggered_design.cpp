@@ -32,15 +32,18 @@ constexpr double kAnySpacing = -std::numeric_limits<double>::infinity();
 constexpr GapDivisorRow kRectangularGapDivisors[] = {{12, 6}, {10, 5}, {8, 4}, {6, 3}, {kAnySpacing, 2}};
 constexpr GapDivisorRow kTrapezoidalGapDivisors[] = {{12, 6}, {6, 4}, {kAnySpacing, 2}};
 
-const StaggeredSectionRules kRectangularRules{TrenchSection::Rectangular,
-                                              limits::kRectangularWidthLimitCm,
-                                              limits::kStaggeredRectangularWidthLimitCm,
-                                              kRectangularIntervalAdvice,
-                                              StaggeredCountRule::PerTrenchLength,
-                                              kRectangularGapDivisors};
-const StaggeredSectionRules kTrapezoidalRules{TrenchSection::Trapezoidal,      limits::kTopWidthLimitCm,
-                                              limits::kTopWidthLimitCm,        kTrapezoidalIntervalAdvice,
-                                              StaggeredCountRule::PerRowPitch, kTrapezoidalGapDivisors};
+const StaggeredSectionRules kRectangularRules{.section = TrenchSection::Rectangular,
+                                              .modifyRunoffWidthLimitCm = limits::kRectangularWidthLimitCm,
+                                              .widthAdviceLimitCm = limits::kStaggeredRectangularWidthLimitCm,
+                                              .intervalAdvice = kRectangularIntervalAdvice,
+                                              .countRule = StaggeredCountRule::PerTrenchLength,
+                                              .gapDivisors = kRectangularGapDivisors};
+const StaggeredSectionRules kTrapezoidalRules{.section = TrenchSection::Trapezoidal,
+                                              .modifyRunoffWidthLimitCm = limits::kTopWidthLimitCm,
+                                              .widthAdviceLimitCm = limits::kTopWidthLimitCm,
+                                              .intervalAdvice = kTrapezoidalIntervalAdvice,
+                                              .countRule = StaggeredCountRule::PerRowPitch,
+                                              .gapDivisors = kTrapezoidalGapDivisors};
 
 using namespace guard;
 
@@ -60,8 +63,14 @@ double rowShareDivisorOrStop(double gapM, double trenchLengthM, std::string_view
 
 // The inputs no design can be built on, each refused naming its field, in the order of the panel.
 void checkStaggeredInputs(const StaggeredInputs& in) {
-    checkTrenchPanel({in.section, in.percentTrapped, in.widthCm, in.topWidthCm, in.bottomWidthCm, in.depthCm,
-                      in.plotWidthM, in.plotLengthM});
+    checkTrenchPanel({.section = in.section,
+                      .percentage = in.percentTrapped,
+                      .widthCm = in.widthCm,
+                      .topWidthCm = in.topWidthCm,
+                      .bottomWidthCm = in.bottomWidthCm,
+                      .depthCm = in.depthCm,
+                      .plotWidthM = in.plotWidthM,
+                      .plotLengthM = in.plotLengthM});
     checkRowLayout(in.gapM, in.trenchLengthM);
     checkCostAndSlope(in.costPerCubicM, in.slopePercent);
 }

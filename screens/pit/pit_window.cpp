@@ -16,8 +16,16 @@ namespace {
 using namespace pit;
 
 constexpr std::array<ControlDef, Count> kControls = {{PIT_CONTROLS(SCREENS_CONTROL_ROW)}};
-const WindowDef kDef{WindowId::Form2, "Form2", "PIT ESTIMATION", 16245, 9435, Frame::Resizable, false, -1, -1,
-                     kControls};
+const WindowDef kDef{.id = WindowId::Form2,
+                     .name = "Form2",
+                     .caption = "PIT ESTIMATION",
+                     .clientWidth = 16245,
+                     .clientHeight = 9435,
+                     .frame = Frame::Resizable,
+                     .centred = false,
+                     .clientLeft = -1,
+                     .clientTop = -1,
+                     .controls = kControls};
 
 /// The field of each input, in the order of core::PitField.
 constexpr std::array<int, core::kPitFieldCount> kFields = {Text1, Text2, Text3, Text4, Text5,

@@ -72,16 +72,46 @@ constexpr array<ControlDef, operationalManual::Count> kOperational = {
 // The manual windows have no buttons: nothing answers a press there.
 void noButtons(Action&, int) {}
 
-const WindowDef kSplashDef{WindowId::frmSplash, "frmSplash", "", 14085, 9540,
-                           Frame::FixedDialog,  true,        -1, -1,    kSplash};
-const WindowDef kChoiceDef{
-    WindowId::start, "start", "Decision Support System", 14820, 9855, Frame::Resizable, false, -1, -1,
-    kChoice};
-const WindowDef kTechnicalDef{
-    WindowId::Manual, "Manual", "TRENCHING MANUAL", 11880, 8490, Frame::Resizable, false, -1, -1, kTechnical};
-const WindowDef kOperationalDef{
-    WindowId::Form1, "Form1", "OPERATIONAL MANUAL", 15120, 9735, Frame::Resizable, false, -1, -1,
-    kOperational};
+const WindowDef kSplashDef{.id = WindowId::frmSplash,
+                           .name = "frmSplash",
+                           .caption = "",
+                           .clientWidth = 14085,
+                           .clientHeight = 9540,
+                           .frame = Frame::FixedDialog,
+                           .centred = true,
+                           .clientLeft = -1,
+                           .clientTop = -1,
+                           .controls = kSplash};
+const WindowDef kChoiceDef{.id = WindowId::start,
+                           .name = "start",
+                           .caption = "Decision Support System",
+                           .clientWidth = 14820,
+                           .clientHeight = 9855,
+                           .frame = Frame::Resizable,
+                           .centred = false,
+                           .clientLeft = -1,
+                           .clientTop = -1,
+                           .controls = kChoice};
+const WindowDef kTechnicalDef{.id = WindowId::Manual,
+                              .name = "Manual",
+                              .caption = "TRENCHING MANUAL",
+                              .clientWidth = 11880,
+                              .clientHeight = 8490,
+                              .frame = Frame::Resizable,
+                              .centred = false,
+                              .clientLeft = -1,
+                              .clientTop = -1,
+                              .controls = kTechnical};
+const WindowDef kOperationalDef{.id = WindowId::Form1,
+                                .name = "Form1",
+                                .caption = "OPERATIONAL MANUAL",
+                                .clientWidth = 15120,
+                                .clientHeight = 9735,
+                                .frame = Frame::Resizable,
+                                .centred = false,
+                                .clientLeft = -1,
+                                .clientTop = -1,
+                                .controls = kOperational};
 
 } // namespace
 

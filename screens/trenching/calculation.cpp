@@ -73,15 +73,23 @@ void showTrapezoidalButtons(Action& a) {
 
 void writeDesignResults(Action& a, const core::DisplayedNumber& interval,
                         const core::ContinuousQuantities& q) {
-    writeResults(
-        a, kContinuousRectangular,
-        {interval, q.verticalInterval, q.trenchLength, q.trenchCount, q.earthworkVolume, q.earthworkCost});
+    writeResults(a, kContinuousRectangular,
+                 {.interval = interval,
+                  .verticalInterval = q.verticalInterval,
+                  .trenchLength = q.trenchLength,
+                  .count = q.trenchCount,
+                  .volume = q.earthworkVolume,
+                  .cost = q.earthworkCost});
 }
 
 void writeDesignResults(Action& a, const core::ContinuousDesignResult& r) {
     writeResults(a, kContinuousRectangular,
-                 {r.horizontalInterval, r.verticalInterval, r.trenchLength, r.trenchCount, r.earthworkVolume,
-                  r.earthworkCost});
+                 {.interval = r.horizontalInterval,
+                  .verticalInterval = r.verticalInterval,
+                  .trenchLength = r.trenchLength,
+                  .count = r.trenchCount,
+                  .volume = r.earthworkVolume,
+                  .cost = r.earthworkCost});
 }
 
 void writeSurfaceSummary(Action& a, std::string_view slope, const core::DisplayedNumber& surfaceAreaCovered) {

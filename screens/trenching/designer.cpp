@@ -115,8 +115,12 @@ void calculateContinuous(Action& a, const DesignerPanel& p) {
     const core::ContinuousDesignResult r =
         orRefuse(a, p, core::designContinuous(continuous::designInputs(a, p.section)));
     writeResults(a, p,
-                 {r.horizontalInterval, r.verticalInterval, r.trenchLength, r.trenchCount, r.earthworkVolume,
-                  r.earthworkCost});
+                 {.interval = r.horizontalInterval,
+                  .verticalInterval = r.verticalInterval,
+                  .trenchLength = r.trenchLength,
+                  .count = r.trenchCount,
+                  .volume = r.earthworkVolume,
+                  .cost = r.earthworkCost});
     writeSurfaceSummary(a, p, r.slope, r.surfaceAreaCovered);
     writeDrawing(a, p, r.horizontalInterval, r.verticalInterval, r.trenchCount);
     // A bottom wider than the top is warned about; the results stand all the same.

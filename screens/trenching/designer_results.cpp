@@ -149,8 +149,12 @@ void writeStatus(Action& a, std::string_view status) {
 
 void writeStaggeredDesign(Action& a, const DesignerPanel& p, const core::StaggeredResult& r) {
     writeResults(a, p,
-                 {r.horizontalIntervalM, r.verticalIntervalM, r.trenchLengthPerPlotM, r.numberOfTrenches,
-                  r.earthworkVolumeM3, r.earthworkCostRs});
+                 {.interval = r.horizontalIntervalM,
+                  .verticalInterval = r.verticalIntervalM,
+                  .trenchLength = r.trenchLengthPerPlotM,
+                  .count = r.numberOfTrenches,
+                  .volume = r.earthworkVolumeM3,
+                  .cost = r.earthworkCostRs});
     writeSurfaceSummary(a, p, r.slopeShown, r.surfaceAreaPercent);
     writeDrawing(a, p, r.horizontalIntervalM, r.verticalIntervalM, r.rowsInPlot, r.drawnTopWidth);
     for (const core::DesignPrompt& warning : r.warnings)

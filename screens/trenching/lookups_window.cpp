@@ -8,9 +8,15 @@ namespace screens {
 namespace {
 using namespace trenching;
 
-const StationControls kStation{Combo1, Command10, Text1, Text4, LOOKUP_STATION_LISTS_IN_STATE_ORDER};
-const CoverControls kCover{Combo2, Combo3, Combo4, Combo5, Text9};
-const SoilFinderControls kFinder{Combo6, Combo7, Combo8, Combo5};
+const StationControls kStation{.stateList = Combo1,
+                               .determine = Command10,
+                               .rainfall = Text1,
+                               .slope = Text4,
+                               .stationLists = LOOKUP_STATION_LISTS_IN_STATE_ORDER};
+const CoverControls kCover{
+    .landUse = Combo2, .treatment = Combo3, .condition = Combo4, .soilGroup = Combo5, .curveNumber = Text9};
+const SoilFinderControls kFinder{
+    .runoffPotential = Combo6, .soilType = Combo7, .infiltrationRate = Combo8, .soilGroup = Combo5};
 
 } // namespace
 

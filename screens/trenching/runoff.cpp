@@ -52,8 +52,12 @@ void publish(Action& a, const core::RunoffResult& r) {
 } // namespace
 
 void estimateRunoff(Action& a, core::SoilClass soil) {
-    const core::WatershedCheck check = core::checkWatershed(
-        {a.text(Text1), a.text(Text4), a.text(Text9), a.text(Text24), a.text(Text28), a.text(Text27)});
+    const core::WatershedCheck check = core::checkWatershed({.rainfall = a.text(Text1),
+                                                             .slope = a.text(Text4),
+                                                             .cn2 = a.text(Text9),
+                                                             .soilDepth = a.text(Text24),
+                                                             .rowSpacing = a.text(Text28),
+                                                             .plantSpacing = a.text(Text27)});
 
     const std::optional<core::WatershedNumbers> in = numbersOrStop(a, check, fieldOf);
     if (!in)

@@ -58,8 +58,12 @@ void writeOption(Action& a, const DesignerPanel& p, const core::StaggeredOptionR
     write(a, p.fields.depth, r.depth);
     const core::StaggeredQuantities& q = r.quantities;
     writeResults(a, p,
-                 {r.horizontalIntervalM, q.verticalIntervalM, q.trenchLengthPerPlotM, q.numberOfTrenches,
-                  q.earthworkVolumeM3, q.earthworkCostRs});
+                 {.interval = r.horizontalIntervalM,
+                  .verticalInterval = q.verticalIntervalM,
+                  .trenchLength = q.trenchLengthPerPlotM,
+                  .count = q.numberOfTrenches,
+                  .volume = q.earthworkVolumeM3,
+                  .cost = q.earthworkCostRs});
     writeSurfaceSummary(a, p, q.slopeShown, q.surfaceAreaPercent);
     writeDrawing(a, p, r.horizontalIntervalM, q.verticalIntervalM, q.rowsInPlot);
     if (r.harvest)

@@ -17,8 +17,16 @@ namespace {
 using namespace trenching;
 
 constexpr std::array<ControlDef, Count> kControls = {{TRENCHING_CONTROLS(SCREENS_CONTROL_ROW)}};
-const WindowDef kDef{WindowId::Trenching, "Trenching", "TRENCHING", 12735, 9405,
-                     Frame::Resizable,    false,       165,         555,   kControls};
+const WindowDef kDef{.id = WindowId::Trenching,
+                     .name = "Trenching",
+                     .caption = "TRENCHING",
+                     .clientWidth = 12735,
+                     .clientHeight = 9405,
+                     .frame = Frame::Resizable,
+                     .centred = false,
+                     .clientLeft = 165,
+                     .clientTop = 555,
+                     .controls = kControls};
 
 // What is hidden at load is hidden by the control table; the load step fills the lists in their
 // order: the state list, the curve-number and soil-group lists, the redesign lists, the station lists.

@@ -213,7 +213,12 @@ TEST(RectangularFitOptions, ThreeOptionComparison) {
 
 // --- trapezoidal ----------------------------------------------------------------------------------
 
-const TrapezoidalTrench kDefaultTrapezoid{60, 45, 45, 3.32, 711.6, 3012.05};
+const TrapezoidalTrench kDefaultTrapezoid{.topWidthCm = 60,
+                                          .bottomWidthCm = 45,
+                                          .depthCm = 45,
+                                          .displayedIntervalM = 3.32,
+                                          .displayedVolumeM3 = 711.6,
+                                          .displayedTrenchLengthM = 3012.05};
 
 TEST(TrapezoidalFitOptions, VolumeOptionKeepsTheEarthwork) {
     const struct {
@@ -250,7 +255,12 @@ TEST(TrapezoidalFitOptions, DepthOptionMovesToTheWorkingDepth) {
     } cases[] = {
         {"soil 100 after OPTION 1",
          site(100),
-         {70, 50, 47.44, 4, 711.6, 2500},
+         {.topWidthCm = 70,
+          .bottomWidthCm = 50,
+          .depthCm = 47.44,
+          .displayedIntervalM = 4,
+          .displayedVolumeM3 = 711.6,
+          .displayedTrenchLengthM = 2500},
          "55.3466666666667",
          "39.5333333333333",
          "60",
@@ -262,7 +272,12 @@ TEST(TrapezoidalFitOptions, DepthOptionMovesToTheWorkingDepth) {
          "11.86"},
         {"soil 50 after OPTION 1",
          site(50),
-         {70, 50, 31.67, 2.67, 711.69, 3745.32},
+         {.topWidthCm = 70,
+          .bottomWidthCm = 50,
+          .depthCm = 31.67,
+          .displayedIntervalM = 2.67,
+          .displayedVolumeM3 = 711.69,
+          .displayedTrenchLengthM = 3745.32},
          "44.338",
          "31.67",
          "50",
@@ -274,7 +289,12 @@ TEST(TrapezoidalFitOptions, DepthOptionMovesToTheWorkingDepth) {
          "14.23"},
         {"already at the working depth: widths stay",
          site(100),
-         {55, 40, 60, 4, 700, 2500},
+         {.topWidthCm = 55,
+          .bottomWidthCm = 40,
+          .depthCm = 60,
+          .displayedIntervalM = 4,
+          .displayedVolumeM3 = 700,
+          .displayedTrenchLengthM = 2500},
          "(unchanged)",
          "(unchanged)",
          "60",
@@ -286,7 +306,12 @@ TEST(TrapezoidalFitOptions, DepthOptionMovesToTheWorkingDepth) {
          nullptr},
         {"deeper than the working depth: widths cut by d/D",
          site(100),
-         {70, 50, 80, 4, 700, 2500},
+         {.topWidthCm = 70,
+          .bottomWidthCm = 50,
+          .depthCm = 80,
+          .displayedIntervalM = 4,
+          .displayedVolumeM3 = 700,
+          .displayedTrenchLengthM = 2500},
          "52.5",
          "37.5",
          "60",

@@ -54,9 +54,9 @@ RedesignInputs trapezoidalDefault(double desired) {
 // What a case expects: field texts ("-" for kept), the message title ("" for none), whether the
 // status line asks for Calculate.
 struct Expected {
-    const char *width, *bottom, *depth, *percentage;
-    const char* title;
-    bool clickCalculate;
+    const char *width = "-", *bottom = "-", *depth = "-", *percentage = "-";
+    const char* title = "";
+    bool clickCalculate = false;
 };
 
 void expectOutcome(const char* name, const RedesignOutcome& out, const Expected& e) {
@@ -139,16 +139,18 @@ TEST(RedesignDepth, WorkedExamplesAndConstraints) {
         RedesignInputs in;
         Expected e;
     } cases[] = {
-        {"20: depth 35.66, interval 2.25", rectangularDefault(20), {"-", "-", "35.66", "-", "", true}},
-        {"25: interval 1.8", rectangularDefault(25), {"-", "-", "-", "-", "DEPTH CONSTRAINT", false}},
-        {"100: interval 0", rectangularDefault(100), {"-", "-", "-", "-", "DEPTH CONSTRAINT", false}},
+        {"20: depth 35.66, interval 2.25",
+         rectangularDefault(20),
+         {.depth = "35.66", .clickCalculate = true}},
+        {"25: interval 1.8", rectangularDefault(25), {.title = "DEPTH CONSTRAINT"}},
+        {"100: interval 0", rectangularDefault(100), {.title = "DEPTH CONSTRAINT"}},
         {"10: depth 71.33 below a soil of 60",
          soil(rectangularDefault(10), 60),
-         {"-", "-", "-", "-", "DEPTH CONSTRAINT", false}},
-        {"20: depth right at the soil changes nothing",
-         soil(rectangularDefault(20), 35.66),
-         {"-", "-", "-", "-", "", false}},
-        {"trapezoid 20: the mean width sizes", trapezoidalDefault(20), {"-", "-", "35.57", "-", "", true}},
+         {.title = "DEPTH CONSTRAINT"}},
+        {"20: depth right at the soil changes nothing", soil(rectangularDefault(20), 35.66), {}},
+        {"trapezoid 20: the mean width sizes",
+         trapezoidalDefault(20),
+         {.depth = "35.57", .clickCalculate = true}},
     };
     for (const auto& c : cases)
         expectOutcome(c.name, outcomeOf(redesignDepth(c.in)), c.e);
@@ -169,20 +171,16 @@ TEST(RedesignDepthAndWidth, WorkedExamplesAndConstraints) {
         RedesignInputs in;
         Expected e;
     } cases[] = {
-        {"20: width 40.06, depth 35.66", rectangularDefault(20), {"40.06", "-", "35.66", "-", "", true}},
-        {"5: width 80.12, depth 142.65",
-         rectangularDefault(5),
-         {"-", "-", "-", "-", "DEPTH AND WIDTH CONSTRAINT", false}},
-        {"30: interval 1.09",
-         rectangularDefault(30),
-         {"-", "-", "-", "-", "HORIZONTAL INTERVAL CONSTRAINT", false}},
-        {"100: interval 0",
-         rectangularDefault(100),
-         {"-", "-", "-", "-", "HORIZONTAL INTERVAL CONSTRAINT", false}},
-        {"trapezoid 20", trapezoidalDefault(20), {"53.35", "40.01", "35.57", "-", "", true}},
-        {"trapezoid bottom 62.3 above 60",
-         wideBottom,
-         {"-", "-", "-", "-", "DEPTH AND WIDTH CONSTRAINT", false}},
+        {"20: width 40.06, depth 35.66",
+         rectangularDefault(20),
+         {.width = "40.06", .depth = "35.66", .clickCalculate = true}},
+        {"5: width 80.12, depth 142.65", rectangularDefault(5), {.title = "DEPTH AND WIDTH CONSTRAINT"}},
+        {"30: interval 1.09", rectangularDefault(30), {.title = "HORIZONTAL INTERVAL CONSTRAINT"}},
+        {"100: interval 0", rectangularDefault(100), {.title = "HORIZONTAL INTERVAL CONSTRAINT"}},
+        {"trapezoid 20",
+         trapezoidalDefault(20),
+         {.width = "53.35", .bottom = "40.01", .depth = "35.57", .clickCalculate = true}},
+        {"trapezoid bottom 62.3 above 60", wideBottom, {.title = "DEPTH AND WIDTH CONSTRAINT"}},
     };
     for (const auto& c : cases)
         expectOutcome(c.name, outcomeOf(redesignDepthAndWidth(c.in)), c.e);
@@ -207,29 +205,35 @@ TEST(RedesignCost, WorkingSizeThenThePercentageThatCostsTheDesiredAmount) {
         RedesignInputs in;
         Expected e;
     } cases[] = {
-        {"30000: 70.12 within 252.81", rectangularDefault(30000), {"60", "-", "60", "70.12", "", true}},
-        {"50000: overdesign", rectangularDefault(50000), {"60", "-", "60", "-", "OVERCOST ", false}},
+        {"30000: 70.12 within 252.81",
+         rectangularDefault(30000),
+         {.width = "60", .depth = "60", .percentage = "70.12", .clickCalculate = true}},
+        {"50000: overdesign",
+         rectangularDefault(50000),
+         {.width = "60", .depth = "60", .title = "OVERCOST "}},
         {"exactly 100 % is overdesign",
          withCost(rectangularDefault(50000), 50000),
-         {"60", "-", "60", "-", "OVERCOST ", false}},
+         {.width = "60", .depth = "60", .title = "OVERCOST "}},
         {"above the limit of 60 %",
          withRunoff(rectangularDefault(30000), 30),
-         {"60", "-", "60", "-", "", false}},
-        {"soil 40: depth 40", withSoil(rectangularDefault(30000), 40), {"60", "-", "40", "70.12", "", true}},
-        {"no rectangular design",
-         withEmpty(rectangularDefault(30000), {true, false, true}),
-         {"-", "-", "-", "-", "", false}},
+         {.width = "60", .depth = "60"}},
+        {"soil 40: depth 40",
+         withSoil(rectangularDefault(30000), 40),
+         {.width = "60", .depth = "40", .percentage = "70.12", .clickCalculate = true}},
+        {"no rectangular design", withEmpty(rectangularDefault(30000), {true, false, true}), {}},
         {"trapezoid 30000: 70.26 within 246.64",
          trapezoidalDefault(30000),
-         {"70", "50", "60", "70.26", "", true}},
+         {.width = "70", .bottom = "50", .depth = "60", .percentage = "70.26", .clickCalculate = true}},
         {"trapezoid at exactly 100 %",
          withCost(trapezoidalDefault(50000), 50000),
-         {"70", "50", "60", "100", "", true}},
-        {"trapezoid above 100 %", trapezoidalDefault(50000), {"70", "50", "60", "-", "OVERCOST ", false}},
-        {"trapezoid soil 50", withSoil(trapezoidalDefault(30000), 50), {"70", "50", "50", "70.26", "", true}},
-        {"no trapezoidal design",
-         withEmpty(trapezoidalDefault(30000), {false, true, true}),
-         {"-", "-", "-", "-", "", false}},
+         {.width = "70", .bottom = "50", .depth = "60", .percentage = "100", .clickCalculate = true}},
+        {"trapezoid above 100 %",
+         trapezoidalDefault(50000),
+         {.width = "70", .bottom = "50", .depth = "60", .title = "OVERCOST "}},
+        {"trapezoid soil 50",
+         withSoil(trapezoidalDefault(30000), 50),
+         {.width = "70", .bottom = "50", .depth = "50", .percentage = "70.26", .clickCalculate = true}},
+        {"no trapezoidal design", withEmpty(trapezoidalDefault(30000), {false, true, true}), {}},
     };
     for (const auto& c : cases) {
         const RedesignOutcome out = outcomeOf(redesignCost(c.in));

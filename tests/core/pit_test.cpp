@@ -7,6 +7,8 @@
 using core::checkPitInputs;
 using core::estimatePits;
 using core::kPitDepthNote;
+using core::Negative;
+using core::NotANumber;
 using core::PitCheck;
 using core::PitDivisor;
 using core::PitEstimate;
@@ -14,8 +16,6 @@ using core::PitField;
 using core::PitInputs;
 using core::PitInputTooLarge;
 using core::PitLabels;
-using core::Negative;
-using core::NotANumber;
 using core::PitNotFinite;
 using core::PitOutcome;
 using core::PitStop;
@@ -27,7 +27,15 @@ namespace {
 // The window's defaults: spacings 8 by 8, soil 100 cm, pits 60 x 60 x 60 cm at 100 Rs/m³, plot
 // 100 m by 100 m.
 PitInputs defaults() {
-    return {8, 8, 100, 60, 60, 60, 100, 100, 100};
+    return {.rowSpacingM = 8,
+            .plantSpacingM = 8,
+            .soilDepthCm = 100,
+            .pitLengthCm = 60,
+            .pitWidthCm = 60,
+            .pitDepthCm = 60,
+            .earthworkCostRsPerM3 = 100,
+            .plotLengthM = 100,
+            .plotWidthM = 100};
 }
 
 template <typename Change> PitInputs with(Change change) {
@@ -50,8 +58,14 @@ std::ostream& operator<<(std::ostream& os, const Shown& s) {
 }
 
 Shown shownOf(const PitLabels& l) {
-    return {l.totalPits,      l.volumePerPit,   l.totalVolume,    l.cost,
-            l.effectiveDepth, l.pitsPerHectare, l.costPerHectare, !l.depthNote.empty()};
+    return {.totalPits = l.totalPits,
+            .volumePerPit = l.volumePerPit,
+            .totalVolume = l.totalVolume,
+            .cost = l.cost,
+            .effectiveDepth = l.effectiveDepth,
+            .pitsPerHectare = l.pitsPerHectare,
+            .costPerHectare = l.costPerHectare,
+            .note = !l.depthNote.empty()};
 }
 
 } // namespace
@@ -64,36 +78,99 @@ TEST(PitEstimate, WorkedExamples) {
     } rows[] = {
         {"defaults: 12.5 rows and pits round to the even 12",
          defaults(),
-         {"144", "0.216", "31.1", "3110.4", "60", "144", "3110.4", false}},
+         {.totalPits = "144",
+          .volumePerPit = "0.216",
+          .totalVolume = "31.1",
+          .cost = "3110.4",
+          .effectiveDepth = "60",
+          .pitsPerHectare = "144",
+          .costPerHectare = "3110.4",
+          .note = false}},
         {"spacing 6 by 6: 100/6 rounds to 17",
          with([](PitInputs& i) { i.rowSpacingM = i.plantSpacingM = 6; }),
-         {"289", "0.216", "62.42", "6242.4", "60", "289", "6242.4", false}},
+         {.totalPits = "289",
+          .volumePerPit = "0.216",
+          .totalVolume = "62.42",
+          .cost = "6242.4",
+          .effectiveDepth = "60",
+          .pitsPerHectare = "289",
+          .costPerHectare = "6242.4",
+          .note = false}},
         {"soil 50 cm under a 60 cm pit: the soil depth is dug",
          with([](PitInputs& i) { i.soilDepthCm = 50; }),
-         {"144", "0.18", "25.92", "2592", "50", "144", "2592", true}},
+         {.totalPits = "144",
+          .volumePerPit = "0.18",
+          .totalVolume = "25.92",
+          .cost = "2592",
+          .effectiveDepth = "50",
+          .pitsPerHectare = "144",
+          .costPerHectare = "2592",
+          .note = true}},
         {"soil as deep as the pit: no note",
          with([](PitInputs& i) { i.soilDepthCm = 60; }),
-         {"144", "0.216", "31.1", "3110.4", "60", "144", "3110.4", false}},
+         {.totalPits = "144",
+          .volumePerPit = "0.216",
+          .totalVolume = "31.1",
+          .cost = "3110.4",
+          .effectiveDepth = "60",
+          .pitsPerHectare = "144",
+          .costPerHectare = "3110.4",
+          .note = false}},
         {"plot 100 m by 50 m: 6.25 pits a row",
          with([](PitInputs& i) { i.plotWidthM = 50; }),
-         {"72", "0.216", "15.55", "1555.2", "60", "144", "3110.4", false}},
+         {.totalPits = "72",
+          .volumePerPit = "0.216",
+          .totalVolume = "15.55",
+          .cost = "1555.2",
+          .effectiveDepth = "60",
+          .pitsPerHectare = "144",
+          .costPerHectare = "3110.4",
+          .note = false}},
         {"13.5 rows round up to 14",
          with([](PitInputs& i) { i.plotLengthM = 108; }),
-         {"168", "0.216", "36.29", "3628.8", "60", "156", "3360", false}},
+         {.totalPits = "168",
+          .volumePerPit = "0.216",
+          .totalVolume = "36.29",
+          .cost = "3628.8",
+          .effectiveDepth = "60",
+          .pitsPerHectare = "156",
+          .costPerHectare = "3360",
+          .note = false}},
         // 33 x 33 x 33 cm is 0.035937 m³, kept as 0.03594: the totals use the 5-decimal value.
         {"totals from the 5-decimal volume per pit",
          with([](PitInputs& i) { i.pitLengthCm = i.pitWidthCm = i.pitDepthCm = 33; }),
-         {"144", "0.036", "5.18", "517.54", "33", "144", "517.54", false}},
+         {.totalPits = "144",
+          .volumePerPit = "0.036",
+          .totalVolume = "5.18",
+          .cost = "517.54",
+          .effectiveDepth = "33",
+          .pitsPerHectare = "144",
+          .costPerHectare = "517.54",
+          .note = false}},
         // One pit costs 7.199928 Rs, shown 7.2: per hectare is 720, not 719.99.
         {"cost per hectare from the shown cost",
          with([](PitInputs& i) {
              i.plotLengthM = i.plotWidthM = 10;
              i.earthworkCostRsPerM3 = 33.333;
          }),
-         {"1", "0.216", "0.22", "7.2", "60", "100", "720", false}},
+         {.totalPits = "1",
+          .volumePerPit = "0.216",
+          .totalVolume = "0.22",
+          .cost = "7.2",
+          .effectiveDepth = "60",
+          .pitsPerHectare = "100",
+          .costPerHectare = "720",
+          .note = false}},
         {"negative sizes are not checked, only computed",
          with([](PitInputs& i) { i.plotWidthM = -100; }),
-         {"-144", "0.216", "-31.1", "-3110.4", "60", "144", "3110.4", false}},
+         {.totalPits = "-144",
+          .volumePerPit = "0.216",
+          .totalVolume = "-31.1",
+          .cost = "-3110.4",
+          .effectiveDepth = "60",
+          .pitsPerHectare = "144",
+          .costPerHectare = "3110.4",
+          .note = false}},
     };
     for (const auto& r : rows) {
         const PitOutcome out = estimatePits(r.in);
@@ -104,7 +181,15 @@ TEST(PitEstimate, WorkedExamples) {
 }
 
 TEST(PitEstimate, DrawingLabelsShowInputsToTwoDecimalsAndTheNoteText) {
-    const PitOutcome out = estimatePits({8.125, 7.555, 45.5, 60, 59.999, 60, 100, 100.004, 99.995});
+    const PitOutcome out = estimatePits({.rowSpacingM = 8.125,
+                                         .plantSpacingM = 7.555,
+                                         .soilDepthCm = 45.5,
+                                         .pitLengthCm = 60,
+                                         .pitWidthCm = 59.999,
+                                         .pitDepthCm = 60,
+                                         .earthworkCostRsPerM3 = 100,
+                                         .plotLengthM = 100.004,
+                                         .plotWidthM = 99.995});
     const PitLabels& l = std::get<PitEstimate>(out).labels;
     EXPECT_EQ(l.rowSpacing, "8.12"); // tie to the even digit
     EXPECT_EQ(l.plantSpacing, "7.56");
@@ -257,7 +342,16 @@ TEST(PitChecks, EmptinessComesBeforeNumbersAndNothingElseIsChecked) {
         Fields fields;
         PitCheck expected;
     } rows[] = {
-        {"defaults pass", Fields{}, PitInputs{8, 8, 100, 60, 60, 60, 100, 100, 100}},
+        {"defaults pass", Fields{},
+         PitInputs{.rowSpacingM = 8,
+                   .plantSpacingM = 8,
+                   .soilDepthCm = 100,
+                   .pitLengthCm = 60,
+                   .pitWidthCm = 60,
+                   .pitDepthCm = 60,
+                   .earthworkCostRsPerM3 = 100,
+                   .plotLengthM = 100,
+                   .plotWidthM = 100}},
         {"letters before an empty field: the empty one is named", fieldsWith([](Fields& f) {
              f[PitField::RowSpacing] = "abc";
              f[PitField::PlotWidth] = "";
@@ -274,7 +368,15 @@ TEST(PitChecks, EmptinessComesBeforeNumbersAndNothingElseIsChecked) {
              f[PitField::RowSpacing] = "0";
              f[PitField::SoilDepth] = "-0";
          }),
-         PitInputs{0, 8, 0, 60, 60, 60, 100, 100, 100}},
+         PitInputs{.rowSpacingM = 0,
+                   .plantSpacingM = 8,
+                   .soilDepthCm = 0,
+                   .pitLengthCm = 60,
+                   .pitWidthCm = 60,
+                   .pitDepthCm = 60,
+                   .earthworkCostRsPerM3 = 100,
+                   .plotLengthM = 100,
+                   .plotWidthM = 100}},
         {"a negative value is named", fieldsWith([](Fields& f) { f[PitField::EarthworkCost] = "-100"; }),
          Negative<PitField>{PitField::EarthworkCost}},
         {"two negative plot sides are refused although their area is positive", fieldsWith([](Fields& f) {

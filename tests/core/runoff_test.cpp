@@ -63,17 +63,24 @@ TEST(RunoffEstimate, WorkedExamples) {
         SoilClass soil;
         std::optional<RunoffResult> expected;
     } rows[] = {
-        {"default inputs, black soil", 125, 5, 58, kBlack, RunoffResult{76.95, 58, 76.95, 76.08, 7.12}},
-        {"default inputs, other soil", 125, 5, 58, kOther, RunoffResult{76.95, 58, 76.95, 76.08, 5.86}},
+        {"default inputs, black soil", 125, 5, 58, kBlack,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 7.12}},
+        {"default inputs, other soil", 125, 5, 58, kOther,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 5.86}},
         {"P 100, slope 10, CN2 70, black", 100, 10, 70, kBlack,
-         RunoffResult{85.66, 72.61, 87.31, 36.92, 6.96}},
+         RunoffResult{.cn3 = 85.66, .cn2s = 72.61, .cn3s = 87.31, .sMm = 36.92, .runoffCm = 6.96}},
         {"P 100, slope 10, CN2 70, other", 100, 10, 70, kOther,
-         RunoffResult{85.66, 72.61, 87.31, 36.92, 6.28}},
-        {"slope 100, black", 125, 100, 58, kBlack, RunoffResult{76.95, 64.32, 81.78, 56.59, 8.1}},
-        {"CN2 100, black: no retention", 125, 5, 100, kBlack, RunoffResult{100, 100, 100, 0, 12.5}},
-        {"CN2 100, other: no retention", 125, 5, 100, kOther, RunoffResult{100, 100, 100, 0, 12.5}},
-        {"rainfall below lambda S, black", 10, 5, 58, kBlack, RunoffResult{76.95, 58, 76.95, 76.08, 0.01}},
-        {"rainfall below lambda S, other", 10, 5, 58, kOther, RunoffResult{76.95, 58, 76.95, 76.08, 0.26}},
+         RunoffResult{.cn3 = 85.66, .cn2s = 72.61, .cn3s = 87.31, .sMm = 36.92, .runoffCm = 6.28}},
+        {"slope 100, black", 125, 100, 58, kBlack,
+         RunoffResult{.cn3 = 76.95, .cn2s = 64.32, .cn3s = 81.78, .sMm = 56.59, .runoffCm = 8.1}},
+        {"CN2 100, black: no retention", 125, 5, 100, kBlack,
+         RunoffResult{.cn3 = 100, .cn2s = 100, .cn3s = 100, .sMm = 0, .runoffCm = 12.5}},
+        {"CN2 100, other: no retention", 125, 5, 100, kOther,
+         RunoffResult{.cn3 = 100, .cn2s = 100, .cn3s = 100, .sMm = 0, .runoffCm = 12.5}},
+        {"rainfall below lambda S, black", 10, 5, 58, kBlack,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0.01}},
+        {"rainfall below lambda S, other", 10, 5, 58, kOther,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0.26}},
         {"CN2S rounds to 0 on steep land", 125, 100, 0.003, kBlack, std::nullopt},
         {"CN2S rounds to 0 on flat land", 125, 1, 0.006, kOther, std::nullopt},
     };
@@ -125,7 +132,14 @@ namespace {
 struct Texts {
     std::string rainfall = "125", slope = "5", cn2 = "58", soilDepth = "100", rowSpacing = "8",
                 plantSpacing = "8";
-    WatershedTexts view() const { return {rainfall, slope, cn2, soilDepth, rowSpacing, plantSpacing}; }
+    WatershedTexts view() const {
+        return {.rainfall = rainfall,
+                .slope = slope,
+                .cn2 = cn2,
+                .soilDepth = soilDepth,
+                .rowSpacing = rowSpacing,
+                .plantSpacing = plantSpacing};
+    }
 };
 
 Texts with(void (*change)(Texts&)) {

@@ -45,8 +45,16 @@ constexpr std::array<ControlDef, ControlCount> kControls = {{
     withIdent(button(), "WritesThenRefusesNotANumber"),
     withIdent(button(), "ClosesItselfOpensFaultyWindow"),
 }};
-const WindowDef kTestDef{WindowId::frmSplash, "frmSplash", "TEST", 1000, 1000,
-                         Frame::Resizable,    false,       -1,     -1,   kControls};
+const WindowDef kTestDef{.id = WindowId::frmSplash,
+                         .name = "frmSplash",
+                         .caption = "TEST",
+                         .clientWidth = 1000,
+                         .clientHeight = 1000,
+                         .frame = Frame::Resizable,
+                         .centred = false,
+                         .clientLeft = -1,
+                         .clientTop = -1,
+                         .controls = kControls};
 
 void press(Action& a, int control) {
     a.setText(Status, "changed"); // every press writes first, so an undone press shows

@@ -174,8 +174,13 @@ class CaptionFitTest : public QObject {
         QFETCH(int, maxLines);
         QFETCH(QStringList, lines);
         QFETCH(bool, smaller);
-        const ui::Caption c{QRectF(0, 0, width, height),      text,      8.25,    true,
-                            Qt::AlignLeft | Qt::AlignVCenter, Qt::black, maxLines};
+        const ui::Caption c{.box = QRectF(0, 0, width, height),
+                            .text = text,
+                            .points = 8.25,
+                            .bold = true,
+                            .align = Qt::AlignLeft | Qt::AlignVCenter,
+                            .ink = Qt::black,
+                            .maxLines = maxLines};
         const ui::CaptionLayout l = ui::layoutCaption(c);
         QVERIFY(l.fits);
         QCOMPARE(l.lines, lines);
@@ -183,7 +188,13 @@ class CaptionFitTest : public QObject {
     }
 
     void aWordWiderThanTheBoxAtTheSmallestSizeIsReportedAsNotFitting() {
-        const ui::Caption c{QRectF(0, 0, 600, 400), "ABSTRACTION", 8.25, true, Qt::AlignLeft, Qt::black, 0};
+        const ui::Caption c{.box = QRectF(0, 0, 600, 400),
+                            .text = "ABSTRACTION",
+                            .points = 8.25,
+                            .bold = true,
+                            .align = Qt::AlignLeft,
+                            .ink = Qt::black,
+                            .maxLines = 0};
         QVERIFY(!ui::layoutCaption(c).fits);
     }
 

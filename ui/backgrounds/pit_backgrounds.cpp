@@ -16,7 +16,8 @@ const QColor kPlant(0x2E, 0x7D, 0x32);
 
 Caption caption(QRectF box, const QString& text, const QColor& ink, double points = 8.25,
                 int align = Qt::AlignLeft | Qt::AlignVCenter) {
-    return Caption{box, text, points, true, align, ink, 0};
+    return Caption{
+        .box = box, .text = text, .points = points, .bold = true, .align = align, .ink = ink, .maxLines = 0};
 }
 
 // A field's caption is the name the window's table gives the field, so screen readers say what the

@@ -21,7 +21,13 @@ const QColor kCautionPaper(0xFF, 0xF6, 0xCC);
 Caption caption(double left, double top, double width, double height, const QString& text,
                 double points = 8.25, const QColor& ink = kInk, int align = Qt::AlignLeft | Qt::AlignVCenter,
                 int maxLines = 0) {
-    return Caption{QRectF(left, top, width, height), text, points, true, align, ink, maxLines};
+    return Caption{.box = QRectF(left, top, width, height),
+                   .text = text,
+                   .points = points,
+                   .bold = true,
+                   .align = align,
+                   .ink = ink,
+                   .maxLines = maxLines};
 }
 
 // A caption that names a control (a field, a list, a value label, a panel) is the name the window's
