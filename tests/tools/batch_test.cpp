@@ -2,6 +2,7 @@
 // same inputs and presses, and a file it cannot read must be refused with its line and reason.
 
 #include "tools/trench-batch/batch_runner.h"
+#include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/plot_designer.h"
 #include "tools/trench-batch/progress_bar.h"
 
@@ -12,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -483,6 +486,88 @@ TEST(BatchDesigner, TheTemplateRowDesignsTheDefaultPlot) {
         std::string::npos)
         << templ.str();
     EXPECT_NE(out.str().find(",2.84,"), std::string::npos) << out.str();
+}
+
+// --- the column table --------------------------------------------------------------------------------
+
+TEST(BatchColumns, TheHelpListsTheInputColumnsWithTheWordsOfEachChoice) {
+    EXPECT_EQ(
+        inputColumnsHelp(96),
+        "Input columns, by header name in any order: plot, rainfall_mm, slope_pct, cn2, soil_depth_cm,\n"
+        "plot_width_m, plot_length_m, row_spacing_m, plant_spacing_m, soil (black|other),\n"
+        "layout (continuous|staggered), section (rectangular|trapezoidal), percent_trapped, width_cm,\n"
+        "top_width_cm, bottom_width_cm, depth_cm, cost_rs_per_m3, gap_m, trench_length_m.");
+    // Narrower, every line keeps within the width (no entry and not the lead-in is that long) and no
+    // entry is lost.
+    for (const std::size_t width : {50u, 60u, 93u}) {
+        const std::string help = inputColumnsHelp(width);
+        std::istringstream lines(help);
+        std::string line, joined;
+        while (std::getline(lines, line)) {
+            EXPECT_LE(line.size(), width) << line;
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        std::string flat = inputColumnsHelp(1000);
+        EXPECT_EQ(joined, flat) << "width " << width;
+    }
+}
+
+// The rows of the chapter's table under `heading`, each as its cells, markup and entities undone.
+std::vector<std::vector<std::string>> chapterTable(const std::string& chapter, const std::string& heading) {
+    const std::size_t start = chapter.find("<h2>" + heading + "</h2>");
+    const std::size_t end = chapter.find("</table>", start);
+    if (start == std::string::npos || end == std::string::npos)
+        throw std::runtime_error("the chapter has no table under " + heading);
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(chapter.substr(start, end - start));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("<tr><td>"))
+            continue; // the heading row has <th> cells
+        std::vector<std::string> cells;
+        for (std::size_t at = 0; (at = line.find("<td>", at)) != std::string::npos;) {
+            at += 4;
+            std::string cell = line.substr(at, line.find("</td>", at) - at);
+            for (const auto& [entity, text] :
+                 {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+                for (std::size_t e; (e = cell.find(entity)) != std::string::npos;)
+                    cell.replace(e, std::string_view(entity).size(), text);
+            cells.push_back(cell);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The operational manual's chapter names the columns as the table does, in its order, with the
+// input columns' meanings to the letter; an output row may group several columns.
+TEST(BatchColumns, TheManualsTablesAreTheColumnTable) {
+    std::ifstream file(TRENCH_BATCH_CHAPTER);
+    ASSERT_TRUE(file) << TRENCH_BATCH_CHAPTER;
+    const std::string chapter{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+
+    const auto inputs = chapterTable(chapter, "The input columns");
+    ASSERT_EQ(inputs.size(), kInputColumns.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        ASSERT_GE(inputs[i].size(), 2u);
+        EXPECT_EQ(inputs[i][0], kInputColumns[i]->name);
+        EXPECT_EQ(inputs[i][1], kInputColumns[i]->meaning) << inputs[i][0];
+    }
+
+    std::vector<std::string> outputNames;
+    for (const auto& row : chapterTable(chapter, "The output columns")) {
+        ASSERT_GE(row.size(), 2u);
+        std::vector<std::string> names;
+        for (std::size_t at = 0, comma; at <= row[0].size(); at = comma + 2) {
+            comma = std::min(row[0].find(", ", at), row[0].size());
+            names.push_back(row[0].substr(at, comma - at));
+        }
+        const Column& first = *kOutputColumns[std::min(outputNames.size(), kOutputColumns.size() - 1)];
+        if (names.size() == 1 && first.direction == Direction::Output) {
+            EXPECT_EQ(row[1], first.meaning) << names[0];
+        }
+        outputNames.insert(outputNames.end(), names.begin(), names.end());
+    }
+    EXPECT_EQ(outputNames, std::vector<std::string>(kOutputColumnNames.begin(), kOutputColumnNames.end()));
 }
 
 // --- many plots, several threads -------------------------------------------------------------------

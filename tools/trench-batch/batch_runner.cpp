@@ -51,13 +51,6 @@ template <class Cells> void appendCsvRow(std::string& out, const Cells& cells) {
     out += '\n';
 }
 
-std::vector<std::string> outputHeader() {
-    std::vector<std::string> names{"plot"};
-    names.insert(names.end(), kFigureNames.begin(), kFigureNames.end());
-    names.insert(names.end(), {"advice", "warnings", "error"});
-    return names;
-}
-
 // --- what is wrong with a header, said so that its writer sees how to mend it --------------------------
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
@@ -188,24 +181,22 @@ struct Chunk {
 // Writes the rows of designed plots into a chunk's output, in the chosen format.
 class RowWriter {
   public:
-    explicit RowWriter(OutputFormat format) : format_(format), names_(outputHeader()) {
+    explicit RowWriter(OutputFormat format)
+        : format_(format), names_(kOutputColumnNames.begin(), kOutputColumnNames.end()) {
         for (const auto& name : names_)
             jsonRow_[name] = "";
     }
 
     void write(const std::string& plot, const PlotResult& r, std::string& out) {
-        cells_.clear();
-        cells_.push_back(plot);
-        cells_.insert(cells_.end(), r.figures.begin(), r.figures.end());
         warnings_.clear();
         for (const auto& w : r.warnings) {
             if (!warnings_.empty())
                 warnings_ += kMessageSeparator;
             warnings_ += w;
         }
-        cells_.push_back(r.advice);
-        cells_.push_back(warnings_);
-        cells_.push_back(r.error);
+        cells_.clear();
+        for (const Column* c : kOutputColumns)
+            cells_.push_back(cellOf(*c, plot, r));
         if (format_ == OutputFormat::Csv)
             return appendCsvRow(out, cells_);
         for (std::size_t i = 0; i < names_.size(); ++i)
@@ -215,8 +206,21 @@ class RowWriter {
     }
 
   private:
+    std::string_view cellOf(const Column& c, const std::string& plot, const PlotResult& r) const {
+        switch (c.role) {
+        case Role::Name: return plot;
+        case Role::Shown: return r[*c.figure];
+        case Role::Advice: return r.advice;
+        case Role::Warnings: return warnings_;
+        case Role::Error: return r.error;
+        case Role::Typed:
+        case Role::Chosen: break;
+        }
+        return {}; // an input column is never written
+    }
+
     OutputFormat format_;
-    std::vector<std::string> names_;
+    std::vector<std::string> names_; // the output columns' names, as the JSON keys
     std::vector<std::string_view> cells_;
     std::string warnings_;
     Json jsonRow_ = Json::object();
@@ -409,7 +413,7 @@ class Batch {
         columns_ = std::move(columns);
         if (options_.format == OutputFormat::Csv) {
             std::string header;
-            appendCsvRow(header, outputHeader());
+            appendCsvRow(header, kOutputColumnNames);
             out_ << header;
         }
     }

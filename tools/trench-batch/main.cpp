@@ -2,6 +2,7 @@
 // (or of standard input) as the design window would, one result row a plot.
 
 #include "tools/trench-batch/batch_runner.h"
+#include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/progress_bar.h"
 
 #include <QCommandLineParser>
@@ -11,10 +12,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -26,17 +29,17 @@ struct Arguments {
     bool quiet = false;
 };
 
+// The help's lines of columns are broken before they pass this width.
+constexpr std::size_t kHelpLineWidth = 96;
+
 Arguments parseArguments(const QCoreApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Designs contour trenches for every plot of a CSV file, as the design window would.\n"
-        "Input columns, by header name in any order: plot, rainfall_mm, slope_pct, cn2, soil_depth_cm,\n"
-        "plot_width_m, plot_length_m, row_spacing_m, plant_spacing_m, soil (black|other),\n"
-        "layout (continuous|staggered), section (rectangular|trapezoidal), percent_trapped, width_cm,\n"
-        "top_width_cm, bottom_width_cm, depth_cm, cost_rs_per_m3, gap_m, trench_length_m.\n"
-        "A column left out or a cell left empty keeps the window's own text; a cell of a field the\n"
+    parser.setApplicationDescription(QString::fromStdString(
+        "Designs contour trenches for every plot of a CSV file, as the design window would.\n" +
+        tools::batch::inputColumnsHelp(kHelpLineWidth) +
+        "\nA column left out or a cell left empty keeps the window's own text; a cell of a field the\n"
         "chosen trench does not show is not used.\n"
-        "Exit status: 0 every plot designed, 1 some plot failed, 2 the file cannot be read.");
+        "Exit status: 0 every plot designed, 1 some plot failed, 2 the file cannot be read."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("FILE", "The CSV file of plots; standard input when left out.", "[FILE]");

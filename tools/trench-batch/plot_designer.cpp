@@ -4,7 +4,7 @@
 #include "screens/trenching/controls.h"
 #include "screens/trenching/designer_panel.h"
 
-#include <span>
+#include <cstddef>
 #include <utility>
 
 namespace tools::batch {
@@ -16,30 +16,23 @@ using screens::WindowId;
 using screens::WindowState;
 namespace tr = screens::trenching;
 
-struct FieldOfColumn {
-    InputColumn column;
-    int control;
-};
+// The field a typed column goes to: on the watershed page, or on the chosen trench's panel (none when
+// the panel has no such field, as the continuous panel has no gap).
+int fieldOf(const Column& c, const tr::DesignerPanel& p) {
+    return c.panelField ? p.fields.*c.panelField : c.control;
+}
 
-constexpr FieldOfColumn kWatershedFields[] = {
-    {InputColumn::RainfallMm, tr::Text1},   {InputColumn::SlopePct, tr::Text4},
-    {InputColumn::Cn2, tr::Text9},          {InputColumn::SoilDepthCm, tr::Text24},
-    {InputColumn::PlotWidthM, tr::Text25},  {InputColumn::PlotLengthM, tr::Text26},
-    {InputColumn::RowSpacingM, tr::Text28}, {InputColumn::PlantSpacingM, tr::Text27},
-};
+// The label a figure is read from: on the watershed page, or on the chosen trench's result panel.
+int labelOf(const Column& c, const tr::DesignerPanel& p) {
+    return c.panelResult ? p.results.*c.panelResult : c.control;
+}
 
-constexpr int kPanelFieldCount = 8;
-std::array<FieldOfColumn, kPanelFieldCount> panelFields(const tr::DesignerPanel& p) {
-    return {{
-        {InputColumn::PercentTrapped, p.fields.percentage},
-        {InputColumn::WidthCm, p.fields.width},
-        {InputColumn::TopWidthCm, p.fields.topWidth},
-        {InputColumn::BottomWidthCm, p.fields.bottomWidth},
-        {InputColumn::DepthCm, p.fields.depth},
-        {InputColumn::CostRsPerM3, p.fields.cost},
-        {InputColumn::GapM, p.fields.gap},
-        {InputColumn::TrenchLengthM, p.fields.trenchLength},
-    }};
+// The typed columns of the watershed page, and those of a trench's panel.
+constexpr bool onWatershedPage(const Column& c) {
+    return c.role == Role::Typed && !c.panelField;
+}
+constexpr bool onTrenchPanel(const Column& c) {
+    return c.role == Role::Typed && c.panelField;
 }
 
 struct Variant {
@@ -48,22 +41,23 @@ struct Variant {
 };
 
 // A choice cell: empty or left out takes the first choice, the window's own first button.
-std::optional<int> choiceOf(const std::optional<std::string>& cell, std::string_view first,
-                            std::string_view second) {
+std::optional<int> choiceOf(const PlotInputs& inputs, InputColumn column) {
+    const std::optional<std::string>& cell = inputs[column];
     if (!cell)
         return 0;
+    const Choice& choice = columnOf(column).choice;
     const std::string value = trimmed(*cell);
-    if (value == first)
+    if (value == choice.first)
         return 0;
-    if (value == second)
+    if (value == choice.second)
         return 1;
     return std::nullopt;
 }
 
-std::string badChoice(std::string_view column, const std::string& value, std::string_view first,
-                      std::string_view second) {
-    return std::string(column) + " \"" + value + "\" is neither " + std::string(first) + " nor " +
-           std::string(second);
+std::string badChoice(const PlotInputs& inputs, InputColumn column) {
+    const Column& c = columnOf(column);
+    return std::string(c.name) + " \"" + *inputs[column] + "\" is neither " + std::string(c.choice.first) +
+           " nor " + std::string(c.choice.second);
 }
 
 void appendJoined(std::string& all, std::string_view text) {
@@ -173,11 +167,17 @@ template <class Window> class PlotRun {
 
     bool ok() const { return !result_.failed() && !stopped_; }
 
-    // Types the cells of the given fields that are on screen; a field the design hides is not typed.
-    void typeFields(const PlotInputs& inputs, std::span<const FieldOfColumn> fields) {
-        for (const auto& f : fields)
-            if (f.control != tr::kNoControl && inputs[f.column] && window_.state().onScreen(f.control))
-                window_.type(f.control, *inputs[f.column]);
+    // Types the cells of the typed columns `where` keeps, into their fields that are on screen; a
+    // field the design hides is not typed.
+    void typeFields(const PlotInputs& inputs, const tr::DesignerPanel& p, bool (*where)(const Column&)) {
+        for (const Column* c : kInputColumns) {
+            if (!where(*c))
+                continue;
+            const int field = fieldOf(*c, p);
+            const std::optional<std::string>& cell = inputs[*c->input];
+            if (field != tr::kNoControl && cell && window_.state().onScreen(field))
+                window_.type(field, *cell);
+        }
     }
 
     // A press that must bring up `next`: its messages are warnings when it does, the plot's error
@@ -213,15 +213,11 @@ template <class Window> class PlotRun {
 
 template <class Window>
 void readFigures(const PlotRun<Window>& run, const tr::DesignerPanel& p, PlotResult& r) {
-    const tr::ResultLabels& l = p.results;
-    const int labels[kFigureCount] = {
-        tr::Label57,        tr::Label59,    tr::Label61, tr::Label63, tr::Label11, l.horizontalInterval,
-        l.verticalInterval, l.trenchLength, l.count,     l.volume,    l.cost,      l.costPerHectare,
-        tr::Label54,        tr::Label12,    tr::Label18};
-    for (int i = 0; i < kFigureCount; ++i)
-        r.figures[i] = run.textOf(labels[i]);
+    for (const Column* c : kFigureColumns)
+        r.figures[static_cast<std::size_t>(*c->figure)] = run.textOf(labelOf(*c, p));
+    // The advice label is read only while its panel is open: a closed panel's text is stale.
     if (run.onScreen(tr::Picture20))
-        r.advice = run.textOf(tr::Label65);
+        r.advice = run.textOf(columnWith(Role::Advice).control);
 }
 
 struct Choices {
@@ -232,15 +228,15 @@ struct Choices {
 
 // The plot's soil, layout and section, or its error.
 std::optional<Choices> choicesOf(const PlotInputs& inputs, PlotResult& result) {
-    const auto soil = choiceOf(inputs[InputColumn::Soil], "black", "other");
-    const auto layout = choiceOf(inputs[InputColumn::Layout], "continuous", "staggered");
-    const auto section = choiceOf(inputs[InputColumn::Section], "rectangular", "trapezoidal");
+    const auto soil = choiceOf(inputs, InputColumn::Soil);
+    const auto layout = choiceOf(inputs, InputColumn::Layout);
+    const auto section = choiceOf(inputs, InputColumn::Section);
     if (!soil)
-        result.error = badChoice("soil", *inputs[InputColumn::Soil], "black", "other");
+        result.error = badChoice(inputs, InputColumn::Soil);
     else if (!layout)
-        result.error = badChoice("layout", *inputs[InputColumn::Layout], "continuous", "staggered");
+        result.error = badChoice(inputs, InputColumn::Layout);
     else if (!section)
-        result.error = badChoice("section", *inputs[InputColumn::Section], "rectangular", "trapezoidal");
+        result.error = badChoice(inputs, InputColumn::Section);
     if (result.failed())
         return std::nullopt;
     return Choices{*soil, *layout, *section};
@@ -261,11 +257,11 @@ bool runPlot(Window& window, const PlotInputs& inputs, const Choices& c, PlotRes
     const Variant& v = variantOf(c);
     const tr::DesignerPanel& p = v.panel;
     PlotRun<Window> run(window, result);
-    run.typeFields(inputs, kWatershedFields);
+    run.typeFields(inputs, p, onWatershedPage);
     run.press(c.soil == 0 ? tr::Command2 : tr::Command3, v.trenchButton, "the soil button");
     run.press(v.trenchButton, p.submit, "the trench button");
     if (run.ok())
-        run.typeFields(inputs, panelFields(p));
+        run.typeFields(inputs, p, onTrenchPanel);
     run.press(p.submit, p.calculate, "Submit");
     run.press(p.calculate, p.results.horizontalInterval, "Calculate");
     if (run.ok())
@@ -301,13 +297,6 @@ std::string trimmed(std::string_view s) {
         return {};
     const auto last = s.find_last_not_of(" \t");
     return std::string(s.substr(first, last - first + 1));
-}
-
-std::optional<InputColumn> inputColumnNamed(std::string_view name) {
-    for (int i = 0; i < kInputColumnCount; ++i)
-        if (kInputColumnNames[i] == name)
-            return static_cast<InputColumn>(i);
-    return std::nullopt;
 }
 
 struct PlotDesigner::Window {
@@ -356,19 +345,23 @@ PlotInputs examplePlot() {
         return example;
     PlotRun<SessionWindow> run(window, ignored);
     example[InputColumn::Plot] = "1";
-    for (const auto& f : kWatershedFields)
-        example[f.column] = run.textOf(f.control);
-    example[InputColumn::Soil] = "black";
-    example[InputColumn::Layout] = "continuous";
-    example[InputColumn::Section] = "rectangular";
+    for (const Column* c : kInputColumns) {
+        if (onWatershedPage(*c))
+            example[*c->input] = run.textOf(c->control);
+        else if (c->role == Role::Chosen)
+            example[*c->input] = std::string(c->choice.first);
+    }
+    // The first choices' buttons, and the panel they open.
     const tr::DesignerPanel& p = tr::kContinuousRectangular;
     run.press(tr::Command2, tr::Command12, "the soil button");
     run.press(tr::Command12, p.submit, "the trench button");
     if (!run.ok())
         return example;
-    for (const auto& f : panelFields(p))
-        if (f.control != tr::kNoControl && run.onScreen(f.control))
-            example[f.column] = run.textOf(f.control);
+    for (const Column* c : kInputColumns) {
+        const int field = fieldOf(*c, p);
+        if (onTrenchPanel(*c) && field != tr::kNoControl && run.onScreen(field))
+            example[*c->input] = run.textOf(field);
+    }
     return example;
 }
 

@@ -4,6 +4,7 @@
 // figure is the text the window then displays; a plot the window refuses gets the window's message.
 
 #include "screens/framework/session.h"
+#include "tools/trench-batch/columns.h"
 
 #include <array>
 #include <memory>
@@ -14,92 +15,8 @@
 
 namespace tools::batch {
 
-/// The input columns, in the order the template writes them.
-enum class InputColumn {
-    Plot,
-    RainfallMm,
-    SlopePct,
-    Cn2,
-    SoilDepthCm,
-    PlotWidthM,
-    PlotLengthM,
-    RowSpacingM,
-    PlantSpacingM,
-    Soil,
-    Layout,
-    Section,
-    PercentTrapped,
-    WidthCm,
-    TopWidthCm,
-    BottomWidthCm,
-    DepthCm,
-    CostRsPerM3,
-    GapM,
-    TrenchLengthM,
-};
-inline constexpr int kInputColumnCount = 20;
-inline constexpr std::array<std::string_view, kInputColumnCount> kInputColumnNames = {
-    "plot",
-    "rainfall_mm",
-    "slope_pct",
-    "cn2",
-    "soil_depth_cm",
-    "plot_width_m",
-    "plot_length_m",
-    "row_spacing_m",
-    "plant_spacing_m",
-    "soil",
-    "layout",
-    "section",
-    "percent_trapped",
-    "width_cm",
-    "top_width_cm",
-    "bottom_width_cm",
-    "depth_cm",
-    "cost_rs_per_m3",
-    "gap_m",
-    "trench_length_m",
-};
-std::optional<InputColumn> inputColumnNamed(std::string_view name);
 /// The text without the blanks (spaces, tabs) around it.
 std::string trimmed(std::string_view s);
-
-/// The figures of a designed plot, in the order the output writes them.
-enum class Figure {
-    Cn3,
-    Cn2s,
-    Cn3s,
-    S,
-    RunoffCm,
-    HorizontalIntervalM,
-    VerticalIntervalM,
-    TrenchLengthPerPlotM,
-    NumberOfTrenches,
-    EarthworkM3,
-    CostRs,
-    CostRsPerHa,
-    SurfaceCoveredPct,
-    RunoffHarvestedCm,
-    WaterHarvestedL,
-};
-inline constexpr int kFigureCount = 15;
-inline constexpr std::array<std::string_view, kFigureCount> kFigureNames = {
-    "cn3",
-    "cn2s",
-    "cn3s",
-    "s",
-    "runoff_cm",
-    "horizontal_interval_m",
-    "vertical_interval_m",
-    "trench_length_per_plot_m",
-    "number_of_trenches",
-    "earthwork_m3",
-    "cost_rs",
-    "cost_rs_per_ha",
-    "surface_covered_pct",
-    "runoff_harvested_cm",
-    "water_harvested_l",
-};
 
 /// The cells of one plot; an absent cell (column left out or cell empty) keeps the window's text.
 struct PlotInputs {
