@@ -16,11 +16,11 @@ using std::array;
 constexpr array<ControlDef, splash::Count> kSplash = {{SPLASH_CONTROLS(SCREENS_CONTROL_ROW)}};
 
 void continueToChoicePage(Action& a) {
-    a.closeWindow(WindowId::frmSplash);
-    a.openWindow(WindowId::start);
+    a.closeWindow(WindowId::splashWindow);
+    a.openWindow(WindowId::choicePage);
 }
 
-constexpr ButtonPress kSplashPresses[] = {{splash::Command1, continueToChoicePage}};
+constexpr ButtonPress kSplashPresses[] = {{splash::continueButton, continueToChoicePage}};
 constexpr ButtonConcern kSplashConcerns[] = {{"splash", kSplashPresses}};
 
 void splashClick(Action& a, int control) {
@@ -32,29 +32,29 @@ void splashClick(Action& a, int control) {
 constexpr array<ControlDef, choice::Count> kChoice = {{CHOICE_CONTROLS(SCREENS_CONTROL_ROW)}};
 
 void fillChoiceList(Action& a) {
-    a.addItems(choice::Combo1, {choice::kTrenching, choice::kTechnicalManual, choice::kOperationalManual,
+    a.addItems(choice::choiceList, {choice::kTrenching, choice::kTechnicalManual, choice::kOperationalManual,
                                 choice::kPitEstimation});
 }
 
 // Each comparison is exact and with case; any other text opens nothing and says nothing.
 void enterChoice(Action& a) {
-    const std::string& chosen = a.text(choice::Combo1);
+    const std::string& chosen = a.text(choice::choiceList);
     if (chosen == choice::kTrenching)
-        a.openWindow(WindowId::Trenching);
+        a.openWindow(WindowId::designWindow);
     if (chosen == choice::kTechnicalManual)
-        a.openWindow(WindowId::Manual);
+        a.openWindow(WindowId::technicalManualWindow);
     if (chosen == choice::kOperationalManual)
-        a.openWindow(WindowId::Form1);
+        a.openWindow(WindowId::operationalManualWindow);
     if (chosen == choice::kPitEstimation)
-        a.openWindow(WindowId::Form2);
+        a.openWindow(WindowId::pitWindow);
     if (chosen == choice::kSelect)
         a.message("Please select choice of information.", "Choice of information missing");
 }
 
 constexpr ButtonPress kChoicePresses[] = {
-    {choice::Command1, enterChoice},
-    {choice::Command2, [](Action& a) { a.setText(choice::Combo1, choice::kSelect); }},
-    {choice::Command3, [](Action& a) { a.openWindow(WindowId::Form1); }},
+    {choice::enterButton, enterChoice},
+    {choice::refreshButton, [](Action& a) { a.setText(choice::choiceList, choice::kSelect); }},
+    {choice::operationalManualButton, [](Action& a) { a.openWindow(WindowId::operationalManualWindow); }},
 };
 constexpr ButtonConcern kChoiceConcerns[] = {{"choice page", kChoicePresses}};
 
@@ -72,7 +72,7 @@ constexpr array<ControlDef, operationalManual::Count> kOperational = {
 // The manual windows have no buttons: nothing answers a press there.
 void noButtons(Action&, int) {}
 
-const WindowDef kSplashDef{.id = WindowId::frmSplash,
+const WindowDef kSplashDef{.id = WindowId::splashWindow,
                            .name = "frmSplash",
                            .caption = "",
                            .clientWidth = 14085,
@@ -82,7 +82,7 @@ const WindowDef kSplashDef{.id = WindowId::frmSplash,
                            .clientLeft = -1,
                            .clientTop = -1,
                            .controls = kSplash};
-const WindowDef kChoiceDef{.id = WindowId::start,
+const WindowDef kChoiceDef{.id = WindowId::choicePage,
                            .name = "start",
                            .caption = "Decision Support System",
                            .clientWidth = 14820,
@@ -92,7 +92,7 @@ const WindowDef kChoiceDef{.id = WindowId::start,
                            .clientLeft = -1,
                            .clientTop = -1,
                            .controls = kChoice};
-const WindowDef kTechnicalDef{.id = WindowId::Manual,
+const WindowDef kTechnicalDef{.id = WindowId::technicalManualWindow,
                               .name = "Manual",
                               .caption = "TRENCHING MANUAL",
                               .clientWidth = 11880,
@@ -102,7 +102,7 @@ const WindowDef kTechnicalDef{.id = WindowId::Manual,
                               .clientLeft = -1,
                               .clientTop = -1,
                               .controls = kTechnical};
-const WindowDef kOperationalDef{.id = WindowId::Form1,
+const WindowDef kOperationalDef{.id = WindowId::operationalManualWindow,
                                 .name = "Form1",
                                 .caption = "OPERATIONAL MANUAL",
                                 .clientWidth = 15120,

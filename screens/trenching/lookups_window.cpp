@@ -8,15 +8,15 @@ namespace screens {
 namespace {
 using namespace trenching;
 
-const StationControls kStation{.stateList = Combo1,
-                               .determine = Command10,
-                               .rainfall = Text1,
-                               .slope = Text4,
+const StationControls kStation{.stateList = stateList,
+                               .determine = determineRainfallButton,
+                               .rainfall = rainfallMm,
+                               .slope = slopePercent,
                                .stationLists = LOOKUP_STATION_LISTS_IN_STATE_ORDER};
 const CoverControls kCover{
-    .landUse = Combo2, .treatment = Combo3, .condition = Combo4, .soilGroup = Combo5, .curveNumber = Text9};
+    .landUse = landUseList, .treatment = treatmentList, .condition = hydrologicConditionList, .soilGroup = soilGroupList, .curveNumber = cn2};
 const SoilFinderControls kFinder{
-    .runoffPotential = Combo6, .soilType = Combo7, .infiltrationRate = Combo8, .soilGroup = Combo5};
+    .runoffPotential = runoffPotentialList, .soilType = soilTypeList, .infiltrationRate = infiltrationRateList, .soilGroup = soilGroupList};
 
 } // namespace
 
@@ -32,11 +32,11 @@ void fillStationLists(Action& a) {
 
 ButtonConcern lookupButtons() {
     static constexpr ButtonPress presses[] = {
-        {Command56, [](Action& a) { submitState(a, kStation); }},
-        {Command10, [](Action& a) { determineRainfall(a, kStation); }},
-        {Command15, [](Action& a) { determineCurveNumber(a, kCover); }},
-        {Command6, [](Action& a) { findSoilGroup(a, kFinder); }},
-        {cOMMAND36, [](Action& a) { refreshCoverLists(a, kCover, kFinder); }},
+        {stateSubmit, [](Action& a) { submitState(a, kStation); }},
+        {determineRainfallButton, [](Action& a) { determineRainfall(a, kStation); }},
+        {determineCurveNumberButton, [](Action& a) { determineCurveNumber(a, kCover); }},
+        {findSoilGroupButton, [](Action& a) { findSoilGroup(a, kFinder); }},
+        {coverListsRefreshButton, [](Action& a) { refreshCoverLists(a, kCover, kFinder); }},
     };
     return {"lookups", presses};
 }

@@ -19,15 +19,15 @@ using namespace trenching;
 
 constexpr std::string_view kZeroCell = "0";
 /// The hidden holder of the fit interval the last trapezoidal OPTION 2 chose.
-constexpr int kFitIntervalHolder = Label19;
-constexpr int kSecondCalculate = Command53;
-constexpr int kTrapezoidOk = Command46;
+constexpr int kFitIntervalHolder = firstKeptValue;
+constexpr int kSecondCalculate = staggeredTrapezoidalSecondCalculate;
+constexpr int kTrapezoidOk = staggeredTrapezoidalOk;
 
 const DesignerPanel& kRect = kStaggeredRectangular;
 const DesignerPanel& kTrap = kStaggeredTrapezoidal;
 
 double rowSpacingM(const Action& a) {
-    return a.num(Text28);
+    return a.num(rowSpacingM);
 }
 
 double displayedInterval(const Action& a, const DesignerPanel& p) {
@@ -36,7 +36,7 @@ double displayedInterval(const Action& a, const DesignerPanel& p) {
 
 /// OPTION 1's cell: nothing when it holds no number, as before any OPTION 1, Back or REFRESH PAGE.
 std::optional<double> optionOneCell(const Action& a) {
-    return core::num(a.text(Label8));
+    return core::num(a.text(fitOption1AreaPercent));
 }
 
 // A refusal of the numbers names its field; one of the options' order says what to press instead.
@@ -75,7 +75,7 @@ void rectangularOption1(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kRect, {.widths = false});
     const auto r = orRefuse(a, kRect, core::staggeredRectangularOption1(in, rowSpacingM(a)));
     writeOption(a, kRect, r);
-    write(a, Label8, r.optionCell);
+    write(a, fitOption1AreaPercent, r.optionCell);
 }
 
 void trapezoidalOption1(Action& a) {
@@ -83,16 +83,16 @@ void trapezoidalOption1(Action& a) {
     const auto r = orRefuse(
         a, kTrap, core::staggeredTrapezoidalOption1(in, rowSpacingM(a), displayedInterval(a, kTrap)));
     writeOption(a, kTrap, r);
-    write(a, Label8, r.optionCell);
+    write(a, fitOption1AreaPercent, r.optionCell);
 }
 
 // The comparison with OPTION 1 on the fit-to-plantation panel, which comes up.
 void showComparison(Action& a, std::string_view comparison, bool panelShown) {
-    a.setText(Label16, comparison);
-    a.setText(Label10, kZeroCell);
-    a.setText(Label15, kZeroCell);
+    a.setText(fitMessage, comparison);
+    a.setText(fitOption3AreaPercent, kZeroCell);
+    a.setText(fitOption4AreaPercent, kZeroCell);
     if (panelShown)
-        a.show({Picture13});
+        a.show({fitPanel});
 }
 
 // OPTION 2 fixes the depth at its limit and solves the width, so the depth field is not read.
@@ -101,7 +101,7 @@ void rectangularOption2(Action& a) {
     const auto r =
         orRefuseFit(a, kRect, core::staggeredRectangularOption2(in, rowSpacingM(a), optionOneCell(a)));
     writeOption(a, kRect, r);
-    write(a, Label9, r.optionCell);
+    write(a, fitOption2AreaPercent, r.optionCell);
     showComparison(a, r.comparison.value_or(""), true);
 }
 
@@ -137,7 +137,7 @@ void trapezoidalOption2(Action& a) {
     writeSurfaceSummary(a, kTrap, q.slopeShown, q.surfaceAreaPercent);
     writeDrawing(a, kTrap, r.fitIntervalM, q.verticalIntervalM, q.rowsInPlot);
     writeHarvest(a, r.harvest.runoffHarvested, r.harvest.waterHarvested);
-    write(a, Label9, r.optionCell);
+    write(a, fitOption2AreaPercent, r.optionCell);
     continuous::showStatus(a, r.statusLine);
     offerSecondCalculate(a, true);
     showComparison(a, r.comparison, false);
@@ -158,9 +158,9 @@ void secondCalculation(Action& a) {
     writeHarvest(a, d.runoffHarvestedCm, d.waterHarvestedL);
     offerSecondCalculate(a, false);
     offerWayOut(a, kTrap);
-    write(a, Label9, r.optionCell);
+    write(a, fitOption2AreaPercent, r.optionCell);
     if (r.fitPanelShown)
-        a.show({Picture13});
+        a.show({fitPanel});
     write(a, kTrap.results.costPerHectare, d.costPerHectareRs);
 }
 
@@ -174,7 +174,7 @@ void trapezoidOk(Action& a) {
     const double intervalM = displayedInterval(a, kTrap);
     const auto r = orRefuse(
         a, kTrap,
-        core::staggeredTrapezoidOk(topWidthCm, bottomWidthCm, depthCm, intervalM, rowSpacing, a.num(Text24)));
+        core::staggeredTrapezoidOk(topWidthCm, bottomWidthCm, depthCm, intervalM, rowSpacing, a.num(soilDepthCm)));
     write(a, kTrap.fields.topWidth, r.width);
     if (r.bottomWidth)
         write(a, kTrap.fields.bottomWidth, *r.bottomWidth);
@@ -185,8 +185,8 @@ void trapezoidOk(Action& a) {
 }
 
 constexpr ButtonPress kPresses[] = {
-    {Command60, rectangularOption1}, {Command61, rectangularOption2}, {Command66, trapezoidalOption1},
-    {Command67, trapezoidalOption2}, {Command53, secondCalculation},  {Command46, trapezoidOk},
+    {staggeredRectangularOption1, rectangularOption1}, {staggeredRectangularOption2, rectangularOption2}, {staggeredTrapezoidalOption1, trapezoidalOption1},
+    {staggeredTrapezoidalOption2, trapezoidalOption2}, {staggeredTrapezoidalSecondCalculate, secondCalculation},  {staggeredTrapezoidalOk, trapezoidOk},
 };
 
 } // namespace

@@ -38,78 +38,78 @@ struct HandVariant {
     int interval, vertical, trenchLength, count, volume, costRs, perHectare;
 };
 constexpr int kNone = -1;
-constexpr HandVariant kContinuousRect{.trenchButton = tr::Command12,
-                                      .submit = tr::Command43,
-                                      .calculate = tr::Command5,
-                                      .percentage = tr::Text8,
-                                      .width = tr::Text2,
-                                      .top = tr::Text22,
-                                      .bottom = tr::Text23,
-                                      .depth = tr::Text3,
-                                      .cost = tr::Text5,
+constexpr HandVariant kContinuousRect{.trenchButton = tr::continuousRectangularButton,
+                                      .submit = tr::continuousRectangularSubmit,
+                                      .calculate = tr::continuousRectangularCalculate,
+                                      .percentage = tr::continuousPercentTrapped,
+                                      .width = tr::continuousWidthCm,
+                                      .top = tr::continuousTopWidthCm,
+                                      .bottom = tr::continuousBottomWidthCm,
+                                      .depth = tr::continuousDepthCm,
+                                      .cost = tr::continuousCostPerCubicM,
                                       .gap = kNone,
                                       .length = kNone,
-                                      .interval = tr::Label17,
-                                      .vertical = tr::Label13,
-                                      .trenchLength = tr::Label14,
-                                      .count = tr::Label20,
-                                      .volume = tr::Label21,
-                                      .costRs = tr::Label25,
-                                      .perHectare = tr::Label24_1};
-constexpr HandVariant kContinuousTrap{.trenchButton = tr::Command19,
-                                      .submit = tr::Command44,
-                                      .calculate = tr::Command23,
-                                      .percentage = tr::Text8,
-                                      .width = tr::Text2,
-                                      .top = tr::Text22,
-                                      .bottom = tr::Text23,
-                                      .depth = tr::Text3,
-                                      .cost = tr::Text5,
+                                      .interval = tr::continuousHorizontalIntervalM,
+                                      .vertical = tr::continuousVerticalIntervalM,
+                                      .trenchLength = tr::continuousTrenchLengthPerPlotM,
+                                      .count = tr::continuousNumberOfTrenches,
+                                      .volume = tr::continuousEarthworkVolumeM3,
+                                      .costRs = tr::continuousEarthworkCostRs,
+                                      .perHectare = tr::continuousCostPerHectareRs};
+constexpr HandVariant kContinuousTrap{.trenchButton = tr::continuousTrapezoidalButton,
+                                      .submit = tr::continuousTrapezoidalSubmit,
+                                      .calculate = tr::continuousTrapezoidalCalculate,
+                                      .percentage = tr::continuousPercentTrapped,
+                                      .width = tr::continuousWidthCm,
+                                      .top = tr::continuousTopWidthCm,
+                                      .bottom = tr::continuousBottomWidthCm,
+                                      .depth = tr::continuousDepthCm,
+                                      .cost = tr::continuousCostPerCubicM,
                                       .gap = kNone,
                                       .length = kNone,
-                                      .interval = tr::Label17,
-                                      .vertical = tr::Label13,
-                                      .trenchLength = tr::Label14,
-                                      .count = tr::Label20,
-                                      .volume = tr::Label21,
-                                      .costRs = tr::Label25,
-                                      .perHectare = tr::Label24_1};
-constexpr HandVariant kStaggeredRect{.trenchButton = tr::Command13,
-                                     .submit = tr::Command18,
-                                     .calculate = tr::Command9,
-                                     .percentage = tr::Text10,
-                                     .width = tr::Text16,
-                                     .top = tr::Text20,
-                                     .bottom = tr::Text21,
-                                     .depth = tr::Text15,
-                                     .cost = tr::Text13,
-                                     .gap = tr::Text11,
-                                     .length = tr::Text18,
-                                     .interval = tr::Label42,
-                                     .vertical = tr::Label41,
-                                     .trenchLength = tr::Label51,
-                                     .count = tr::Label38,
-                                     .volume = tr::Label37,
-                                     .costRs = tr::Label33,
-                                     .perHectare = tr::Label24_3};
-constexpr HandVariant kStaggeredTrap{.trenchButton = tr::Command20,
-                                     .submit = tr::Command45,
-                                     .calculate = tr::Command21,
-                                     .percentage = tr::Text10,
-                                     .width = tr::Text16,
-                                     .top = tr::Text20,
-                                     .bottom = tr::Text21,
-                                     .depth = tr::Text15,
-                                     .cost = tr::Text13,
-                                     .gap = tr::Text11,
-                                     .length = tr::Text18,
-                                     .interval = tr::Label42,
-                                     .vertical = tr::Label41,
-                                     .trenchLength = tr::Label51,
-                                     .count = tr::Label38,
-                                     .volume = tr::Label37,
-                                     .costRs = tr::Label33,
-                                     .perHectare = tr::Label24_3};
+                                      .interval = tr::continuousHorizontalIntervalM,
+                                      .vertical = tr::continuousVerticalIntervalM,
+                                      .trenchLength = tr::continuousTrenchLengthPerPlotM,
+                                      .count = tr::continuousNumberOfTrenches,
+                                      .volume = tr::continuousEarthworkVolumeM3,
+                                      .costRs = tr::continuousEarthworkCostRs,
+                                      .perHectare = tr::continuousCostPerHectareRs};
+constexpr HandVariant kStaggeredRect{.trenchButton = tr::staggeredRectangularButton,
+                                     .submit = tr::staggeredRectangularSubmit,
+                                     .calculate = tr::staggeredRectangularCalculate,
+                                     .percentage = tr::staggeredPercentTrapped,
+                                     .width = tr::staggeredWidthCm,
+                                     .top = tr::staggeredTopWidthCm,
+                                     .bottom = tr::staggeredBottomWidthCm,
+                                     .depth = tr::staggeredDepthCm,
+                                     .cost = tr::staggeredCostPerCubicM,
+                                     .gap = tr::staggeredGapM,
+                                     .length = tr::staggeredTrenchLengthM,
+                                     .interval = tr::staggeredHorizontalIntervalM,
+                                     .vertical = tr::staggeredVerticalIntervalM,
+                                     .trenchLength = tr::staggeredTrenchLengthPerPlotM,
+                                     .count = tr::staggeredNumberOfTrenches,
+                                     .volume = tr::staggeredEarthworkVolumeM3,
+                                     .costRs = tr::staggeredEarthworkCostRs,
+                                     .perHectare = tr::staggeredCostPerHectareRs};
+constexpr HandVariant kStaggeredTrap{.trenchButton = tr::staggeredTrapezoidalButton,
+                                     .submit = tr::staggeredTrapezoidalSubmit,
+                                     .calculate = tr::staggeredTrapezoidalCalculate,
+                                     .percentage = tr::staggeredPercentTrapped,
+                                     .width = tr::staggeredWidthCm,
+                                     .top = tr::staggeredTopWidthCm,
+                                     .bottom = tr::staggeredBottomWidthCm,
+                                     .depth = tr::staggeredDepthCm,
+                                     .cost = tr::staggeredCostPerCubicM,
+                                     .gap = tr::staggeredGapM,
+                                     .length = tr::staggeredTrenchLengthM,
+                                     .interval = tr::staggeredHorizontalIntervalM,
+                                     .vertical = tr::staggeredVerticalIntervalM,
+                                     .trenchLength = tr::staggeredTrenchLengthPerPlotM,
+                                     .count = tr::staggeredNumberOfTrenches,
+                                     .volume = tr::staggeredEarthworkVolumeM3,
+                                     .costRs = tr::staggeredEarthworkCostRs,
+                                     .perHectare = tr::staggeredCostPerHectareRs};
 
 struct HandResult {
     std::vector<std::string> figures;
@@ -119,30 +119,30 @@ struct HandResult {
 
 HandResult designByHand(const PlotInputs& in) {
     Session s;
-    s.open(WindowId::Trenching);
-    const auto& w = [&]() -> const screens::WindowState& { return *s.window(WindowId::Trenching); };
+    s.open(WindowId::designWindow);
+    const auto& w = [&]() -> const screens::WindowState& { return *s.window(WindowId::designWindow); };
     HandResult r;
     auto type = [&](InputColumn c, int control) {
         if (control != kNone && in[c] && w().onScreen(control))
-            s.type(WindowId::Trenching, control, *in[c]);
+            s.type(WindowId::designWindow, control, *in[c]);
     };
     auto press = [&](int control) {
-        for (const auto& m : s.click(WindowId::Trenching, control).messages)
+        for (const auto& m : s.click(WindowId::designWindow, control).messages)
             r.messages.push_back(m.text);
     };
-    type(InputColumn::RainfallMm, tr::Text1);
-    type(InputColumn::SlopePct, tr::Text4);
-    type(InputColumn::Cn2, tr::Text9);
-    type(InputColumn::SoilDepthCm, tr::Text24);
-    type(InputColumn::PlotWidthM, tr::Text25);
-    type(InputColumn::PlotLengthM, tr::Text26);
-    type(InputColumn::RowSpacingM, tr::Text28);
-    type(InputColumn::PlantSpacingM, tr::Text27);
+    type(InputColumn::RainfallMm, tr::rainfallMm);
+    type(InputColumn::SlopePct, tr::slopePercent);
+    type(InputColumn::Cn2, tr::cn2);
+    type(InputColumn::SoilDepthCm, tr::soilDepthCm);
+    type(InputColumn::PlotWidthM, tr::plotWidthM);
+    type(InputColumn::PlotLengthM, tr::plotLengthM);
+    type(InputColumn::RowSpacingM, tr::rowSpacingM);
+    type(InputColumn::PlantSpacingM, tr::plantSpacingM);
     const bool staggered = in[InputColumn::Layout] == "staggered";
     const bool trapezoid = in[InputColumn::Section] == "trapezoidal";
     const HandVariant& v = staggered ? (trapezoid ? kStaggeredTrap : kStaggeredRect)
                                      : (trapezoid ? kContinuousTrap : kContinuousRect);
-    press(in[InputColumn::Soil] == "other" ? tr::Command3 : tr::Command2);
+    press(in[InputColumn::Soil] == "other" ? tr::otherSoilButton : tr::blackSoilButton);
     press(v.trenchButton);
     type(InputColumn::PercentTrapped, v.percentage);
     type(InputColumn::WidthCm, v.width);
@@ -156,13 +156,13 @@ HandResult designByHand(const PlotInputs& in) {
     press(v.calculate);
     if (!w().onScreen(v.interval))
         return r;
-    const int labels[] = {tr::Label57, tr::Label59,  tr::Label61,    tr::Label63, tr::Label11,
+    const int labels[] = {tr::cn3, tr::cn2s,  tr::cn3s,    tr::sMm, tr::runoffCm,
                           v.interval,  v.vertical,   v.trenchLength, v.count,     v.volume,
-                          v.costRs,    v.perHectare, tr::Label54,    tr::Label12, tr::Label18};
+                          v.costRs,    v.perHectare, tr::surfaceAreaPercent,    tr::runoffHarvestedCm, tr::waterHarvestedL};
     for (const int label : labels)
         r.figures.push_back(w()[label].text);
-    if (w().onScreen(tr::Picture20))
-        r.advice = w()[tr::Label65].text;
+    if (w().onScreen(tr::advicePanel))
+        r.advice = w()[tr::adviceMessage].text;
     return r;
 }
 
@@ -275,19 +275,19 @@ int faultyControl = -1;
 void clickWithAFault(screens::Action& a, int control) {
     if (control == faultyControl)
         throw std::runtime_error("a fault for the test");
-    screens::behaviourOf(WindowId::Trenching).click(a, control);
+    screens::behaviourOf(WindowId::designWindow).click(a, control);
 }
 
 const screens::WindowBehaviour& behavioursWithAFault(WindowId id) {
-    const screens::WindowBehaviour& design = screens::behaviourOf(WindowId::Trenching);
+    const screens::WindowBehaviour& design = screens::behaviourOf(WindowId::designWindow);
     static const screens::WindowBehaviour faulty{design.def, design.load, clickWithAFault, design.buttons};
-    return id == WindowId::Trenching ? faulty : screens::behaviourOf(id);
+    return id == WindowId::designWindow ? faulty : screens::behaviourOf(id);
 }
 
 // The batch's own window leaves such a press to a whole session, so the plot carries the very message
 // the program shows, and the plots after it are designed as usual.
 TEST(BatchDesigner, APressThatFailsInsideTheProgramGivesTheProgramsMessage) {
-    faultyControl = tr::Command13;
+    faultyControl = tr::staggeredRectangularButton;
     PlotDesigner designer(behavioursWithAFault);
     PlotInputs staggered;
     staggered[InputColumn::Layout] = "staggered";
@@ -295,9 +295,9 @@ TEST(BatchDesigner, APressThatFailsInsideTheProgramGivesTheProgramsMessage) {
     designer.design(staggered, r);
 
     Session s(behavioursWithAFault);
-    s.open(WindowId::Trenching);
-    s.click(WindowId::Trenching, tr::Command2);
-    const screens::ClickOutcome shown = s.click(WindowId::Trenching, tr::Command13);
+    s.open(WindowId::designWindow);
+    s.click(WindowId::designWindow, tr::blackSoilButton);
+    const screens::ClickOutcome shown = s.click(WindowId::designWindow, tr::staggeredRectangularButton);
     ASSERT_TRUE(shown.failed);
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_EQ(r.error, shown.messages.front().text);

@@ -77,15 +77,15 @@ class SessionWindow {
   public:
     explicit SessionWindow(screens::BehaviourLookup behaviours = screens::behaviourOf)
         : session_(behaviours) {
-        if (auto failure = session_.open(WindowId::Trenching); !failure.empty())
+        if (auto failure = session_.open(WindowId::designWindow); !failure.empty())
             openingFailure_ = std::move(failure);
     }
     const std::vector<screens::Message>& openingFailure() const { return openingFailure_; }
 
-    const WindowState& state() const { return *session_.window(WindowId::Trenching); }
-    void type(int control, const std::string& text) { session_.type(WindowId::Trenching, control, text); }
+    const WindowState& state() const { return *session_.window(WindowId::designWindow); }
+    void type(int control, const std::string& text) { session_.type(WindowId::designWindow, control, text); }
     Press press(int control) {
-        ClickOutcome outcome = session_.click(WindowId::Trenching, control);
+        ClickOutcome outcome = session_.click(WindowId::designWindow, control);
         const bool done = outcome.status == ClickOutcome::Status::Done && !outcome.refused && !outcome.failed;
         return {done, std::move(outcome.messages)};
     }
@@ -103,7 +103,7 @@ class SessionWindow {
 class SnapshotWindow {
   public:
     SnapshotWindow(const WindowState& fresh, screens::BehaviourLookup behaviours)
-        : fresh_(fresh), working_(fresh), behaviour_(behaviours(WindowId::Trenching)) {}
+        : fresh_(fresh), working_(fresh), behaviour_(behaviours(WindowId::designWindow)) {}
 
     // Back to the freshly opened window. A press can only append to a list (Action::addItems), so a
     // list as long as it was fresh holds what it held fresh, and only a longer one is copied back.
@@ -216,7 +216,7 @@ void readFigures(const PlotRun<Window>& run, const tr::DesignerPanel& p, PlotRes
     for (const Column* c : kFigureColumns)
         r.figures[static_cast<std::size_t>(*c->figure)] = run.textOf(labelOf(*c, p));
     // The advice label is read only while its panel is open: a closed panel's text is stale.
-    if (run.onScreen(tr::Picture20))
+    if (run.onScreen(tr::advicePanel))
         r.advice = run.textOf(columnWith(Role::Advice).control);
 }
 
@@ -244,8 +244,8 @@ std::optional<Choices> choicesOf(const PlotInputs& inputs, PlotResult& result) {
 
 const Variant& variantOf(const Choices& c) {
     static const Variant variants[2][2] = {
-        {{tr::kContinuousRectangular, tr::Command12}, {tr::kContinuousTrapezoidal, tr::Command19}},
-        {{tr::kStaggeredRectangular, tr::Command13}, {tr::kStaggeredTrapezoidal, tr::Command20}},
+        {{tr::kContinuousRectangular, tr::continuousRectangularButton}, {tr::kContinuousTrapezoidal, tr::continuousTrapezoidalButton}},
+        {{tr::kStaggeredRectangular, tr::staggeredRectangularButton}, {tr::kStaggeredTrapezoidal, tr::staggeredTrapezoidalButton}},
     };
     return variants[c.layout][c.section];
 }
@@ -258,7 +258,7 @@ bool runPlot(Window& window, const PlotInputs& inputs, const Choices& c, PlotRes
     const tr::DesignerPanel& p = v.panel;
     PlotRun<Window> run(window, result);
     run.typeFields(inputs, p, onWatershedPage);
-    run.press(c.soil == 0 ? tr::Command2 : tr::Command3, v.trenchButton, "the soil button");
+    run.press(c.soil == 0 ? tr::blackSoilButton : tr::otherSoilButton, v.trenchButton, "the soil button");
     run.press(v.trenchButton, p.submit, "the trench button");
     if (run.ok())
         run.typeFields(inputs, p, onTrenchPanel);
@@ -353,8 +353,8 @@ PlotInputs examplePlot() {
     }
     // The first choices' buttons, and the panel they open.
     const tr::DesignerPanel& p = tr::kContinuousRectangular;
-    run.press(tr::Command2, tr::Command12, "the soil button");
-    run.press(tr::Command12, p.submit, "the trench button");
+    run.press(tr::blackSoilButton, tr::continuousRectangularButton, "the soil button");
+    run.press(tr::continuousRectangularButton, p.submit, "the trench button");
     if (!run.ok())
         return example;
     for (const Column* c : kInputColumns) {
