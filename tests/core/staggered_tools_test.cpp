@@ -7,6 +7,7 @@
 #include "core/designers/staggered_trapezoid_fit.h"
 
 #include "tests/core/staggered_panel_fixture.h"
+#include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,7 @@ std::string textOf(const std::optional<DisplayedNumber>& d) {
 
 // --- Modify trench dimensions -------------------------------------------------------------------
 
-struct DimensionsCase {
-    const char* name;
+struct DimensionsCase : support::NamedCase<DimensionsCase> {
     TrenchCrossSection trench;
     double intervalM;
     double soilDepthCm;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                        true},
         DimensionsCase{"TrapezoidalWideInterval", kTrap, 2.5, 100, "(unchanged)", "(unchanged)",
                        "(unchanged)", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(StaggeredModifyTrenchDimensions, FollowingCalculateGivesTheIntervalOfTheNewTrench) {
     // Rectangular 48.9 × 60 gives 2.06 m. The trapezoid 57.52.. over 40.65.. at 60 gives a mean of
@@ -125,8 +125,7 @@ RunoffModificationInputs runoffInputs(double rowSpacingM, double soilDepthCm, do
     return in;
 }
 
-struct RunoffCase {
-    const char* name;
+struct RunoffCase : support::NamedCase<RunoffCase> {
     double rowSpacingM, soilDepthCm, runoffCm;
     const char* percentage;
 };
@@ -155,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Staggered, ModifyRunoffComputed,
                                          RunoffCase{"Vc900Vr1200", 8, 100, 12, "75"},
                                          RunoffCase{"ShallowSoilVc750", 8, 50, 12, "62.5"},
                                          RunoffCase{"RowSpacing3Vc600", 3, 100, 12, "50"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
 TEST(StaggeredModifyRunoff, ComputedChangesNothingWhenTheFieldsTellNoSection) {
     const AdviceOutcome out =
@@ -221,8 +220,7 @@ OrRefusal<RedesignOutcome> redesign(Branch branch, const RedesignInputs& in) {
     return staggeredRedesignCost(in);
 }
 
-struct RedesignCase {
-    const char* name;
+struct RedesignCase : support::NamedCase<RedesignCase> {
     Branch branch;
     TrenchSection section;
     double desired;
@@ -286,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedesignCase{"Cost80000Overcost", Branch::Cost, R, 80000, "60", U, "60", U, "OVERCOST ", false},
         RedesignCase{"Cost90NoChange", Branch::Cost, R, 90, U, U, U, U, "", false},
         RedesignCase{"TrapezoidCost50000", Branch::Cost, T, 50000, "70", "50", "60", "70.27", "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(StaggeredRedesignCost, ThePercentageIsCappedByWhatTheWorkingTrenchHolds) {
     // Runoff 12 cm: Vr 1200, Vc = 0.36·2500 = 900, so Pmax = 75; P' = 60000/(71300/100) = 84.15.
@@ -316,8 +314,7 @@ TEST(StaggeredRedesignRefusals, ZeroDivisorsAreRefusedNotComputed) {
 
 // --- OPTION 1 and OPTION 2 ------------------------------------------------------------------------
 
-struct OptionOneCase {
-    const char* name;
+struct OptionOneCase : support::NamedCase<OptionOneCase> {
     double rowSpacingM;
     const char* depth;
     const char* interval;
@@ -351,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionOneCase{"RowSpacing12", 12, "48.82", "2.4", "2083", "1042", "14.58"},
                     // x_1 = 61.0286 above 60 and only divisor 1 allowed: the chain runs at 70 × 45.
                     OptionOneCase{"RowSpacing3NothingChosen", 3, "45", "2.21", "2262", "1131", "15.83"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(StaggeredRectangularOption1, RowSpacing10GivesTheWholeChain) {
     const StaggeredOptionResult out =
@@ -520,8 +517,7 @@ TEST(StaggeredTrapezoidFit, Option2WithNoDivisorIsRefusedWithItsExplanation) {
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredTrapezoidalOption2(trapezoidal(), 10, 0, 12)));
 }
 
-struct OkCase {
-    const char* name;
+struct OkCase : support::NamedCase<OkCase> {
     double intervalM, rowSpacingM, soilDepthCm;
     const char* top;
     const char* bottom;
@@ -552,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                "The proposed horizontal interval is less than plantation spacing. Click on calculate."},
         OkCase{"AboveTheSpacingOnShallowSoil", 12, 10, 20, "38.73", "29.05", "29.05",
                "The proposed trench depth exceeds soil depth. Click on fit to plantation again."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(StaggeredTrapezoidOkRefusals, AZeroIntervalOrANegativeSpacingIsRefused) {
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredTrapezoidOk(60, 45, 45, 0, 10, 100)));

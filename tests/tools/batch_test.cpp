@@ -7,6 +7,7 @@
 
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -252,17 +253,12 @@ TEST(BatchDesigner, APressThatFailsInsideTheProgramGivesTheProgramsMessage) {
 
 // --- whole files ---------------------------------------------------------------------------------------
 
-struct FileCase {
-    const char* name;
+struct FileCase : support::NamedCase<FileCase> {
     std::string file;
     int status;
     std::string fileError;           // empty: the file is read
     std::vector<std::string> errors; // the error column of each row
 };
-
-void PrintTo(const FileCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BatchFiles : public testing::TestWithParam<FileCase> {};
 
@@ -387,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "",
                  {""}}),
-    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(BatchDesigner, ARefusedPlotCarriesTheWindowsMessageAndTheOthersGoOn) {
     std::istringstream in("rainfall_mm,plot\n12o,first\n,second\n");
