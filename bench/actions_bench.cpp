@@ -11,7 +11,7 @@
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
-#include "tests/core/staggered_panel_fixture.h"
+#include "tests/support/staggered_panel.h"
 #include "tools/trench-script/script_runner.h"
 
 #include <benchmark/benchmark.h>
@@ -87,7 +87,7 @@ void continuousDesign(benchmark::State& state) {
 BENCHMARK(continuousDesign)->Name("core::designContinuous");
 
 void staggeredDesign(benchmark::State& state) {
-    core::StaggeredInputs in = staggered_fixture::rectangular();
+    core::StaggeredInputs in = support::staggered_panel::rectangular();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(core::designStaggered(in));

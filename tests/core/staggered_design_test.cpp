@@ -1,6 +1,6 @@
 #include "core/designers/staggered_design.h"
 
-#include "tests/core/staggered_panel_fixture.h"
+#include "tests/support/staggered_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ using namespace core;
 
 namespace {
 
-using staggered_fixture::rectangular;
-using staggered_fixture::trapezoidal;
+using support::staggered_panel::rectangular;
+using support::staggered_panel::trapezoidal;
 
 StaggeredInputs trapping(StaggeredInputs in, double percent) {
     in.percentTrapped = percent;

@@ -6,8 +6,8 @@
 #include "core/designers/staggered_redesign.h"
 #include "core/designers/staggered_trapezoid_fit.h"
 
-#include "tests/core/staggered_panel_fixture.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/staggered_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ using namespace core;
 
 namespace {
 
-using staggered_fixture::rectangular;
-using staggered_fixture::trapezoidal;
+using support::staggered_panel::rectangular;
+using support::staggered_panel::trapezoidal;
 
 StaggeredInputs onSoil(StaggeredInputs in, double soilDepthCm) {
     in.soilDepthCm = soilDepthCm;
