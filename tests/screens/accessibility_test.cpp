@@ -7,6 +7,7 @@
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
 #include "tests/support/random_actions.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,6 @@ using namespace screens;
 namespace tr = screens::trenching;
 
 namespace {
-
-constexpr WindowId kAllWindows[] = {WindowId::frmSplash, WindowId::start,  WindowId::Trenching,
-                                    WindowId::Form2,     WindowId::Manual, WindowId::Form1};
 
 std::string where(const WindowDef& def, int id) {
     return std::string(def.name) + "." + displayName(def.controls[static_cast<std::size_t>(id)].ident);
@@ -65,7 +63,7 @@ std::vector<std::string> sharedNamesOn(const WindowState& w) {
 }
 
 void expectReadable(const Session& s, const std::string& after) {
-    for (WindowId id : kAllWindows)
+    for (WindowId id : support::kEveryWindow)
         if (const WindowState* w = s.window(id)) {
             for (const std::string& fault : unnamedFiguresOn(*w))
                 ADD_FAILURE() << fault << " (after " << after << ")";
@@ -126,7 +124,7 @@ void walk(Session& s, const Road& road) {
 } // namespace
 
 TEST(AccessibleNames, EveryControlAUserReachesIsNamedInEveryWindow) {
-    for (WindowId id : kAllWindows) {
+    for (WindowId id : support::kEveryWindow) {
         const WindowDef& def = behaviourOf(id).def;
         for (std::size_t i = 0; i < def.controls.size(); ++i) {
             const ControlDef& c = def.controls[i];
@@ -183,10 +181,8 @@ TEST(AccessibleNames, FiguresAreNamedAndNamesDifferWithinAPanelOverRandomUse) {
 }
 
 TEST(AccessibleDescriptions, ADrawingSaysWhatItShowsWithTheFiguresOnIt) {
-    Session s;
-    s.open(WindowId::Trenching);
-    for (int control : {tr::Command2, tr::Command12, tr::Command43, tr::Command5, tr::Command17})
-        s.click(WindowId::Trenching, control);
+    const Session s =
+        support::designWindowAfter({tr::Command2, tr::Command12, tr::Command43, tr::Command5, tr::Command17});
     const WindowState& w = *s.window(WindowId::Trenching);
     const std::string about = accessibleDescription(w, tr::Picture11);
     EXPECT_EQ(about.rfind(tr::kContinuousRectangularLayout, 0), 0u) << about;

@@ -4,6 +4,7 @@
 
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
@@ -155,9 +156,6 @@ std::string windowLabel(const testing::TestParamInfo<WindowId>& info) {
     return std::string(behaviourOf(info.param).def.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, ButtonHandlers,
-                         testing::Values(WindowId::frmSplash, WindowId::start, WindowId::Trenching,
-                                         WindowId::Form2, WindowId::Manual, WindowId::Form1),
-                         windowLabel);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ButtonHandlers, testing::ValuesIn(support::kEveryWindow), windowLabel);
 
 } // namespace

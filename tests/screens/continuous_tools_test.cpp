@@ -5,6 +5,7 @@
 
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,9 @@ namespace {
 
 // The default design of one cross-section, calculated.
 Session calculated(int enter, int submit, int calculate) {
-    Session s;
-    s.open(WindowId::Trenching);
-    for (int button : {static_cast<int>(Command2), enter}) {
-        EXPECT_EQ(s.click(WindowId::Trenching, button).status, ClickOutcome::Status::Done);
-    }
+    Session s = support::designWindowAfter({Command2, enter});
     s.type(WindowId::Trenching, Text5, "60");
-    for (int button : {submit, calculate}) {
-        EXPECT_EQ(s.click(WindowId::Trenching, button).status, ClickOutcome::Status::Done);
-    }
+    support::pressInTurn(s, WindowId::Trenching, {submit, calculate});
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "screens/pit/pit_controls.h"
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
@@ -184,8 +185,7 @@ TEST(TabOrder, ATrenchPanelIsReadTopDownThenTheToolsAndButtonsOfTheWindowBelowIt
 }
 
 TEST(TabOrder, HoldsEveryControlThatTakesTheFocusOnceAndNothingElse) {
-    for (WindowId id : {WindowId::frmSplash, WindowId::start, WindowId::Trenching, WindowId::Form2,
-                        WindowId::Manual, WindowId::Form1}) {
+    for (WindowId id : support::kEveryWindow) {
         const WindowDef& def = tableOf(id);
         std::vector<int> order = tabOrder(def);
         std::vector<int> expected;

@@ -1,5 +1,6 @@
 #include "screens/framework/session.h"
 #include "screens/shell/shell_windows.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,8 @@ using namespace screens;
 
 TEST(Session, StartsWithTheSplashAlone) {
     Session s;
-    EXPECT_TRUE(s.isOpen(WindowId::frmSplash));
-    for (WindowId w :
-         {WindowId::start, WindowId::Trenching, WindowId::Form2, WindowId::Manual, WindowId::Form1})
-        EXPECT_FALSE(s.isOpen(w));
+    for (WindowId w : support::kEveryWindow)
+        EXPECT_EQ(s.isOpen(w), w == WindowId::frmSplash) << windowName(w);
 }
 
 TEST(Session, ClickOnAClosedWindowOrHiddenControlChangesNothing) {
