@@ -3,6 +3,7 @@
 #include "screens/pit/pit_controls.h"
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/app_windows.h"
 #include "ui/app.h"
 #include "ui/window_host.h"
 
@@ -52,9 +53,7 @@ std::string stateText(ui::App& app, WindowId window, int id) {
 
 // The program past its splash, with a window opened as the choice page opens it, shown and active.
 void openActive(ui::App& app, WindowId window) {
-    app.start();
-    app.session().open(window);
-    app.followSession();
+    support::openPastTheSplash(app, window);
     ui::WindowHost* host = app.host(window);
     host->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(host));

@@ -7,6 +7,7 @@
 #include "screens/framework/windows.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/app_windows.h"
 #include "ui/backgrounds.h"
 
 #include <QtTest>
@@ -58,10 +59,6 @@ bool isLayoutDrawing(screens::WindowId window, int panel) {
                                                       panel == tr::Picture12 || panel == tr::Picture15);
 }
 
-QRectF placeOf(const screens::ControlDef& c) {
-    return QRectF(c.place.left, c.place.top, c.place.width, c.place.height);
-}
-
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -82,10 +79,9 @@ bool captionStandsBeside(const screens::WindowDef& window, int id) {
     if (c.parent == screens::kOnWindow)
         return false;
     const screens::ControlDef& panel = window.controls[static_cast<std::size_t>(c.parent)];
-    const QRectF place = placeOf(c);
+    const QRectF place = support::placeOf(c);
     const QString name = nameOf(c);
-    for (const ui::Caption& caption :
-         ui::pictureCaptions(window.id, c.parent, QSizeF(panel.place.width, panel.place.height)))
+    for (const ui::Caption& caption : ui::pictureCaptions(window.id, c.parent, support::sizeOf(panel)))
         if (caption.text == name && caption.box.top() < place.bottom() &&
             caption.box.bottom() > place.top() && caption.box.right() <= place.left())
             return true;

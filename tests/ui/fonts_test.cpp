@@ -4,6 +4,7 @@
 
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/app_windows.h"
 #include "ui/app.h"
 #include "ui/backgrounds.h"
 #include "ui/fonts.h"
@@ -51,9 +52,7 @@ class FontsTest : public QObject {
         QFETCH(WindowId, window);
         QFETCH(int, control);
         ui::App app;
-        app.start();
-        app.session().open(window);
-        app.followSession();
+        support::openPastTheSplash(app, window);
         const QFontInfo shown(app.host(window)->widget(control)->font());
         QCOMPARE(shown.family(), QString(ui::kCaptionFamily));
         QVERIFY(shown.bold());
