@@ -13,9 +13,9 @@
 namespace support {
 
 /// Every window of the program, in the order of their identifiers.
-inline constexpr screens::WindowId kEveryWindow[] = {screens::WindowId::frmSplash, screens::WindowId::start,
-                                                     screens::WindowId::Trenching, screens::WindowId::Form2,
-                                                     screens::WindowId::Manual,    screens::WindowId::Form1};
+inline constexpr screens::WindowId kEveryWindow[] = {screens::WindowId::splashWindow, screens::WindowId::choicePage,
+                                                     screens::WindowId::designWindow, screens::WindowId::pitWindow,
+                                                     screens::WindowId::technicalManualWindow,    screens::WindowId::operationalManualWindow};
 static_assert(std::size(kEveryWindow) == screens::kWindowCount);
 
 /// Presses the buttons of a window in turn; each must be on screen when its turn comes.
@@ -29,8 +29,8 @@ inline void pressInTurn(screens::Session& s, screens::WindowId window, std::init
 /// A session with the design window opened and the buttons pressed in turn.
 inline screens::Session designWindowAfter(std::initializer_list<int> buttons) {
     screens::Session s;
-    EXPECT_TRUE(s.open(screens::WindowId::Trenching).empty()) << "the design window did not open";
-    pressInTurn(s, screens::WindowId::Trenching, buttons);
+    EXPECT_TRUE(s.open(screens::WindowId::designWindow).empty()) << "the design window did not open";
+    pressInTurn(s, screens::WindowId::designWindow, buttons);
     return s;
 }
 
