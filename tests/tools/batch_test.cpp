@@ -35,22 +35,78 @@ struct HandVariant {
     int interval, vertical, trenchLength, count, volume, costRs, perHectare;
 };
 constexpr int kNone = -1;
-constexpr HandVariant kContinuousRect{tr::Command12, tr::Command43, tr::Command5, tr::Text8,   tr::Text2,
-                                      tr::Text22,    tr::Text23,    tr::Text3,    tr::Text5,   kNone,
-                                      kNone,         tr::Label17,   tr::Label13,  tr::Label14, tr::Label20,
-                                      tr::Label21,   tr::Label25,   tr::Label24_1};
-constexpr HandVariant kContinuousTrap{tr::Command19, tr::Command44, tr::Command23, tr::Text8,   tr::Text2,
-                                      tr::Text22,    tr::Text23,    tr::Text3,     tr::Text5,   kNone,
-                                      kNone,         tr::Label17,   tr::Label13,   tr::Label14, tr::Label20,
-                                      tr::Label21,   tr::Label25,   tr::Label24_1};
-constexpr HandVariant kStaggeredRect{tr::Command13, tr::Command18, tr::Command9, tr::Text10,  tr::Text16,
-                                     tr::Text20,    tr::Text21,    tr::Text15,   tr::Text13,  tr::Text11,
-                                     tr::Text18,    tr::Label42,   tr::Label41,  tr::Label51, tr::Label38,
-                                     tr::Label37,   tr::Label33,   tr::Label24_3};
-constexpr HandVariant kStaggeredTrap{tr::Command20, tr::Command45, tr::Command21, tr::Text10,  tr::Text16,
-                                     tr::Text20,    tr::Text21,    tr::Text15,    tr::Text13,  tr::Text11,
-                                     tr::Text18,    tr::Label42,   tr::Label41,   tr::Label51, tr::Label38,
-                                     tr::Label37,   tr::Label33,   tr::Label24_3};
+constexpr HandVariant kContinuousRect{tr::continuousRectangularButton,
+                                      tr::continuousRectangularSubmit,
+                                      tr::continuousRectangularCalculate,
+                                      tr::continuousPercentTrapped,
+                                      tr::continuousWidthCm,
+                                      tr::continuousTopWidthCm,
+                                      tr::continuousBottomWidthCm,
+                                      tr::continuousDepthCm,
+                                      tr::continuousCostPerCubicM,
+                                      kNone,
+                                      kNone,
+                                      tr::continuousHorizontalIntervalM,
+                                      tr::continuousVerticalIntervalM,
+                                      tr::continuousTrenchLengthPerPlotM,
+                                      tr::continuousNumberOfTrenches,
+                                      tr::continuousEarthworkVolumeM3,
+                                      tr::continuousEarthworkCostRs,
+                                      tr::continuousCostPerHectareRs};
+constexpr HandVariant kContinuousTrap{tr::continuousTrapezoidalButton,
+                                      tr::continuousTrapezoidalSubmit,
+                                      tr::continuousTrapezoidalCalculate,
+                                      tr::continuousPercentTrapped,
+                                      tr::continuousWidthCm,
+                                      tr::continuousTopWidthCm,
+                                      tr::continuousBottomWidthCm,
+                                      tr::continuousDepthCm,
+                                      tr::continuousCostPerCubicM,
+                                      kNone,
+                                      kNone,
+                                      tr::continuousHorizontalIntervalM,
+                                      tr::continuousVerticalIntervalM,
+                                      tr::continuousTrenchLengthPerPlotM,
+                                      tr::continuousNumberOfTrenches,
+                                      tr::continuousEarthworkVolumeM3,
+                                      tr::continuousEarthworkCostRs,
+                                      tr::continuousCostPerHectareRs};
+constexpr HandVariant kStaggeredRect{tr::staggeredRectangularButton,
+                                     tr::staggeredRectangularSubmit,
+                                     tr::staggeredRectangularCalculate,
+                                     tr::staggeredPercentTrapped,
+                                     tr::staggeredWidthCm,
+                                     tr::staggeredTopWidthCm,
+                                     tr::staggeredBottomWidthCm,
+                                     tr::staggeredDepthCm,
+                                     tr::staggeredCostPerCubicM,
+                                     tr::staggeredGapM,
+                                     tr::staggeredTrenchLengthM,
+                                     tr::staggeredHorizontalIntervalM,
+                                     tr::staggeredVerticalIntervalM,
+                                     tr::staggeredTrenchLengthPerPlotM,
+                                     tr::staggeredNumberOfTrenches,
+                                     tr::staggeredEarthworkVolumeM3,
+                                     tr::staggeredEarthworkCostRs,
+                                     tr::staggeredCostPerHectareRs};
+constexpr HandVariant kStaggeredTrap{tr::staggeredTrapezoidalButton,
+                                     tr::staggeredTrapezoidalSubmit,
+                                     tr::staggeredTrapezoidalCalculate,
+                                     tr::staggeredPercentTrapped,
+                                     tr::staggeredWidthCm,
+                                     tr::staggeredTopWidthCm,
+                                     tr::staggeredBottomWidthCm,
+                                     tr::staggeredDepthCm,
+                                     tr::staggeredCostPerCubicM,
+                                     tr::staggeredGapM,
+                                     tr::staggeredTrenchLengthM,
+                                     tr::staggeredHorizontalIntervalM,
+                                     tr::staggeredVerticalIntervalM,
+                                     tr::staggeredTrenchLengthPerPlotM,
+                                     tr::staggeredNumberOfTrenches,
+                                     tr::staggeredEarthworkVolumeM3,
+                                     tr::staggeredEarthworkCostRs,
+                                     tr::staggeredCostPerHectareRs};
 
 struct HandResult {
     std::vector<std::string> figures;
@@ -60,30 +116,30 @@ struct HandResult {
 
 HandResult designByHand(const PlotInputs& in) {
     Session s;
-    s.open(WindowId::Trenching);
-    const auto& w = [&]() -> const screens::WindowState& { return *s.window(WindowId::Trenching); };
+    s.open(WindowId::designWindow);
+    const auto& w = [&]() -> const screens::WindowState& { return *s.window(WindowId::designWindow); };
     HandResult r;
     auto type = [&](InputColumn c, int control) {
         if (control != kNone && in[c] && w().onScreen(control))
-            s.type(WindowId::Trenching, control, *in[c]);
+            s.type(WindowId::designWindow, control, *in[c]);
     };
     auto press = [&](int control) {
-        for (const auto& m : s.click(WindowId::Trenching, control).messages)
+        for (const auto& m : s.click(WindowId::designWindow, control).messages)
             r.messages.push_back(m.text);
     };
-    type(InputColumn::RainfallMm, tr::Text1);
-    type(InputColumn::SlopePct, tr::Text4);
-    type(InputColumn::Cn2, tr::Text9);
-    type(InputColumn::SoilDepthCm, tr::Text24);
-    type(InputColumn::PlotWidthM, tr::Text25);
-    type(InputColumn::PlotLengthM, tr::Text26);
-    type(InputColumn::RowSpacingM, tr::Text28);
-    type(InputColumn::PlantSpacingM, tr::Text27);
+    type(InputColumn::RainfallMm, tr::rainfallMm);
+    type(InputColumn::SlopePct, tr::slopePercent);
+    type(InputColumn::Cn2, tr::cn2);
+    type(InputColumn::SoilDepthCm, tr::soilDepthCm);
+    type(InputColumn::PlotWidthM, tr::plotWidthM);
+    type(InputColumn::PlotLengthM, tr::plotLengthM);
+    type(InputColumn::RowSpacingM, tr::rowSpacingM);
+    type(InputColumn::PlantSpacingM, tr::plantSpacingM);
     const bool staggered = in[InputColumn::Layout] == "staggered";
     const bool trapezoid = in[InputColumn::Section] == "trapezoidal";
     const HandVariant& v = staggered ? (trapezoid ? kStaggeredTrap : kStaggeredRect)
                                      : (trapezoid ? kContinuousTrap : kContinuousRect);
-    press(in[InputColumn::Soil] == "other" ? tr::Command3 : tr::Command2);
+    press(in[InputColumn::Soil] == "other" ? tr::otherSoilButton : tr::blackSoilButton);
     press(v.trenchButton);
     type(InputColumn::PercentTrapped, v.percentage);
     type(InputColumn::WidthCm, v.width);
@@ -97,13 +153,25 @@ HandResult designByHand(const PlotInputs& in) {
     press(v.calculate);
     if (!w().onScreen(v.interval))
         return r;
-    const int labels[] = {tr::Label57, tr::Label59,  tr::Label61,    tr::Label63, tr::Label11,
-                          v.interval,  v.vertical,   v.trenchLength, v.count,     v.volume,
-                          v.costRs,    v.perHectare, tr::Label54,    tr::Label12, tr::Label18};
+    const int labels[] = {tr::cn3,
+                          tr::cn2s,
+                          tr::cn3s,
+                          tr::sMm,
+                          tr::runoffCm,
+                          v.interval,
+                          v.vertical,
+                          v.trenchLength,
+                          v.count,
+                          v.volume,
+                          v.costRs,
+                          v.perHectare,
+                          tr::surfaceAreaPercent,
+                          tr::runoffHarvestedCm,
+                          tr::waterHarvestedL};
     for (const int label : labels)
         r.figures.push_back(w()[label].text);
-    if (w().onScreen(tr::Picture20))
-        r.advice = w()[tr::Label65].text;
+    if (w().onScreen(tr::advicePanel))
+        r.advice = w()[tr::adviceMessage].text;
     return r;
 }
 
@@ -216,19 +284,19 @@ int faultyControl = -1;
 void clickWithAFault(screens::Action& a, int control) {
     if (control == faultyControl)
         throw std::runtime_error("a fault for the test");
-    screens::behaviourOf(WindowId::Trenching).click(a, control);
+    screens::behaviourOf(WindowId::designWindow).click(a, control);
 }
 
 const screens::WindowBehaviour& behavioursWithAFault(WindowId id) {
-    const screens::WindowBehaviour& design = screens::behaviourOf(WindowId::Trenching);
+    const screens::WindowBehaviour& design = screens::behaviourOf(WindowId::designWindow);
     static const screens::WindowBehaviour faulty{design.def, design.load, clickWithAFault, design.buttons};
-    return id == WindowId::Trenching ? faulty : screens::behaviourOf(id);
+    return id == WindowId::designWindow ? faulty : screens::behaviourOf(id);
 }
 
 // The batch's own window leaves such a press to a whole session, so the plot carries the very message
 // the program shows, and the plots after it are designed as usual.
 TEST(BatchDesigner, APressThatFailsInsideTheProgramGivesTheProgramsMessage) {
-    faultyControl = tr::Command13;
+    faultyControl = tr::staggeredRectangularButton;
     PlotDesigner designer(behavioursWithAFault);
     PlotInputs staggered;
     staggered[InputColumn::Layout] = "staggered";
@@ -236,9 +304,9 @@ TEST(BatchDesigner, APressThatFailsInsideTheProgramGivesTheProgramsMessage) {
     designer.design(staggered, r);
 
     Session s(behavioursWithAFault);
-    s.open(WindowId::Trenching);
-    s.click(WindowId::Trenching, tr::Command2);
-    const screens::ClickOutcome shown = s.click(WindowId::Trenching, tr::Command13);
+    s.open(WindowId::designWindow);
+    s.click(WindowId::designWindow, tr::blackSoilButton);
+    const screens::ClickOutcome shown = s.click(WindowId::designWindow, tr::staggeredRectangularButton);
     ASSERT_TRUE(shown.failed);
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_EQ(r.error, shown.messages.front().text);

@@ -192,10 +192,10 @@ class CaptionFitTest : public QObject {
     void continuousDrawingsLeaveTheirCellsClearAndStayInside_data() {
         QTest::addColumn<int>("panel");
         QTest::addColumn<double>("scale");
-        QTest::newRow("rectangular 100 %") << int(screens::trenching::Picture11) << 1.0;
-        QTest::newRow("rectangular 200 %") << int(screens::trenching::Picture11) << 2.0;
-        QTest::newRow("trapezoidal 100 %") << int(screens::trenching::Picture17) << 1.0;
-        QTest::newRow("trapezoidal 200 %") << int(screens::trenching::Picture17) << 2.0;
+        QTest::newRow("rectangular 100 %") << int(screens::trenching::continuousRectangularDrawing) << 1.0;
+        QTest::newRow("rectangular 200 %") << int(screens::trenching::continuousRectangularDrawing) << 2.0;
+        QTest::newRow("trapezoidal 100 %") << int(screens::trenching::continuousTrapezoidalDrawing) << 1.0;
+        QTest::newRow("trapezoidal 200 %") << int(screens::trenching::continuousTrapezoidalDrawing) << 2.0;
     }
     void continuousDrawingsLeaveTheirCellsClearAndStayInside() {
         QFETCH(int, panel);
@@ -209,7 +209,7 @@ class CaptionFitTest : public QObject {
             QPainter p(&picture);
             p.setRenderHint(QPainter::Antialiasing);
             p.scale(scale / 15.0, scale / 15.0);
-            ui::paintBackground(p, screens::WindowId::Trenching, panel, sizeOf(def));
+            ui::paintBackground(p, screens::WindowId::designWindow, panel, sizeOf(def));
         }
         int cells = 0;
         for (const screens::ControlDef& cell : controls) {
@@ -248,19 +248,19 @@ class CaptionFitTest : public QObject {
         ui::WindowHost host(
             state, [](int) {}, [](int, std::string) {}, [] {});
         const std::string figure = "63202247191011235955056";
-        state[pit::Label6].text = figure;
-        state[pit::Text9].text = figure;
+        state[pit::totalPits].text = figure;
+        state[pit::plotWidthM].text = figure;
         host.sync(state);
-        QCOMPARE(host.widget(pit::Label6)->toolTip(), QString::fromStdString(figure));
-        QCOMPARE(host.widget(pit::Text9)->toolTip(), QString::fromStdString(figure));
-        QCOMPARE(host.widget(pit::Text8)->toolTip(), QString()); // "100" fits
+        QCOMPARE(host.widget(pit::totalPits)->toolTip(), QString::fromStdString(figure));
+        QCOMPARE(host.widget(pit::plotWidthM)->toolTip(), QString::fromStdString(figure));
+        QCOMPARE(host.widget(pit::plotLengthM)->toolTip(), QString()); // "100" fits
 
-        state[pit::Label6].text = "150";
+        state[pit::totalPits].text = "150";
         host.sync(state);
-        QCOMPARE(host.widget(pit::Label6)->toolTip(), QString());
+        QCOMPARE(host.widget(pit::totalPits)->toolTip(), QString());
 
         // typed by the user, not written by an action
-        auto* field = qobject_cast<QLineEdit*>(host.widget(pit::Text8));
+        auto* field = qobject_cast<QLineEdit*>(host.widget(pit::plotLengthM));
         QVERIFY(field);
         field->setFocus();
         QTest::keyClicks(field, "9876543210987654321");
@@ -275,11 +275,11 @@ class CaptionFitTest : public QObject {
         ui::WindowHost host(
             state, [](int) {}, [](int, std::string) {}, [] {});
         const std::string volume = "632022471910112.36";
-        state[tr::Label21].text = volume;
-        state[tr::Label17].text = "2.84";
+        state[tr::continuousEarthworkVolumeM3].text = volume;
+        state[tr::continuousHorizontalIntervalM].text = "2.84";
         host.sync(state);
-        QCOMPARE(host.widget(tr::Label21)->toolTip(), QString::fromStdString(volume));
-        QCOMPARE(host.widget(tr::Label17)->toolTip(), QString());
+        QCOMPARE(host.widget(tr::continuousEarthworkVolumeM3)->toolTip(), QString::fromStdString(volume));
+        QCOMPARE(host.widget(tr::continuousHorizontalIntervalM)->toolTip(), QString());
     }
 };
 

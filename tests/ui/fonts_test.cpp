@@ -43,8 +43,8 @@ class FontsTest : public QObject {
         QTest::addColumn<WindowId>("window");
         QTest::addColumn<int>("control");
         QTest::newRow("splash button, MS Sans Serif in its table")
-            << WindowId::frmSplash << int(screens::splash::Command1);
-        QTest::newRow("Black soil, Arial in its table") << WindowId::Trenching << int(tr::Command2);
+            << WindowId::splashWindow << int(screens::splash::continueButton);
+        QTest::newRow("Black soil, Arial in its table") << WindowId::designWindow << int(tr::blackSoilButton);
     }
 
     void captionsResolveToLiberationSans() {
