@@ -144,7 +144,7 @@ struct WindowDef {
 
 } // namespace screens
 
-// A window's control table is written once, as an X-macro of rows `X(name, WindowId, row)`: the
+// A window's control table is written once, as an X-macro of rows `X(name, windowId, row)`: the
 // name by meaning that code uses, the window id that scenario files and the program's older
 // documents use, and the row. From it come the identifiers handlers use (an enum of the names) and
 // the table the builder and the driver read, so the two cannot drift apart.
