@@ -151,11 +151,14 @@ void secondCalculationPress(benchmark::State& state) {
     using namespace screens::trenching;
     Session session;
     session.open(WindowId::designWindow);
-    for (int control : {blackSoilButton, continuousRectangularButton, continuousRectangularSubmit, continuousRectangularCalculate, continuousRectangularOption1, continuousRectangularOption2, continuousRectangularOption3})
+    for (int control : {blackSoilButton, continuousRectangularButton, continuousRectangularSubmit,
+                        continuousRectangularCalculate, continuousRectangularOption1,
+                        continuousRectangularOption2, continuousRectangularOption3})
         session.click(WindowId::designWindow, control);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const screens::ClickOutcome out = session.click(WindowId::designWindow, continuousRectangularSecondCalculate);
+        const screens::ClickOutcome out =
+            session.click(WindowId::designWindow, continuousRectangularSecondCalculate);
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(out);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -189,8 +192,8 @@ std::string generatedScript(int lines) {
         script += "expect Trenching.Label11 \"" +
                   (*session.window(WindowId::designWindow))[screens::trenching::runoffCm].text + "\"\n";
         script += "set Form2.Text8 \"" + plotLength + "\"\nclick Form2.Command1\n";
-        script +=
-            "expect Form2.Label6 \"" + (*session.window(WindowId::pitWindow))[screens::pit::totalPits].text + "\"\n";
+        script += "expect Form2.Label6 \"" +
+                  (*session.window(WindowId::pitWindow))[screens::pit::totalPits].text + "\"\n";
         written += 6;
     }
     return script;

@@ -24,7 +24,7 @@ WindowState::WindowState(const WindowDef& def) : def_(&def) {
 
 std::size_t WindowState::checked(int id) const {
     if (!has(id))
-        throw std::out_of_range(std::string(def_->name) + " has no control " + std::to_string(id));
+        throw std::out_of_range(std::string(def_->ident) + " has no control " + std::to_string(id));
     return static_cast<std::size_t>(id);
 }
 
@@ -40,8 +40,10 @@ std::optional<int> findControl(const WindowDef& def, std::string_view name) {
     static std::map<const WindowDef*, std::map<std::string, int, std::less<>>> indexes;
     auto [at, fresh] = indexes.try_emplace(&def);
     if (fresh)
-        for (std::size_t id = 0; id < def.controls.size(); ++id)
+        for (std::size_t id = 0; id < def.controls.size(); ++id) {
             at->second.emplace(displayName(def.controls[id].ident), static_cast<int>(id));
+            at->second.emplace(std::string(def.controls[id].name), static_cast<int>(id));
+        }
     const auto found = at->second.find(name);
     if (found == at->second.end())
         return std::nullopt;

@@ -16,7 +16,7 @@ struct ControlState {
     bool operator==(const ControlState&) const = default;
 };
 
-/// The control of a window named as the screens name it ("Label24(1)"), or nothing.
+/// The control of a window named by its name in code or by its window id, or nothing.
 std::optional<int> findControl(const WindowDef& def, std::string_view name);
 
 class WindowState {
@@ -36,7 +36,7 @@ class WindowState {
     /// Shown on screen: its own flag and that of every panel that holds it.
     bool onScreen(int id) const;
 
-    /// The control named as the screens name it ("Label24(1)"), or nothing.
+    /// The control named by its name in code or by its window id, or nothing.
     std::optional<int> find(std::string_view name) const;
 
     bool operator==(const WindowState& other) const { return controls_ == other.controls_; }

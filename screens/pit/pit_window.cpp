@@ -16,12 +16,18 @@ namespace {
 using namespace pit;
 
 constexpr std::array<ControlDef, Count> kControls = {{PIT_CONTROLS(SCREENS_CONTROL_ROW)}};
-const WindowDef kDef{WindowId::Form2, "Form2", "PIT ESTIMATION", 16245, 9435, Frame::Resizable, false, -1, -1,
-                     kControls};
+const WindowDef kDef{.id = WindowId::pitWindow,
+                     .ident = kWindowIdent,
+                     .name = "pitWindow",
+                     .caption = "PIT ESTIMATION",
+                     .clientWidth = 16245,
+                     .clientHeight = 9435,
+                     .controls = kControls};
 
 /// The field of each input, in the order of core::PitField.
-constexpr std::array<int, core::kPitFieldCount> kFields = {Text1, Text2, Text3, Text4, Text5,
-                                                           Text6, Text7, Text8, Text9};
+constexpr std::array<int, core::kPitFieldCount> kFields = {rowSpacingM,          plantSpacingM, soilDepthCm,
+                                                           pitLengthCm,          pitWidthCm,    pitDepthCm,
+                                                           earthworkCostRsPerM3, plotLengthM,   plotWidthM};
 
 int fieldOf(core::PitField f) {
     return kFields[static_cast<std::size_t>(f)];
@@ -35,42 +41,45 @@ core::PitTexts fieldTexts(const Action& a) {
 }
 
 void hideDrawing(Action& a) {
-    a.hide({Picture2});
+    a.hide({drawing});
 }
 
 [[noreturn]] void refuseZeroDivisor(const Action& a, core::PitDivisor d) {
     switch (d) {
     case core::PitDivisor::PlantSpacing:
-        a.refuse("Division by zero: " + a.fieldName(Text2) + " is 0.", Text2);
-    case core::PitDivisor::RowSpacing: a.refuse("Division by zero: " + a.fieldName(Text1) + " is 0.", Text1);
-    case core::PitDivisor::PlotLength: a.refuse("Division by zero: " + a.fieldName(Text8) + " is 0.", Text8);
-    case core::PitDivisor::PlotWidth: a.refuse("Division by zero: " + a.fieldName(Text9) + " is 0.", Text9);
+        a.refuse("Division by zero: " + a.fieldName(plantSpacingM) + " is 0.", plantSpacingM);
+    case core::PitDivisor::RowSpacing:
+        a.refuse("Division by zero: " + a.fieldName(rowSpacingM) + " is 0.", rowSpacingM);
+    case core::PitDivisor::PlotLength:
+        a.refuse("Division by zero: " + a.fieldName(plotLengthM) + " is 0.", plotLengthM);
+    case core::PitDivisor::PlotWidth:
+        a.refuse("Division by zero: " + a.fieldName(plotWidthM) + " is 0.", plotWidthM);
     case core::PitDivisor::PlotArea: break;
     }
-    a.refuse("Division by zero: the plot area, " + a.fieldName(Text8) + " x " + a.fieldName(Text9) +
-                 ", is 0.",
-             a.num(Text9) == 0 ? Text9 : Text8);
+    a.refuse("Division by zero: the plot area, " + a.fieldName(plotLengthM) + " x " +
+                 a.fieldName(plotWidthM) + ", is 0.",
+             a.num(plotWidthM) == 0 ? plotWidthM : plotLengthM);
 }
 
 // Writes the results in the order the estimate produces them, then shows the drawing.
 void publish(Action& a, const core::PitLabels& l) {
-    const int captions[] = {Label2, Label3, Label4, Label5};
+    const int captions[] = {totalPitsCaption, volumePerPitCaption, totalVolumeCaption, costCaption};
     for (std::size_t i = 0; i < core::kPitResultCaptions.size(); ++i)
         a.setText(captions[i], core::kPitResultCaptions[i]);
-    a.setText(Label6, l.totalPits);
-    a.setText(Label14, l.effectiveDepth);
-    a.setText(Label7, l.volumePerPit);
-    a.setText(Label8, l.totalVolume);
-    a.setText(Label9, l.cost);
-    a.setText(Label10, l.plotLength);
-    a.setText(Label11, l.plotWidth);
-    a.setText(Label13, l.pitWidth);
-    a.setText(Label15, l.plantSpacing);
-    a.setText(Label16, l.rowSpacing);
-    a.setText(Label12, l.pitsPerHectare);
-    a.setText(Label17, l.costPerHectare);
-    a.show({Picture2});
-    a.setText(Label18, l.depthNote);
+    a.setText(totalPits, l.totalPits);
+    a.setText(effectiveDepthCm, l.effectiveDepth);
+    a.setText(volumePerPitM3, l.volumePerPit);
+    a.setText(totalVolumeM3, l.totalVolume);
+    a.setText(costRs, l.cost);
+    a.setText(drawnPlotLengthM, l.plotLength);
+    a.setText(drawnPlotWidthM, l.plotWidth);
+    a.setText(drawnPitWidthCm, l.pitWidth);
+    a.setText(drawnPlantSpacingM, l.plantSpacing);
+    a.setText(drawnRowSpacingM, l.rowSpacing);
+    a.setText(pitsPerHectare, l.pitsPerHectare);
+    a.setText(costPerHectareRs, l.costPerHectare);
+    a.show({drawing});
+    a.setText(depthNote, l.depthNote);
 }
 
 void estimate(Action& a) {
@@ -94,15 +103,16 @@ void estimate(Action& a) {
 // focus goes back to the inputs, as REFRESH hides with the drawing.
 void refresh(Action& a) {
     hideDrawing(a);
-    for (int id : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
+    for (int id : {totalPitsCaption, volumePerPitCaption, totalVolumeCaption, costCaption, totalPits,
+                   volumePerPitM3, totalVolumeM3, costRs})
         a.setText(id, "");
-    a.focus(Text1);
+    a.focus(rowSpacingM);
 }
 
 constexpr ButtonPress kPresses[] = {
-    {Command1, estimate},
-    {Command2, refresh},
-    {Command3, [](Action& a) { a.print(); }},
+    {estimateButton, estimate},
+    {refreshButton, refresh},
+    {printOutputButton, [](Action& a) { a.print(); }},
 };
 constexpr ButtonConcern kConcerns[] = {{"pit estimate", kPresses}};
 

@@ -16,11 +16,11 @@ using std::array;
 constexpr array<ControlDef, splash::Count> kSplash = {{SPLASH_CONTROLS(SCREENS_CONTROL_ROW)}};
 
 void continueToChoicePage(Action& a) {
-    a.closeWindow(WindowId::frmSplash);
-    a.openWindow(WindowId::start);
+    a.closeWindow(WindowId::splashWindow);
+    a.openWindow(WindowId::choicePage);
 }
 
-constexpr ButtonPress kSplashPresses[] = {{splash::Command1, continueToChoicePage}};
+constexpr ButtonPress kSplashPresses[] = {{splash::continueButton, continueToChoicePage}};
 constexpr ButtonConcern kSplashConcerns[] = {{"splash", kSplashPresses}};
 
 void splashClick(Action& a, int control) {
@@ -32,29 +32,29 @@ void splashClick(Action& a, int control) {
 constexpr array<ControlDef, choice::Count> kChoice = {{CHOICE_CONTROLS(SCREENS_CONTROL_ROW)}};
 
 void fillChoiceList(Action& a) {
-    a.addItems(choice::Combo1, {choice::kTrenching, choice::kTechnicalManual, choice::kOperationalManual,
-                                choice::kPitEstimation});
+    a.addItems(choice::choiceList, {choice::kTrenching, choice::kTechnicalManual, choice::kOperationalManual,
+                                    choice::kPitEstimation});
 }
 
 // Each comparison is exact and with case; any other text opens nothing and says nothing.
 void enterChoice(Action& a) {
-    const std::string& chosen = a.text(choice::Combo1);
+    const std::string& chosen = a.text(choice::choiceList);
     if (chosen == choice::kTrenching)
-        a.openWindow(WindowId::Trenching);
+        a.openWindow(WindowId::designWindow);
     if (chosen == choice::kTechnicalManual)
-        a.openWindow(WindowId::Manual);
+        a.openWindow(WindowId::technicalManualWindow);
     if (chosen == choice::kOperationalManual)
-        a.openWindow(WindowId::Form1);
+        a.openWindow(WindowId::operationalManualWindow);
     if (chosen == choice::kPitEstimation)
-        a.openWindow(WindowId::Form2);
+        a.openWindow(WindowId::pitWindow);
     if (chosen == choice::kSelect)
         a.message("Please select choice of information.", "Choice of information missing");
 }
 
 constexpr ButtonPress kChoicePresses[] = {
-    {choice::Command1, enterChoice},
-    {choice::Command2, [](Action& a) { a.setText(choice::Combo1, choice::kSelect); }},
-    {choice::Command3, [](Action& a) { a.openWindow(WindowId::Form1); }},
+    {choice::enterButton, enterChoice},
+    {choice::refreshButton, [](Action& a) { a.setText(choice::choiceList, choice::kSelect); }},
+    {choice::operationalManualButton, [](Action& a) { a.openWindow(WindowId::operationalManualWindow); }},
 };
 constexpr ButtonConcern kChoiceConcerns[] = {{"choice page", kChoicePresses}};
 
@@ -72,16 +72,36 @@ constexpr array<ControlDef, operationalManual::Count> kOperational = {
 // The manual windows have no buttons: nothing answers a press there.
 void noButtons(Action&, int) {}
 
-const WindowDef kSplashDef{WindowId::frmSplash, "frmSplash", "", 14085, 9540,
-                           Frame::FixedDialog,  true,        -1, -1,    kSplash};
-const WindowDef kChoiceDef{
-    WindowId::start, "start", "Decision Support System", 14820, 9855, Frame::Resizable, false, -1, -1,
-    kChoice};
-const WindowDef kTechnicalDef{
-    WindowId::Manual, "Manual", "TRENCHING MANUAL", 11880, 8490, Frame::Resizable, false, -1, -1, kTechnical};
-const WindowDef kOperationalDef{
-    WindowId::Form1, "Form1", "OPERATIONAL MANUAL", 15120, 9735, Frame::Resizable, false, -1, -1,
-    kOperational};
+const WindowDef kSplashDef{.id = WindowId::splashWindow,
+                           .ident = splash::kWindowIdent,
+                           .name = "splashWindow",
+                           .caption = "",
+                           .clientWidth = 14085,
+                           .clientHeight = 9540,
+                           .frame = Frame::FixedDialog,
+                           .centred = true,
+                           .controls = kSplash};
+const WindowDef kChoiceDef{.id = WindowId::choicePage,
+                           .ident = choice::kWindowIdent,
+                           .name = "choicePage",
+                           .caption = "Decision Support System",
+                           .clientWidth = 14820,
+                           .clientHeight = 9855,
+                           .controls = kChoice};
+const WindowDef kTechnicalDef{.id = WindowId::technicalManualWindow,
+                              .ident = technicalManual::kWindowIdent,
+                              .name = "technicalManualWindow",
+                              .caption = "TRENCHING MANUAL",
+                              .clientWidth = 11880,
+                              .clientHeight = 8490,
+                              .controls = kTechnical};
+const WindowDef kOperationalDef{.id = WindowId::operationalManualWindow,
+                                .ident = operationalManual::kWindowIdent,
+                                .name = "operationalManualWindow",
+                                .caption = "OPERATIONAL MANUAL",
+                                .clientWidth = 15120,
+                                .clientHeight = 9735,
+                                .controls = kOperational};
 
 } // namespace
 

@@ -17,9 +17,9 @@ int fieldOf(core::DesignField f) {
 
 // The label has no caption of its own, so a text there that is not a number is named here.
 double estimatedRunoffCm(const Action& a) {
-    if (const auto q = core::num(a.text(Label11)))
+    if (const auto q = core::num(a.text(runoffCm)))
         return *q;
-    a.refuse("The estimated runoff is not a number: \"" + a.text(Label11) +
+    a.refuse("The estimated runoff is not a number: \"" + a.text(runoffCm) +
              "\". Estimate the runoff again on the watershed page.");
 }
 
@@ -29,16 +29,16 @@ core::ContinuousDesignInputs designInputs(const Action& a, TrenchSection section
     core::ContinuousDesignInputs in;
     in.section = section;
     if (section == TrenchSection::Rectangular)
-        in.widthCm = a.num(Text2);
-    in.depthCm = a.num(Text3);
-    in.slopePercent = a.num(Text4);
-    in.costRsPerM3 = a.num(Text5);
-    in.plotWidthM = a.num(Text6);
-    in.percentage = a.num(Text8);
-    in.plotLengthM = a.num(Text17);
+        in.widthCm = a.num(continuousWidthCm);
+    in.depthCm = a.num(continuousDepthCm);
+    in.slopePercent = a.num(slopePercent);
+    in.costRsPerM3 = a.num(continuousCostPerCubicM);
+    in.plotWidthM = a.num(continuousPlotWidthM);
+    in.percentage = a.num(continuousPercentTrapped);
+    in.plotLengthM = a.num(continuousPlotLengthM);
     if (section == TrenchSection::Trapezoidal) {
-        in.topWidthCm = a.num(Text22);
-        in.bottomWidthCm = a.num(Text23);
+        in.topWidthCm = a.num(continuousTopWidthCm);
+        in.bottomWidthCm = a.num(continuousBottomWidthCm);
     }
     in.runoffCm = estimatedRunoffCm(a);
     return in;
@@ -64,7 +64,9 @@ void write(Action& a, int id, const core::DisplayedNumber& value) {
 }
 
 void showResultLabels(Action& a) {
-    a.show({Label17, Label13, Label14, Label20, Label21, Label25, Picture6});
+    a.show({continuousHorizontalIntervalM, continuousVerticalIntervalM, continuousTrenchLengthPerPlotM,
+            continuousNumberOfTrenches, continuousEarthworkVolumeM3, continuousEarthworkCostRs,
+            continuousResultPanel});
 }
 
 void showTrapezoidalButtons(Action& a) {
@@ -105,7 +107,7 @@ void writeHarvest(Action& a, const core::HarvestSummary& h) {
 }
 
 void finishCalculation(Action& a) {
-    a.setText(Label155, "");
+    a.setText(statusLine, "");
     offerWayOut(a, kContinuousRectangular);
 }
 
@@ -117,7 +119,8 @@ double calculatedResult(const Action& a, int label, std::string_view quantity) {
 }
 
 core::EmptyWidthFields emptyWidthFields(const Action& a) {
-    return {a.isEmpty(Text2), a.isEmpty(Text22), a.isEmpty(Text23)};
+    return {a.isEmpty(continuousWidthCm), a.isEmpty(continuousTopWidthCm),
+            a.isEmpty(continuousBottomWidthCm)};
 }
 
 void writeTrenchFields(Action& a, core::TrenchSection section, const core::TrenchFieldTexts& fields) {
@@ -126,8 +129,8 @@ void writeTrenchFields(Action& a, core::TrenchSection section, const core::Trenc
 }
 
 void showStatus(Action& a, std::string_view text) {
-    a.show({Label155});
-    a.setText(Label155, text);
+    a.show({statusLine});
+    a.setText(statusLine, text);
 }
 
 void refuseWith(const Action& a, const core::DesignRefusal& refusal) {

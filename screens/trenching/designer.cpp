@@ -33,8 +33,8 @@ constexpr std::string_view kNoChoice = "Select";
 // --- entering the designer ------------------------------------------------------------------------
 
 void liftSoilDepthOffSixty(Action& a) {
-    if (const auto lifted = core::soilDepthLiftedOffSixty(a.num(Text24)))
-        a.setText(Text24, *lifted);
+    if (const auto lifted = core::soilDepthLiftedOffSixty(a.num(soilDepthCm)))
+        a.setText(soilDepthCm, *lifted);
 }
 
 // A trench-type button of the watershed page. The row-to-row spacing is not read here.
@@ -45,9 +45,10 @@ void enter(Action& a, const DesignerPanel& p) {
     setStartingTrenchDepth(a, p);
     copyPlot(a, p);
     if (p.layout == TrenchLayout::Staggered)
-        setGapAndTrenchLength(a, p, orRefuse(a, p, core::staggeredOpeningGapM(p.section, a.num(Text27))));
+        setGapAndTrenchLength(a, p,
+                              orRefuse(a, p, core::staggeredOpeningGapM(p.section, a.num(plantSpacingM))));
     a.hide(kAllTrenchDesignButtons);
-    a.setText(Label1, p.inputPanelHeading);
+    a.setText(pageHeading, p.inputPanelHeading);
     a.focus(p.fields.percentage); // the button pressed is gone with the watershed page
 }
 
@@ -80,23 +81,23 @@ void showOnly(Action& a, ControlGroup place, int shown) {
 void applyAdvice(Action& a, bool panelShown, std::optional<int> action,
                  std::optional<std::string_view> text) {
     if (panelShown)
-        a.show({Picture20});
+        a.show({advicePanel});
     else
-        a.hide({Picture20});
+        a.hide({advicePanel});
     if (action)
         showOnly(a, kAllModifyButtons, *action);
     if (text)
-        a.setText(Label65, *text);
+        a.setText(adviceMessage, *text);
 }
 
 // Soils of 60 cm and more leave the continuous trapezoid room for two fit-to-plantation options,
 // shallower ones for four; every other designer offers all of its options.
 void offerOptions(Action& a, const DesignerPanel& p) {
-    a.show({Picture9});
+    a.show({optionPanel});
     if (p.layout == TrenchLayout::Continuous && p.section == TrenchSection::Trapezoidal &&
-        a.num(Text24) >= 60) {
-        a.show({Command62, Command63});
-        a.hide({Command64, Command65});
+        a.num(soilDepthCm) >= 60) {
+        a.show({continuousTrapezoidalOption1, continuousTrapezoidalOption2});
+        a.hide({continuousTrapezoidalOption3, continuousTrapezoidalOption4});
         return;
     }
     a.show(p.options);
@@ -128,11 +129,12 @@ void calculateContinuous(Action& a, const DesignerPanel& p) {
         action = adviceButton(p, *r.advice.action);
     applyAdvice(a, r.advice.panelShown, action, r.advice.text);
     writeHarvest(a, r.harvest.runoffHarvested, r.harvest.waterHarvested);
-    a.setText(Label155, "");
+    a.setText(statusLine, "");
     offerWayOut(a, p);
     offerOptions(a, p);
     // The fit-to-plantation cell of the option the design itself stands for.
-    a.setText(p.section == TrenchSection::Rectangular ? Label10 : Label9, a.text(Label54));
+    a.setText(p.section == TrenchSection::Rectangular ? fitOption3AreaPercent : fitOption2AreaPercent,
+              a.text(surfaceAreaPercent));
     write(a, p.results.costPerHectare, r.costPerHectare);
 }
 
@@ -176,31 +178,32 @@ void calculate(Action& a, const DesignerPanel& p) {
 
 // Everything but the drawing makes way for it.
 void openDrawing(Action& a, const DesignerPanel& p) {
-    a.hide({Picture9, Picture13});
+    a.hide({optionPanel, fitPanel});
     a.show({p.drawing, p.drawingBack});
-    a.hide({Picture20, Picture3, Picture2, Picture4, Picture5, Picture6, Picture7, Picture8, Picture10,
+    a.hide({advicePanel, continuousPanel, staggeredPanel, runoffPanel, staggeredResultPanel,
+            continuousResultPanel, harvestPanel, continuousRedesignPanel, staggeredRedesignPanel,
             p.drawingHiddenWithIt});
-    a.hide({p.trenchDesign, Command54});
-    a.setText(Label1, p.layoutHeading);
+    a.hide({p.trenchDesign, refreshPageButton});
+    a.setText(pageHeading, p.layoutHeading);
     a.focus(p.drawingBack);
 }
 
 // Back to the results; the advice and fit-to-plantation panels stay hidden.
 void backFromDrawing(Action& a, const DesignerPanel& p) {
-    a.show({Picture9});
+    a.show({optionPanel});
     a.hide(p.drawingsHiddenByBack);
     a.hide({p.drawingBack});
     a.show({p.inputPanel});
     if (p.backRestoresSharedPlaces)
         a.show(p.results.shownByCalculate);
-    a.show({p.resultPanel, Picture7, p.redesignPanel});
+    a.show({p.resultPanel, harvestPanel, p.redesignPanel});
     a.hide({p.otherRedesignPanel});
     if (p.backRestoresSharedPlaces)
         showSharedButtons(a, p);
     else
         a.show({p.trenchDesign});
-    a.show({Command54});
-    a.setText(Label1, p.backHeading);
+    a.show({refreshPageButton});
+    a.setText(pageHeading, p.backHeading);
     a.focus(p.trenchDesign); // where the user left the design for the drawing
 }
 
@@ -220,25 +223,26 @@ void resetDesignerFields(Action& a, const DesignerPanel& p) {
 }
 
 void backToWatershedPage(Action& a, const DesignerPanel& p) {
-    a.hide({Picture13});
-    a.show({Picture1});
-    a.hide({Picture3, Picture2, Picture7, Picture8, Picture10, Picture4, Picture20});
+    a.hide({fitPanel});
+    a.show({watershedPage});
+    a.hide({continuousPanel, staggeredPanel, harvestPanel, continuousRedesignPanel, staggeredRedesignPanel,
+            runoffPanel, advicePanel});
     a.hide(p.calculatesHiddenByBack);
     a.hide(kAllTrenchDesignButtons);
     // The trench types come back with the next runoff estimate.
     a.hide(kTrenchTypeChoice);
-    a.hide({Label155, Picture9});
+    a.hide({statusLine, optionPanel});
     a.hide(kAllOptionButtons);
     resetDesignerFields(a, p);
     a.hide({p.resultPanel});
-    a.show({Command2, Command3});
-    if (const auto sixty = core::soilDepthRestoredToSixty(a.text(Text24)))
-        a.setText(Text24, *sixty);
-    a.hide({Command54});
-    a.setText(Label1, kWatershedHeading);
+    a.show({blackSoilButton, otherSoilButton});
+    if (const auto sixty = core::soilDepthRestoredToSixty(a.text(soilDepthCm)))
+        a.setText(soilDepthCm, *sixty);
+    a.hide({refreshPageButton});
+    a.setText(pageHeading, kWatershedHeading);
     for (int optionCell : kFitOptionCells)
         a.setText(optionCell, "0");
-    a.focus(Text1);
+    a.focus(rainfallMm);
 }
 
 // --- which designer a button belongs to ---------------------------------------------------------------
@@ -253,10 +257,10 @@ constexpr ButtonPress kDesignerPresses[] = {
 };
 
 constexpr ButtonPress kEntryAndBackPresses[] = {
-    {Command12, [](Action& a) { enter(a, kContinuousRectangular); }},
-    {Command19, [](Action& a) { enter(a, kContinuousTrapezoidal); }},
-    {Command13, [](Action& a) { enter(a, kStaggeredRectangular); }},
-    {Command20, [](Action& a) { enter(a, kStaggeredTrapezoidal); }},
+    {continuousRectangularButton, [](Action& a) { enter(a, kContinuousRectangular); }},
+    {continuousTrapezoidalButton, [](Action& a) { enter(a, kContinuousTrapezoidal); }},
+    {staggeredRectangularButton, [](Action& a) { enter(a, kStaggeredRectangular); }},
+    {staggeredTrapezoidalButton, [](Action& a) { enter(a, kStaggeredTrapezoidal); }},
     // Each layout's Back leaves its own designer; the section does not matter there.
     {kContinuousRectangular.resultBack, [](Action& a) { backToWatershedPage(a, kContinuousRectangular); }},
     {kStaggeredRectangular.resultBack, [](Action& a) { backToWatershedPage(a, kStaggeredRectangular); }},

@@ -19,17 +19,34 @@ inline constexpr int kNoControl = -1;
 
 // --- groups every designer shares ----------------------------------------------------------------
 
-inline constexpr int kAllOptionButtons[] = {Command57, Command58, Command59, Command62, Command63, Command64,
-                                            Command65, Command60, Command61, Command66, Command67};
-inline constexpr int kAllModifyButtons[] = {Command25, Command26, Command4, Command48,
-                                            Command49, Command37, Command51};
-inline constexpr int kAllTrenchDesignButtons[] = {Command16, Command17, Command22, Command24};
+inline constexpr int kAllOptionButtons[] = {
+    continuousRectangularOption1, continuousRectangularOption2, continuousRectangularOption3,
+    continuousTrapezoidalOption1, continuousTrapezoidalOption2, continuousTrapezoidalOption3,
+    continuousTrapezoidalOption4, staggeredRectangularOption1,  staggeredRectangularOption2,
+    staggeredTrapezoidalOption1,  staggeredTrapezoidalOption2};
+inline constexpr int kAllModifyButtons[] = {continuousRectangularModifyDimensions,
+                                            continuousTrapezoidalModifyDimensions,
+                                            staggeredRectangularModifyDimensions,
+                                            staggeredTrapezoidalModifyDimensions,
+                                            continuousModifyRunoff,
+                                            staggeredModifyRunoffComputed,
+                                            staggeredModifyRunoffFixed};
+inline constexpr int kAllTrenchDesignButtons[] = {
+    staggeredRectangularTrenchDesign, continuousRectangularTrenchDesign, staggeredTrapezoidalTrenchDesign,
+    continuousTrapezoidalTrenchDesign};
 /// The trench-type prompt, its heading and the four trench-type buttons of the watershed page.
-inline constexpr int kTrenchTypeChoice[] = {Label119, Label105, Command12, Command13, Command19, Command20};
+inline constexpr int kTrenchTypeChoice[] = {
+    trenchTypePrompt,           trenchTypeHeading,           continuousRectangularButton,
+    staggeredRectangularButton, continuousTrapezoidalButton, staggeredTrapezoidalButton};
 /// The surface area covered by each fit-to-plantation option.
-inline constexpr int kFitOptionCells[] = {Label8, Label9, Label10, Label15};
-inline constexpr int kStaggeredResultValues[] = {Label41, Label42, Label38, Label37, Label33};
-inline constexpr int kContinuousResultValues[] = {Label17, Label13, Label14, Label20, Label21, Label25};
+inline constexpr int kFitOptionCells[] = {fitOption1AreaPercent, fitOption2AreaPercent, fitOption3AreaPercent,
+                                          fitOption4AreaPercent};
+inline constexpr int kStaggeredResultValues[] = {staggeredVerticalIntervalM, staggeredHorizontalIntervalM,
+                                                 staggeredNumberOfTrenches, staggeredEarthworkVolumeM3,
+                                                 staggeredEarthworkCostRs};
+inline constexpr int kContinuousResultValues[] = {continuousHorizontalIntervalM,  continuousVerticalIntervalM,
+                                                  continuousTrenchLengthPerPlotM, continuousNumberOfTrenches,
+                                                  continuousEarthworkVolumeM3,    continuousEarthworkCostRs};
 
 /// The input fields of a designer's panel; kNoControl where the panel has none.
 struct PanelFields {
@@ -121,64 +138,97 @@ struct DesignerPanel {
 // --- the four designers ------------------------------------------------------------------------------
 
 namespace panel_data {
-inline constexpr int kContinuousCalculates[] = {Command5, Command23, Command50, Command52};
-inline constexpr int kContinuousBackCalculates[] = {Command5, Command23};
-inline constexpr int kStaggeredCalculates[] = {Command9, Command21, Command53};
-inline constexpr int kContinuousWidthCaptions[] = {Label129, Label130};
-inline constexpr int kStaggeredWidthCaptions[] = {Label107, Label108};
-inline constexpr int kContinuousRectangularOptions[] = {Command57, Command58, Command59};
-inline constexpr int kContinuousTrapezoidalOptions[] = {Command62, Command63, Command64, Command65};
-inline constexpr int kStaggeredRectangularOptions[] = {Command60, Command61};
-inline constexpr int kStaggeredTrapezoidalOptions[] = {Command66, Command67};
-inline constexpr int kContinuousRectangularDrawings[] = {Picture11, Picture15};
-inline constexpr int kContinuousTrapezoidalDrawings[] = {Picture17, Picture15};
-inline constexpr int kStaggeredDrawings[] = {Picture12, Picture15};
-inline constexpr int kContinuousRectangularIntervals[] = {Label74, Label95};
-inline constexpr int kContinuousTrapezoidalIntervals[] = {Label137, Label138};
-inline constexpr int kStaggeredRectangularIntervals[] = {Label79, Label101, Label5};
-inline constexpr int kStaggeredTrapezoidalIntervals[] = {Label114, Label3, Label7};
+inline constexpr int kContinuousCalculates[] = {
+    continuousRectangularCalculate, continuousTrapezoidalCalculate, continuousRectangularSecondCalculate,
+    continuousTrapezoidalSecondCalculate};
+inline constexpr int kContinuousBackCalculates[] = {continuousRectangularCalculate,
+                                                    continuousTrapezoidalCalculate};
+inline constexpr int kStaggeredCalculates[] = {staggeredRectangularCalculate, staggeredTrapezoidalCalculate,
+                                               staggeredTrapezoidalSecondCalculate};
+inline constexpr int kContinuousWidthCaptions[] = {continuousTopCaption, continuousBottomCaption};
+inline constexpr int kStaggeredWidthCaptions[] = {staggeredTopCaption, staggeredBottomCaption};
+inline constexpr int kContinuousRectangularOptions[] = {
+    continuousRectangularOption1, continuousRectangularOption2, continuousRectangularOption3};
+inline constexpr int kContinuousTrapezoidalOptions[] = {
+    continuousTrapezoidalOption1, continuousTrapezoidalOption2, continuousTrapezoidalOption3,
+    continuousTrapezoidalOption4};
+inline constexpr int kStaggeredRectangularOptions[] = {staggeredRectangularOption1,
+                                                       staggeredRectangularOption2};
+inline constexpr int kStaggeredTrapezoidalOptions[] = {staggeredTrapezoidalOption1,
+                                                       staggeredTrapezoidalOption2};
+inline constexpr int kContinuousRectangularDrawings[] = {continuousRectangularDrawing,
+                                                         staggeredTrapezoidalDrawing};
+inline constexpr int kContinuousTrapezoidalDrawings[] = {continuousTrapezoidalDrawing,
+                                                         staggeredTrapezoidalDrawing};
+inline constexpr int kStaggeredDrawings[] = {staggeredRectangularDrawing, staggeredTrapezoidalDrawing};
+inline constexpr int kContinuousRectangularIntervals[] = {continuousRectangularDrawnIntervalM,
+                                                          continuousRectangularDrawnProfileIntervalM};
+inline constexpr int kContinuousTrapezoidalIntervals[] = {continuousTrapezoidalDrawnProfileIntervalM,
+                                                          continuousTrapezoidalDrawnIntervalM};
+inline constexpr int kStaggeredRectangularIntervals[] = {staggeredRectangularDrawnIntervalM,
+                                                         staggeredRectangularDrawnDetailIntervalM,
+                                                         staggeredRectangularDrawnProfileIntervalM};
+inline constexpr int kStaggeredTrapezoidalIntervals[] = {staggeredTrapezoidalDrawnDetailIntervalM,
+                                                         staggeredTrapezoidalDrawnIntervalM,
+                                                         staggeredTrapezoidalDrawnProfileIntervalM};
 } // namespace panel_data
 
-inline constexpr PanelFields kContinuousFields{Text8, Text2,  Text22, Text23,     Text3,
-                                               Text6, Text17, Text5,  kNoControl, kNoControl};
-inline constexpr PanelFields kStaggeredFields{Text10, Text16, Text20, Text21, Text15,
-                                              Text12, Text14, Text13, Text11, Text18};
-inline constexpr ResultLabels kContinuousResults{Label17, Label13, Label14,   Label20,
-                                                 Label21, Label25, Label24_1, kContinuousResultValues};
-inline constexpr ResultLabels kStaggeredResults{Label42, Label41, Label51,   Label38,
-                                                Label37, Label33, Label24_3, kStaggeredResultValues};
+inline constexpr PanelFields kContinuousFields{continuousPercentTrapped,
+                                               continuousWidthCm,
+                                               continuousTopWidthCm,
+                                               continuousBottomWidthCm,
+                                               continuousDepthCm,
+                                               continuousPlotWidthM,
+                                               continuousPlotLengthM,
+                                               continuousCostPerCubicM,
+                                               kNoControl,
+                                               kNoControl};
+inline constexpr PanelFields kStaggeredFields{
+    staggeredPercentTrapped, staggeredWidthCm,      staggeredTopWidthCm,  staggeredBottomWidthCm,
+    staggeredDepthCm,        staggeredPlotWidthM,   staggeredPlotLengthM, staggeredCostPerCubicM,
+    staggeredGapM,           staggeredTrenchLengthM};
+inline constexpr ResultLabels kContinuousResults{continuousHorizontalIntervalM,  continuousVerticalIntervalM,
+                                                 continuousTrenchLengthPerPlotM, continuousNumberOfTrenches,
+                                                 continuousEarthworkVolumeM3,    continuousEarthworkCostRs,
+                                                 continuousCostPerHectareRs,     kContinuousResultValues};
+inline constexpr ResultLabels kStaggeredResults{staggeredHorizontalIntervalM,  staggeredVerticalIntervalM,
+                                                staggeredTrenchLengthPerPlotM, staggeredNumberOfTrenches,
+                                                staggeredEarthworkVolumeM3,    staggeredEarthworkCostRs,
+                                                staggeredCostPerHectareRs,     kStaggeredResultValues};
 
 inline constexpr DesignerPanel kContinuousRectangular{
     core::TrenchLayout::Continuous,
     core::TrenchSection::Rectangular,
-    Picture3,
-    Picture2,
-    Picture6,
+    continuousPanel,
+    staggeredPanel,
+    continuousResultPanel,
     kContinuousFields,
     panel_data::kContinuousWidthCaptions,
-    Command43,
-    Command5,
+    continuousRectangularSubmit,
+    continuousRectangularCalculate,
     panel_data::kContinuousCalculates,
     kContinuousResults,
-    Command8,
-    Picture17,
-    Command17,
-    Picture11,
-    Command40,
-    Picture15,
+    continuousResultBack,
+    continuousTrapezoidalDrawing,
+    continuousRectangularTrenchDesign,
+    continuousRectangularDrawing,
+    continuousRectangularDrawingBack,
+    staggeredTrapezoidalDrawing,
     panel_data::kContinuousRectangularDrawings,
-    {Label71, Label73, panel_data::kContinuousRectangularIntervals, Label99, Label86, Label75, Label76,
+    {continuousRectangularDrawnPlotWidthM, continuousRectangularDrawnPlotLengthM,
+     panel_data::kContinuousRectangularIntervals, continuousRectangularDrawnVerticalIntervalM,
+     continuousRectangularDrawnRowCount, continuousRectangularDrawnDepthCm, continuousRectangularDrawnWidthCm,
      kNoControl, kNoControl, kNoControl},
     false,
-    Picture8,
-    Picture10,
-    Command1,
-    Command27,
-    Text7,
-    Combo9,
-    Command25,
-    Command49,
-    Command49,
+    continuousRedesignPanel,
+    staggeredRedesignPanel,
+    continuousRectangularRedesignSubmit,
+    continuousTrapezoidalRedesignSubmit,
+    continuousDesiredValue,
+    continuousRedesignChoice,
+    continuousRectangularModifyDimensions,
+    continuousModifyRunoff,
+    continuousModifyRunoff,
     panel_data::kContinuousRectangularOptions,
     panel_data::kContinuousBackCalculates,
     "TRENCH SPECIFICATIONS FOR CONTINUOUS CONTOUR TRENCHES WITH RECTANGULAR CROSS SECTION",
@@ -189,34 +239,36 @@ inline constexpr DesignerPanel kContinuousRectangular{
 inline constexpr DesignerPanel kContinuousTrapezoidal{
     core::TrenchLayout::Continuous,
     core::TrenchSection::Trapezoidal,
-    Picture3,
-    Picture2,
-    Picture6,
+    continuousPanel,
+    staggeredPanel,
+    continuousResultPanel,
     kContinuousFields,
     panel_data::kContinuousWidthCaptions,
-    Command44,
-    Command23,
+    continuousTrapezoidalSubmit,
+    continuousTrapezoidalCalculate,
     panel_data::kContinuousCalculates,
     kContinuousResults,
-    Command8,
+    continuousResultBack,
     kNoControl,
-    Command24,
-    Picture17,
-    Command41,
-    Picture15,
+    continuousTrapezoidalTrenchDesign,
+    continuousTrapezoidalDrawing,
+    continuousTrapezoidalDrawingBack,
+    staggeredTrapezoidalDrawing,
     panel_data::kContinuousTrapezoidalDrawings,
-    {Label131, Label132, panel_data::kContinuousTrapezoidalIntervals, Label136, Label2, Label135, Label133,
-     Label134, kNoControl, kNoControl},
+    {continuousTrapezoidalDrawnPlotWidthM, continuousTrapezoidalDrawnPlotLengthM,
+     panel_data::kContinuousTrapezoidalIntervals, continuousTrapezoidalDrawnVerticalIntervalM,
+     continuousTrapezoidalDrawnRowCount, continuousTrapezoidalDrawnDepthCm,
+     continuousTrapezoidalDrawnTopWidthCm, continuousTrapezoidalDrawnBottomWidthCm, kNoControl, kNoControl},
     true,
-    Picture8,
-    Picture10,
-    Command27,
-    Command1,
-    Text7,
-    Combo9,
-    Command26,
-    Command49,
-    Command49,
+    continuousRedesignPanel,
+    staggeredRedesignPanel,
+    continuousTrapezoidalRedesignSubmit,
+    continuousRectangularRedesignSubmit,
+    continuousDesiredValue,
+    continuousRedesignChoice,
+    continuousTrapezoidalModifyDimensions,
+    continuousModifyRunoff,
+    continuousModifyRunoff,
     panel_data::kContinuousTrapezoidalOptions,
     panel_data::kContinuousBackCalculates,
     "TRENCH SPECIFICATIONS FOR CONTINUOUS CONTOUR TRENCHES WITH TRAPEZOIDAL CROSS SECTION",
@@ -228,34 +280,36 @@ inline constexpr DesignerPanel kContinuousTrapezoidal{
 inline constexpr DesignerPanel kStaggeredRectangular{
     core::TrenchLayout::Staggered,
     core::TrenchSection::Rectangular,
-    Picture2,
-    Picture3,
-    Picture5,
+    staggeredPanel,
+    continuousPanel,
+    staggeredResultPanel,
     kStaggeredFields,
     panel_data::kStaggeredWidthCaptions,
-    Command18,
-    Command9,
+    staggeredRectangularSubmit,
+    staggeredRectangularCalculate,
     panel_data::kStaggeredCalculates,
     kStaggeredResults,
-    Command14,
+    staggeredResultBack,
     kNoControl,
-    Command16,
-    Picture12,
-    Command7,
-    Picture15,
+    staggeredRectangularTrenchDesign,
+    staggeredRectangularDrawing,
+    staggeredRectangularDrawingBack,
+    staggeredTrapezoidalDrawing,
     panel_data::kStaggeredDrawings,
-    {Label77, Label78, panel_data::kStaggeredRectangularIntervals, Label4, Label103, Label82, Label83,
-     kNoControl, Label80, Label81},
+    {staggeredRectangularDrawnPlotWidthM, staggeredRectangularDrawnPlotLengthM,
+     panel_data::kStaggeredRectangularIntervals, staggeredRectangularDrawnVerticalIntervalM,
+     staggeredRectangularDrawnRowCount, staggeredRectangularDrawnDepthCm, staggeredRectangularDrawnWidthCm,
+     kNoControl, staggeredRectangularDrawnTrenchLengthM, staggeredRectangularDrawnGapM},
     true,
-    Picture10,
-    Picture8,
-    Command11,
-    Command28,
-    Text19,
-    Combo11,
-    Command4,
-    Command51,
-    Command37,
+    staggeredRedesignPanel,
+    continuousRedesignPanel,
+    staggeredRectangularRedesignSubmit,
+    staggeredTrapezoidalRedesignSubmit,
+    staggeredDesiredValue,
+    staggeredRedesignChoice,
+    staggeredRectangularModifyDimensions,
+    staggeredModifyRunoffFixed,
+    staggeredModifyRunoffComputed,
     panel_data::kStaggeredRectangularOptions,
     {},
     "TRENCH SPECIFICATIONS FOR STAGGERED CONTOUR TRENCHES WITH RECTANGULAR CROSS SECTION",
@@ -267,34 +321,37 @@ inline constexpr DesignerPanel kStaggeredRectangular{
 inline constexpr DesignerPanel kStaggeredTrapezoidal{
     core::TrenchLayout::Staggered,
     core::TrenchSection::Trapezoidal,
-    Picture2,
-    Picture3,
-    Picture5,
+    staggeredPanel,
+    continuousPanel,
+    staggeredResultPanel,
     kStaggeredFields,
     panel_data::kStaggeredWidthCaptions,
-    Command45,
-    Command21,
+    staggeredTrapezoidalSubmit,
+    staggeredTrapezoidalCalculate,
     panel_data::kStaggeredCalculates,
     kStaggeredResults,
-    Command14,
+    staggeredResultBack,
     kNoControl,
-    Command22,
-    Picture15,
-    Command42,
-    Picture11,
+    staggeredTrapezoidalTrenchDesign,
+    staggeredTrapezoidalDrawing,
+    staggeredTrapezoidalDrawingBack,
+    continuousRectangularDrawing,
     panel_data::kStaggeredDrawings,
-    {Label110, Label111, panel_data::kStaggeredTrapezoidalIntervals, Label6, Label109, Label117, Label115,
-     Label116, Label112, Label113},
+    {staggeredTrapezoidalDrawnPlotWidthM, staggeredTrapezoidalDrawnPlotLengthM,
+     panel_data::kStaggeredTrapezoidalIntervals, staggeredTrapezoidalDrawnVerticalIntervalM,
+     staggeredTrapezoidalDrawnRowCount, staggeredTrapezoidalDrawnDepthCm, staggeredTrapezoidalDrawnTopWidthCm,
+     staggeredTrapezoidalDrawnBottomWidthCm, staggeredTrapezoidalDrawnTrenchLengthM,
+     staggeredTrapezoidalDrawnGapM},
     true,
-    Picture10,
-    Picture8,
-    Command28,
-    Command11,
-    Text19,
-    Combo11,
-    Command48,
-    Command51,
-    Command37,
+    staggeredRedesignPanel,
+    continuousRedesignPanel,
+    staggeredTrapezoidalRedesignSubmit,
+    staggeredRectangularRedesignSubmit,
+    staggeredDesiredValue,
+    staggeredRedesignChoice,
+    staggeredTrapezoidalModifyDimensions,
+    staggeredModifyRunoffFixed,
+    staggeredModifyRunoffComputed,
     panel_data::kStaggeredTrapezoidalOptions,
     {},
     "TRENCH SPECIFICATIONS FOR STAGGERED CONTOUR TRENCHES WITH TRAPEZOIDAL CROSS SECTION",

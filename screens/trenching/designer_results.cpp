@@ -46,14 +46,14 @@ core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p, T
     in.plotWidthM = a.num(f.plotWidth);
     in.plotLengthM = a.num(f.plotLength);
     in.costPerCubicM = a.num(f.cost);
-    in.slopePercent = a.num(Text4);
+    in.slopePercent = a.num(slopePercent);
     in.trenchLengthM = a.num(f.trenchLength);
     if (reads.widths && p.section == TrenchSection::Trapezoidal) {
         in.topWidthCm = a.num(f.topWidth);
         in.bottomWidthCm = a.num(f.bottomWidth);
     }
     in.runoffCm = continuous::estimatedRunoffCm(a);
-    in.soilDepthCm = a.num(Text24);
+    in.soilDepthCm = a.num(soilDepthCm);
     return in;
 }
 
@@ -87,9 +87,9 @@ void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r) {
 
 void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,
                          const core::DisplayedNumber& surfaceAreaCovered) {
-    a.show({Picture7, p.redesignPanel});
-    a.setText(Label47, slope);
-    write(a, Label54, surfaceAreaCovered);
+    a.show({harvestPanel, p.redesignPanel});
+    a.setText(harvestSlopePercent, slope);
+    write(a, surfaceAreaPercent, surfaceAreaCovered);
 }
 
 void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
@@ -121,12 +121,12 @@ void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber
 }
 
 void writeHarvest(Action& a, const core::DisplayedNumber& runoff, const core::DisplayedNumber& water) {
-    write(a, Label12, runoff);
-    write(a, Label18, water);
+    write(a, runoffHarvestedCm, runoff);
+    write(a, waterHarvestedL, water);
 }
 
 void offerWayOut(Action& a, const DesignerPanel& p) {
-    a.show({Command54, p.resultBack});
+    a.show({refreshPageButton, p.resultBack});
 }
 
 void writeTrenchFields(Action& a, const DesignerPanel& p, const core::TrenchFieldTexts& fields) {
@@ -142,7 +142,7 @@ void writeTrenchFields(Action& a, const DesignerPanel& p, const core::TrenchFiel
 
 void writeStatus(Action& a, std::string_view status) {
     if (status.empty())
-        a.setText(Label155, "");
+        a.setText(statusLine, "");
     else
         continuous::showStatus(a, status);
 }

@@ -26,14 +26,14 @@ constexpr std::string_view kZeroCell = "0";
 
 core::FitSite fitSite(const Action& a) {
     core::FitSite site;
-    site.rowSpacingM = a.num(Text28);
-    site.soilDepthCm = a.num(Text24);
-    site.percentage = a.num(Text8);
+    site.rowSpacingM = a.num(rowSpacingM);
+    site.soilDepthCm = a.num(soilDepthCm);
+    site.percentage = a.num(continuousPercentTrapped);
     site.runoffCm = estimatedRunoffCm(a);
-    site.slopePercent = a.num(Text4);
-    site.costRsPerM3 = a.num(Text5);
-    site.plotWidthM = a.num(Text6);
-    site.plotLengthM = a.num(Text17);
+    site.slopePercent = a.num(slopePercent);
+    site.costRsPerM3 = a.num(continuousCostPerCubicM);
+    site.plotWidthM = a.num(continuousPlotWidthM);
+    site.plotLengthM = a.num(continuousPlotLengthM);
     return site;
 }
 
@@ -52,9 +52,12 @@ double optionNumber(const Action& a, int id, std::string_view what) {
 
 double optionCell(const Action& a, int cell) {
     switch (cell) {
-    case Label8: return optionNumber(a, cell, "the OPTION 1 cell of the fit to plantation analysis");
-    case Label9: return optionNumber(a, cell, "the OPTION 2 cell of the fit to plantation analysis");
-    case Label10: return optionNumber(a, cell, "the OPTION 3 cell of the fit to plantation analysis");
+    case fitOption1AreaPercent:
+        return optionNumber(a, cell, "the OPTION 1 cell of the fit to plantation analysis");
+    case fitOption2AreaPercent:
+        return optionNumber(a, cell, "the OPTION 2 cell of the fit to plantation analysis");
+    case fitOption3AreaPercent:
+        return optionNumber(a, cell, "the OPTION 3 cell of the fit to plantation analysis");
     default: break;
     }
     return optionNumber(a, cell, "the OPTION 4 cell of the fit to plantation analysis");
@@ -65,16 +68,16 @@ double optionCell(const Action& a, int cell) {
 // The option result step: fields, results, summary, layout values, harvest, and the closing steps.
 void writeRectangularOption(Action& a, const core::RectangularFitResult& r) {
     if (r.depth)
-        write(a, Text3, *r.depth);
+        write(a, continuousDepthCm, *r.depth);
     if (r.width)
-        write(a, Text2, *r.width);
+        write(a, continuousWidthCm, *r.width);
     writeDesignResults(a, r.horizontalInterval, r.quantities);
     writeSurfaceSummary(a, r.slope, r.quantities.surfaceAreaCovered);
     writeRectangularDrawing(a, r.horizontalInterval, r.quantities.verticalInterval, r.quantities.trenchCount);
     if (r.layoutRoundedToTwo) {
-        a.set(Label71, core::roundN(a.num(Text6), 2));
-        a.set(Label75, core::roundN(a.num(Text3), 2));
-        a.set(Label76, core::roundN(a.num(Text2), 2));
+        a.set(continuousRectangularDrawnPlotWidthM, core::roundN(a.num(continuousPlotWidthM), 2));
+        a.set(continuousRectangularDrawnDepthCm, core::roundN(a.num(continuousDepthCm), 2));
+        a.set(continuousRectangularDrawnWidthCm, core::roundN(a.num(continuousWidthCm), 2));
     }
     writeHarvest(a, r.harvest);
     finishCalculation(a);
@@ -82,59 +85,63 @@ void writeRectangularOption(Action& a, const core::RectangularFitResult& r) {
 
 void rectangularOption1(Action& a) {
     const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{0, a.num(Text3),
-                                         calculatedResult(a, Label17, "horizontal interval")};
+    const core::RectangularTrench trench{
+        0, a.num(continuousDepthCm),
+        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
     const auto r = orRefuse(a, core::rectangularOption1(site, trench));
     writeRectangularOption(a, r);
-    write(a, Label8, r.optionCell);
-    write(a, Label23, *r.depthHolder);
+    write(a, fitOption1AreaPercent, r.optionCell);
+    write(a, secondKeptValue, *r.depthHolder);
 }
 
 void rectangularOption2(Action& a) {
     const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{a.num(Text2), a.num(Text3),
-                                         calculatedResult(a, Label17, "horizontal interval")};
+    const core::RectangularTrench trench{
+        a.num(continuousWidthCm), a.num(continuousDepthCm),
+        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
     const auto r = orRefuse(a, core::rectangularOption2(site, trench));
     if (!r)
         return; // rows closer than 4 m: nothing changes
     writeRectangularOption(a, *r);
-    write(a, Label9, r->optionCell);
+    write(a, fitOption2AreaPercent, r->optionCell);
 }
 
 void rectangularOption3(Action& a) {
-    const double optionOneDepth = optionNumber(a, Label23, "the depth chosen by OPTION 1");
+    const double optionOneDepth = optionNumber(a, secondKeptValue, "the depth chosen by OPTION 1");
     const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{0, 0, calculatedResult(a, Label17, "horizontal interval")};
+    const core::RectangularTrench trench{
+        0, 0, calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
     const auto r = orRefuse(a, core::rectangularOption3(site, trench, optionOneDepth));
     writeRectangularOption(a, r);
-    write(a, Label10, r.optionCell);
-    if (const auto text =
-            core::compareThreeOptions(optionCell(a, Label8), optionCell(a, Label9), optionCell(a, Label10)))
-        a.setText(Label16, *text);
+    write(a, fitOption3AreaPercent, r.optionCell);
+    if (const auto text = core::compareThreeOptions(optionCell(a, fitOption1AreaPercent),
+                                                    optionCell(a, fitOption2AreaPercent),
+                                                    optionCell(a, fitOption3AreaPercent)))
+        a.setText(fitMessage, *text);
     showStatus(a, core::kPressSecondCalculateStatus);
-    a.hide({Command5});
-    a.show({Command50});
+    a.hide({continuousRectangularCalculate});
+    a.show({continuousRectangularSecondCalculate});
 }
 
 // --- trapezoidal options ------------------------------------------------------------------------------
 
 core::TrapezoidalTrench trapezoidalTrench(const Action& a) {
     core::TrapezoidalTrench t;
-    t.topWidthCm = a.num(Text22);
-    t.bottomWidthCm = a.num(Text23);
-    t.depthCm = a.num(Text3);
-    t.displayedIntervalM = calculatedResult(a, Label17, "horizontal interval");
-    t.displayedVolumeM3 = calculatedResult(a, Label21, "earthwork volume");
-    t.displayedTrenchLengthM = calculatedResult(a, Label14, "trench length per plot");
+    t.topWidthCm = a.num(continuousTopWidthCm);
+    t.bottomWidthCm = a.num(continuousBottomWidthCm);
+    t.depthCm = a.num(continuousDepthCm);
+    t.displayedIntervalM = calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval");
+    t.displayedVolumeM3 = calculatedResult(a, continuousEarthworkVolumeM3, "earthwork volume");
+    t.displayedTrenchLengthM = calculatedResult(a, continuousTrenchLengthPerPlotM, "trench length per plot");
     return t;
 }
 
 void writeTrapezoidalOption(Action& a, const core::TrapezoidalFitResult& r) {
     if (r.topWidth)
-        write(a, Text22, *r.topWidth);
+        write(a, continuousTopWidthCm, *r.topWidth);
     if (r.bottomWidth)
-        write(a, Text23, *r.bottomWidth);
-    write(a, Text3, r.depth);
+        write(a, continuousBottomWidthCm, *r.bottomWidth);
+    write(a, continuousDepthCm, r.depth);
     writeDesignResults(a, r.horizontalInterval, r.quantities);
     writeSurfaceSummary(a, r.slope, r.quantities.surfaceAreaCovered);
     writeTrapezoidalDrawing(a, r.horizontalInterval, r.quantities.verticalInterval, r.quantities.trenchCount);
@@ -151,8 +158,8 @@ core::TrapezoidalFitResult trapezoidalVolumeOption(Action& a) {
 
 // OPTION 2 and OPTION 4: the working depth; the second Calculate takes the first one's place.
 core::TrapezoidalFitResult trapezoidalDepthOption(Action& a) {
-    a.hide({Command23});
-    a.show({Command52});
+    a.hide({continuousTrapezoidalCalculate});
+    a.show({continuousTrapezoidalSecondCalculate});
     const auto r = orRefuse(a, core::trapezoidalDepthOption(fitSite(a), trapezoidalTrench(a)));
     writeTrapezoidalOption(a, r);
     showStatus(a, core::kPressSecondCalculateStatus);
@@ -161,29 +168,30 @@ core::TrapezoidalFitResult trapezoidalDepthOption(Action& a) {
 
 void trapezoidalOption1(Action& a) {
     const auto r = trapezoidalVolumeOption(a);
-    write(a, Label8, r.optionCell);
-    a.setText(Label10, kZeroCell);
-    a.setText(Label15, kZeroCell);
+    write(a, fitOption1AreaPercent, r.optionCell);
+    a.setText(fitOption3AreaPercent, kZeroCell);
+    a.setText(fitOption4AreaPercent, kZeroCell);
 }
 
 void trapezoidalOption2(Action& a) {
-    write(a, Label9, trapezoidalDepthOption(a).optionCell);
+    write(a, fitOption2AreaPercent, trapezoidalDepthOption(a).optionCell);
 }
 
 void trapezoidalOption3(Action& a) {
-    a.setText(Label9, a.text(Label54)); // OPTION 2's surface, as the result panel still shows it
-    write(a, Label10, trapezoidalVolumeOption(a).optionCell);
+    a.setText(fitOption2AreaPercent,
+              a.text(surfaceAreaPercent)); // OPTION 2's surface, as the result panel still shows it
+    write(a, fitOption3AreaPercent, trapezoidalVolumeOption(a).optionCell);
 }
 
 void trapezoidalOption4(Action& a) {
-    write(a, Label15, trapezoidalDepthOption(a).optionCell);
+    write(a, fitOption4AreaPercent, trapezoidalDepthOption(a).optionCell);
 }
 
 // --- second calculations ------------------------------------------------------------------------------
 
 void showFitStatus(Action& a, const core::FitCheck& check, int ok) {
     if (check.status.empty())
-        a.setText(Label155, "");
+        a.setText(statusLine, "");
     else
         showStatus(a, check.status);
     if (check.offerOk)
@@ -197,35 +205,37 @@ void secondCalculationRectangular(Action& a) {
     const core::ContinuousDesignInputs in = designInputs(a, TrenchSection::Rectangular);
     const core::ContinuousDesignResult r = orRefuse(a, core::designContinuous(in));
     writeDesignResults(a, r);
-    writeSurfaceSummary(a, a.text(Text4), r.surfaceAreaCovered); // the slope as typed
+    writeSurfaceSummary(a, a.text(slopePercent), r.surfaceAreaCovered); // the slope as typed
     writeRectangularDrawing(a, r.horizontalInterval, r.verticalInterval, r.trenchCount);
-    const auto check = core::checkRectangularFit(a.num(Text24), in.depthCm, in.widthCm,
-                                                 r.horizontalInterval.value, a.num(Text28));
-    showFitStatus(a, check, Command33);
-    a.hide({Command50});
-    a.show({Command5});
+    const auto check = core::checkRectangularFit(a.num(soilDepthCm), in.depthCm, in.widthCm,
+                                                 r.horizontalInterval.value, a.num(rowSpacingM));
+    showFitStatus(a, check, continuousRectangularOk);
+    a.hide({continuousRectangularSecondCalculate});
+    a.show({continuousRectangularCalculate});
     writeHarvest(a, r.harvest);
-    a.setText(Label15, kZeroCell);
-    a.show({Picture13});
-    write(a, Label10, r.surfaceAreaCovered);
-    write(a, Label24_1, r.costPerHectare);
+    a.setText(fitOption4AreaPercent, kZeroCell);
+    a.show({fitPanel});
+    write(a, fitOption3AreaPercent, r.surfaceAreaCovered);
+    write(a, continuousCostPerHectareRs, r.costPerHectare);
 }
 
 // The options ranked by their surface area covered: two on soils deeper than 60 cm, four otherwise.
 void rankTrapezoidalOptions(Action& a, const core::DisplayedNumber& surfaceAreaCovered) {
-    if (a.num(Text24) > 60) {
-        a.setText(Label16, core::rankTwoOptions(optionCell(a, Label8), optionCell(a, Label9)));
-        write(a, Label9, surfaceAreaCovered);
-        a.setText(Label10, kZeroCell);
-        a.setText(Label15, kZeroCell);
-        a.show({Picture13});
+    if (a.num(soilDepthCm) > 60) {
+        a.setText(fitMessage, core::rankTwoOptions(optionCell(a, fitOption1AreaPercent),
+                                                   optionCell(a, fitOption2AreaPercent)));
+        write(a, fitOption2AreaPercent, surfaceAreaCovered);
+        a.setText(fitOption3AreaPercent, kZeroCell);
+        a.setText(fitOption4AreaPercent, kZeroCell);
+        a.show({fitPanel});
         return;
     }
-    write(a, Label15, surfaceAreaCovered);
-    if (const auto text = core::rankFourOptions(optionCell(a, Label8), optionCell(a, Label9),
-                                                optionCell(a, Label10), optionCell(a, Label15))) {
-        a.setText(Label16, *text);
-        a.show({Picture13});
+    write(a, fitOption4AreaPercent, surfaceAreaCovered);
+    if (const auto text = core::rankFourOptions(
+            optionCell(a, fitOption1AreaPercent), optionCell(a, fitOption2AreaPercent),
+            optionCell(a, fitOption3AreaPercent), optionCell(a, fitOption4AreaPercent))) {
+        a.setText(fitMessage, *text);
+        a.show({fitPanel});
     }
 }
 
@@ -241,15 +251,15 @@ void secondCalculationTrapezoidal(Action& a) {
     writeTrapezoidalDrawing(a, r.horizontalInterval, r.verticalInterval, r.trenchCount);
     if (r.bottomWidthWarning)
         showMessage(a, *r.bottomWidthWarning);
-    const auto check = core::checkTrapezoidalFit(a.num(Text24), in.depthCm, in.topWidthCm,
-                                                 r.horizontalInterval.value, a.num(Text28));
-    showFitStatus(a, check, Command34);
+    const auto check = core::checkTrapezoidalFit(a.num(soilDepthCm), in.depthCm, in.topWidthCm,
+                                                 r.horizontalInterval.value, a.num(rowSpacingM));
+    showFitStatus(a, check, continuousTrapezoidalOk);
     writeHarvest(a, r.harvest);
-    a.show({Command23});
-    a.hide({Command52});
-    a.show({Command54, Command8});
+    a.show({continuousTrapezoidalCalculate});
+    a.hide({continuousTrapezoidalSecondCalculate});
+    a.show({refreshPageButton, continuousResultBack});
     rankTrapezoidalOptions(a, r.surfaceAreaCovered);
-    write(a, Label24_1, r.costPerHectare);
+    write(a, continuousCostPerHectareRs, r.costPerHectare);
 }
 
 // --- OK -----------------------------------------------------------------------------------------------
@@ -260,44 +270,47 @@ void showOkStatus(Action& a, const core::OkRescale& r) {
 }
 
 void okRectangular(Action& a) {
-    a.hide({Command33});
-    const auto r =
-        orRefuse(a, core::rescaleRectangularForPlantation(
-                        a.num(Text2), a.num(Text3), a.num(Text8), estimatedRunoffCm(a),
-                        calculatedResult(a, Label17, "horizontal interval"), a.num(Text28), a.num(Text24)));
-    write(a, Text3, r.depth);
-    write(a, Text2, r.width);
+    a.hide({continuousRectangularOk});
+    const auto r = orRefuse(a, core::rescaleRectangularForPlantation(
+                                   a.num(continuousWidthCm), a.num(continuousDepthCm),
+                                   a.num(continuousPercentTrapped), estimatedRunoffCm(a),
+                                   calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval"),
+                                   a.num(rowSpacingM), a.num(soilDepthCm)));
+    write(a, continuousDepthCm, r.depth);
+    write(a, continuousWidthCm, r.width);
     showOkStatus(a, r);
-    a.hide({Command5});
-    a.show({Command50});
+    a.hide({continuousRectangularCalculate});
+    a.show({continuousRectangularSecondCalculate});
 }
 
 void okTrapezoidal(Action& a) {
-    a.hide({Command34});
+    a.hide({continuousTrapezoidalOk});
     const auto r =
         orRefuse(a, core::rescaleTrapezoidalForPlantation(
-                        a.num(Text22), a.num(Text23), a.num(Text3), a.num(Text8), estimatedRunoffCm(a),
-                        calculatedResult(a, Label17, "horizontal interval"), a.num(Text28), a.num(Text24)));
-    write(a, Text22, r.width);
-    write(a, Text23, *r.bottomWidth);
-    write(a, Text3, r.depth);
+                        a.num(continuousTopWidthCm), a.num(continuousBottomWidthCm), a.num(continuousDepthCm),
+                        a.num(continuousPercentTrapped), estimatedRunoffCm(a),
+                        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval"),
+                        a.num(rowSpacingM), a.num(soilDepthCm)));
+    write(a, continuousTopWidthCm, r.width);
+    write(a, continuousBottomWidthCm, *r.bottomWidth);
+    write(a, continuousDepthCm, r.depth);
     showOkStatus(a, r);
-    a.hide({Command23});
-    a.show({Command52});
+    a.hide({continuousTrapezoidalCalculate});
+    a.show({continuousTrapezoidalSecondCalculate});
 }
 
 constexpr ButtonPress kPresses[] = {
-    {Command57, rectangularOption1},
-    {Command58, rectangularOption2},
-    {Command59, rectangularOption3},
-    {Command62, trapezoidalOption1},
-    {Command63, trapezoidalOption2},
-    {Command64, trapezoidalOption3},
-    {Command65, trapezoidalOption4},
-    {Command50, secondCalculationRectangular},
-    {Command52, secondCalculationTrapezoidal},
-    {Command33, okRectangular},
-    {Command34, okTrapezoidal},
+    {continuousRectangularOption1, rectangularOption1},
+    {continuousRectangularOption2, rectangularOption2},
+    {continuousRectangularOption3, rectangularOption3},
+    {continuousTrapezoidalOption1, trapezoidalOption1},
+    {continuousTrapezoidalOption2, trapezoidalOption2},
+    {continuousTrapezoidalOption3, trapezoidalOption3},
+    {continuousTrapezoidalOption4, trapezoidalOption4},
+    {continuousRectangularSecondCalculate, secondCalculationRectangular},
+    {continuousTrapezoidalSecondCalculate, secondCalculationTrapezoidal},
+    {continuousRectangularOk, okRectangular},
+    {continuousTrapezoidalOk, okTrapezoidal},
 };
 
 } // namespace

@@ -8,9 +8,10 @@ namespace screens {
 namespace {
 using namespace trenching;
 
-const StationControls kStation{Combo1, Command10, Text1, Text4, LOOKUP_STATION_LISTS_IN_STATE_ORDER};
-const CoverControls kCover{Combo2, Combo3, Combo4, Combo5, Text9};
-const SoilFinderControls kFinder{Combo6, Combo7, Combo8, Combo5};
+const StationControls kStation{stateList, determineRainfallButton, rainfallMm, slopePercent,
+                               LOOKUP_STATION_LISTS_IN_STATE_ORDER};
+const CoverControls kCover{landUseList, treatmentList, hydrologicConditionList, soilGroupList, cn2};
+const SoilFinderControls kFinder{runoffPotentialList, soilTypeList, infiltrationRateList, soilGroupList};
 
 } // namespace
 
@@ -26,11 +27,11 @@ void fillStationLists(Action& a) {
 
 ButtonConcern lookupButtons() {
     static constexpr ButtonPress presses[] = {
-        {Command56, [](Action& a) { submitState(a, kStation); }},
-        {Command10, [](Action& a) { determineRainfall(a, kStation); }},
-        {Command15, [](Action& a) { determineCurveNumber(a, kCover); }},
-        {Command6, [](Action& a) { findSoilGroup(a, kFinder); }},
-        {cOMMAND36, [](Action& a) { refreshCoverLists(a, kCover, kFinder); }},
+        {stateSubmit, [](Action& a) { submitState(a, kStation); }},
+        {determineRainfallButton, [](Action& a) { determineRainfall(a, kStation); }},
+        {determineCurveNumberButton, [](Action& a) { determineCurveNumber(a, kCover); }},
+        {findSoilGroupButton, [](Action& a) { findSoilGroup(a, kFinder); }},
+        {coverListsRefreshButton, [](Action& a) { refreshCoverLists(a, kCover, kFinder); }},
     };
     return {"lookups", presses};
 }

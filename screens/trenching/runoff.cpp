@@ -16,24 +16,25 @@ using namespace trenching;
 
 int fieldOf(core::WatershedField f) {
     switch (f) {
-    case core::WatershedField::Rainfall: return Text1;
-    case core::WatershedField::Slope: return Text4;
-    case core::WatershedField::Cn2: return Text9;
-    case core::WatershedField::SoilDepth: return Text24;
-    case core::WatershedField::RowSpacing: return Text28;
-    case core::WatershedField::PlantSpacing: return Text27;
+    case core::WatershedField::Rainfall: return rainfallMm;
+    case core::WatershedField::Slope: return slopePercent;
+    case core::WatershedField::Cn2: return cn2;
+    case core::WatershedField::SoilDepth: return soilDepthCm;
+    case core::WatershedField::RowSpacing: return rowSpacingM;
+    case core::WatershedField::PlantSpacing: return plantSpacingM;
     }
-    return Text1;
+    return rainfallMm;
 }
 
 void publish(Action& a, const core::RunoffResult& r) {
-    a.show({Picture4});
-    a.set(Label57, r.cn3);
-    a.set(Label59, r.cn2s);
-    a.set(Label61, r.cn3s);
-    a.set(Label63, r.sMm);
-    a.set(Label11, r.runoffCm);
-    a.show({Label119, Label105, Command12, Command19, Command13, Command20});
+    a.show({runoffPanel});
+    a.set(cn3, r.cn3);
+    a.set(cn2s, r.cn2s);
+    a.set(cn3s, r.cn3s);
+    a.set(sMm, r.sMm);
+    a.set(runoffCm, r.runoffCm);
+    a.show({trenchTypePrompt, trenchTypeHeading, continuousRectangularButton, continuousTrapezoidalButton,
+            staggeredRectangularButton, staggeredTrapezoidalButton});
 }
 
 [[noreturn]] void refuseEstimate(const Action& a, core::RunoffFailure failure) {
@@ -41,9 +42,9 @@ void publish(Action& a, const core::RunoffResult& r) {
     case core::RunoffFailure::CurveNumberTooSmall:
         a.refuse("The curve number is too small: the slope-adjusted CN3S rounds to 0, and the retention S "
                  "would be divided by zero. Enter a larger curve number.",
-                 Text9);
+                 cn2);
     case core::RunoffFailure::RainfallTooLarge:
-        a.refuse(core::inputFaultMessage(core::InputFault::TooLarge, a.fieldName(Text1)), Text1);
+        a.refuse(core::inputFaultMessage(core::InputFault::TooLarge, a.fieldName(rainfallMm)), rainfallMm);
     case core::RunoffFailure::NotComputable: break;
     }
     a.refuse("The runoff cannot be computed from these values.");
@@ -52,8 +53,9 @@ void publish(Action& a, const core::RunoffResult& r) {
 } // namespace
 
 void estimateRunoff(Action& a, core::SoilClass soil) {
-    const core::WatershedCheck check = core::checkWatershed(
-        {a.text(Text1), a.text(Text4), a.text(Text9), a.text(Text24), a.text(Text28), a.text(Text27)});
+    const core::WatershedCheck check =
+        core::checkWatershed({a.text(rainfallMm), a.text(slopePercent), a.text(cn2), a.text(soilDepthCm),
+                              a.text(rowSpacingM), a.text(plantSpacingM)});
 
     const std::optional<core::WatershedNumbers> in = numbersOrStop(a, check, fieldOf);
     if (!in)

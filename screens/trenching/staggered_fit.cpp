@@ -19,15 +19,15 @@ using namespace trenching;
 
 constexpr std::string_view kZeroCell = "0";
 /// The hidden holder of the fit interval the last trapezoidal OPTION 2 chose.
-constexpr int kFitIntervalHolder = Label19;
-constexpr int kSecondCalculate = Command53;
-constexpr int kTrapezoidOk = Command46;
+constexpr int kFitIntervalHolder = firstKeptValue;
+constexpr int kSecondCalculate = staggeredTrapezoidalSecondCalculate;
+constexpr int kTrapezoidOk = staggeredTrapezoidalOk;
 
 const DesignerPanel& kRect = kStaggeredRectangular;
 const DesignerPanel& kTrap = kStaggeredTrapezoidal;
 
-double rowSpacingM(const Action& a) {
-    return a.num(Text28);
+double rowSpacingOf(const Action& a) {
+    return a.num(rowSpacingM);
 }
 
 double displayedInterval(const Action& a, const DesignerPanel& p) {
@@ -36,7 +36,7 @@ double displayedInterval(const Action& a, const DesignerPanel& p) {
 
 /// OPTION 1's cell: nothing when it holds no number, as before any OPTION 1, Back or REFRESH PAGE.
 std::optional<double> optionOneCell(const Action& a) {
-    return core::num(a.text(Label8));
+    return core::num(a.text(fitOption1AreaPercent));
 }
 
 // A refusal of the numbers names its field; one of the options' order says what to press instead.
@@ -69,35 +69,35 @@ void writeOption(Action& a, const DesignerPanel& p, const core::StaggeredOptionR
 // OPTION 1 fixes the width and solves the depth, so the width fields are not read.
 void rectangularOption1(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kRect, {.widths = false});
-    const auto r = orRefuse(a, kRect, core::staggeredRectangularOption1(in, rowSpacingM(a)));
+    const auto r = orRefuse(a, kRect, core::staggeredRectangularOption1(in, rowSpacingOf(a)));
     writeOption(a, kRect, r);
-    write(a, Label8, r.optionCell);
+    write(a, fitOption1AreaPercent, r.optionCell);
 }
 
 void trapezoidalOption1(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kTrap, {.widths = false});
     const auto r = orRefuse(
-        a, kTrap, core::staggeredTrapezoidalOption1(in, rowSpacingM(a), displayedInterval(a, kTrap)));
+        a, kTrap, core::staggeredTrapezoidalOption1(in, rowSpacingOf(a), displayedInterval(a, kTrap)));
     writeOption(a, kTrap, r);
-    write(a, Label8, r.optionCell);
+    write(a, fitOption1AreaPercent, r.optionCell);
 }
 
 // The comparison with OPTION 1 on the fit-to-plantation panel, which comes up.
 void showComparison(Action& a, std::string_view comparison, bool panelShown) {
-    a.setText(Label16, comparison);
-    a.setText(Label10, kZeroCell);
-    a.setText(Label15, kZeroCell);
+    a.setText(fitMessage, comparison);
+    a.setText(fitOption3AreaPercent, kZeroCell);
+    a.setText(fitOption4AreaPercent, kZeroCell);
     if (panelShown)
-        a.show({Picture13});
+        a.show({fitPanel});
 }
 
 // OPTION 2 fixes the depth at its limit and solves the width, so the depth field is not read.
 void rectangularOption2(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kRect, {.depth = false});
     const auto r =
-        orRefuseFit(a, kRect, core::staggeredRectangularOption2(in, rowSpacingM(a), optionOneCell(a)));
+        orRefuseFit(a, kRect, core::staggeredRectangularOption2(in, rowSpacingOf(a), optionOneCell(a)));
     writeOption(a, kRect, r);
-    write(a, Label9, r.optionCell);
+    write(a, fitOption2AreaPercent, r.optionCell);
     showComparison(a, r.comparison.value_or(""), true);
 }
 
@@ -118,9 +118,9 @@ void offerSecondCalculate(Action& a, bool second) {
 // wait for "Calculate "), and the interval kept in the hidden holder for "Calculate " to compare.
 void trapezoidalOption2(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kTrap, {.depth = false});
-    const auto r = orRefuseFit(
-        a, kTrap,
-        core::staggeredTrapezoidalOption2(in, rowSpacingM(a), displayedInterval(a, kTrap), optionOneCell(a)));
+    const auto r = orRefuseFit(a, kTrap,
+                               core::staggeredTrapezoidalOption2(
+                                   in, rowSpacingOf(a), displayedInterval(a, kTrap), optionOneCell(a)));
     write(a, kTrap.fields.topWidth, r.topWidthCm);
     write(a, kTrap.fields.bottomWidth, r.bottomWidthCm);
     write(a, kTrap.fields.depth, r.depthCm);
@@ -133,7 +133,7 @@ void trapezoidalOption2(Action& a) {
     writeSurfaceSummary(a, kTrap, q.slopeShown, q.surfaceAreaPercent);
     writeDrawing(a, kTrap, r.fitIntervalM, q.verticalIntervalM, q.rowsInPlot);
     writeHarvest(a, r.harvest.runoffHarvested, r.harvest.waterHarvested);
-    write(a, Label9, r.optionCell);
+    write(a, fitOption2AreaPercent, r.optionCell);
     continuous::showStatus(a, r.statusLine);
     offerSecondCalculate(a, true);
     showComparison(a, r.comparison, false);
@@ -154,23 +154,23 @@ void secondCalculation(Action& a) {
     writeHarvest(a, d.runoffHarvestedCm, d.waterHarvestedL);
     offerSecondCalculate(a, false);
     offerWayOut(a, kTrap);
-    write(a, Label9, r.optionCell);
+    write(a, fitOption2AreaPercent, r.optionCell);
     if (r.fitPanelShown)
-        a.show({Picture13});
+        a.show({fitPanel});
     write(a, kTrap.results.costPerHectare, d.costPerHectareRs);
 }
 
 // OK rescales the trench toward the row spacing and sends the user back to "Calculate ".
 void trapezoidOk(Action& a) {
     a.hide({kTrapezoidOk});
-    const double rowSpacing = rowSpacingM(a);
+    const double rowSpacing = rowSpacingOf(a);
     const double depthCm = a.num(kTrap.fields.depth);
     const double topWidthCm = a.num(kTrap.fields.topWidth);
     const double bottomWidthCm = a.num(kTrap.fields.bottomWidth);
     const double intervalM = displayedInterval(a, kTrap);
-    const auto r = orRefuse(
-        a, kTrap,
-        core::staggeredTrapezoidOk(topWidthCm, bottomWidthCm, depthCm, intervalM, rowSpacing, a.num(Text24)));
+    const auto r = orRefuse(a, kTrap,
+                            core::staggeredTrapezoidOk(topWidthCm, bottomWidthCm, depthCm, intervalM,
+                                                       rowSpacing, a.num(soilDepthCm)));
     write(a, kTrap.fields.topWidth, r.width);
     if (r.bottomWidth)
         write(a, kTrap.fields.bottomWidth, *r.bottomWidth);
@@ -181,8 +181,12 @@ void trapezoidOk(Action& a) {
 }
 
 constexpr ButtonPress kPresses[] = {
-    {Command60, rectangularOption1}, {Command61, rectangularOption2}, {Command66, trapezoidalOption1},
-    {Command67, trapezoidalOption2}, {Command53, secondCalculation},  {Command46, trapezoidOk},
+    {staggeredRectangularOption1, rectangularOption1},
+    {staggeredRectangularOption2, rectangularOption2},
+    {staggeredTrapezoidalOption1, trapezoidalOption1},
+    {staggeredTrapezoidalOption2, trapezoidalOption2},
+    {staggeredTrapezoidalSecondCalculate, secondCalculation},
+    {staggeredTrapezoidalOk, trapezoidOk},
 };
 
 } // namespace

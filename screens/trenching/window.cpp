@@ -16,14 +16,21 @@ namespace {
 using namespace trenching;
 
 constexpr std::array<ControlDef, Count> kControls = {{TRENCHING_CONTROLS(SCREENS_CONTROL_ROW)}};
-const WindowDef kDef{WindowId::Trenching, "Trenching", "TRENCHING", 12735, 9405,
-                     Frame::Resizable,    false,       165,         555,   kControls};
+const WindowDef kDef{.id = WindowId::designWindow,
+                     .ident = kWindowIdent,
+                     .name = "designWindow",
+                     .caption = "TRENCHING",
+                     .clientWidth = 12735,
+                     .clientHeight = 9405,
+                     .clientLeft = 165,
+                     .clientTop = 555,
+                     .controls = kControls};
 
 // What is hidden at load is hidden by the control table; the load step fills the lists in their
 // order: the state list, the curve-number and soil-group lists, the redesign lists, the station lists.
 void load(Action& a) {
     fillLookupLists(a);
-    for (int list : {Combo9, Combo11})
+    for (int list : {continuousRedesignChoice, staggeredRedesignChoice})
         for (std::string_view choice : kRedesignChoices)
             a.addItems(list, {choice});
     fillStationLists(a);
@@ -41,7 +48,7 @@ void resetDesigner(Action& a, const DesignerPanel& p) {
     setStartingTrenchDepth(a, p);
     copyPlot(a, p);
     if (p.layout == core::TrenchLayout::Staggered) {
-        const auto gap = core::refreshPageGapM(a.num(Text27));
+        const auto gap = core::refreshPageGapM(a.num(plantSpacingM));
         if (const auto* refusal = std::get_if<core::DesignRefusal>(&gap))
             a.refuse(refusal->text());
         setGapAndTrenchLength(a, p, std::get<core::DisplayedNumber>(gap));
@@ -49,43 +56,46 @@ void resetDesigner(Action& a, const DesignerPanel& p) {
 }
 
 void refreshPage(Action& a) {
-    a.hide({Picture13});
-    a.setText(Label16, "");
+    a.hide({fitPanel});
+    a.setText(fitMessage, "");
     for (int cell : kFitOptionCells)
         a.setText(cell, "0");
-    a.hide({Picture9});
+    a.hide({optionPanel});
     a.hide(kAllOptionButtons);
     // With no designer in use nothing is read, not even the soil depth.
     if (const DesignerPanel* inUse = designerInUse(a))
         resetDesigner(a, *inUse);
     a.hide(kAllTrenchDesignButtons);
-    a.hide({Command14, Command8, Picture5, Picture6, Picture7, Picture20, Picture12, Picture15, Command42,
-            Picture8});
+    a.hide({staggeredResultBack, continuousResultBack, staggeredResultPanel, continuousResultPanel,
+            harvestPanel, advicePanel, staggeredRectangularDrawing, staggeredTrapezoidalDrawing,
+            staggeredTrapezoidalDrawingBack, continuousRedesignPanel});
     a.show(kStaggeredResultValues);
-    a.show({Command28});
-    a.hide({Command11, Command54});
-    a.setText(Label155, "");
+    a.show({staggeredTrapezoidalRedesignSubmit});
+    a.hide({staggeredRectangularRedesignSubmit, refreshPageButton});
+    a.setText(statusLine, "");
     // REFRESH PAGE is gone: the first field of the panel it reset, or of the page on screen.
-    if (const auto first = a.firstOnScreen({Text8, Text10, Text1}))
+    if (const auto first = a.firstOnScreen({continuousPercentTrapped, staggeredPercentTrapped, rainfallMm}))
         a.focus(*first);
 }
 
 // NO closes the advice with the button pressed; the design goes on at its drawing.
 void declineAdvice(Action& a) {
-    a.hide({Picture20});
-    if (const auto trenchDesign = a.firstOnScreen({Command17, Command24, Command16, Command22}))
+    a.hide({advicePanel});
+    if (const auto trenchDesign =
+            a.firstOnScreen({continuousRectangularTrenchDesign, continuousTrapezoidalTrenchDesign,
+                             staggeredRectangularTrenchDesign, staggeredTrapezoidalTrenchDesign}))
         a.focus(*trenchDesign);
 }
 
 constexpr ButtonPress kRunoffPresses[] = {
-    {Command2, [](Action& a) { estimateRunoff(a, core::SoilClass::BlackSoil); }},
-    {Command3, [](Action& a) { estimateRunoff(a, core::SoilClass::OtherSoil); }},
+    {blackSoilButton, [](Action& a) { estimateRunoff(a, core::SoilClass::BlackSoil); }},
+    {otherSoilButton, [](Action& a) { estimateRunoff(a, core::SoilClass::OtherSoil); }},
 };
 
 constexpr ButtonPress kPagePresses[] = {
-    {Command54, refreshPage},
-    {Command55, declineAdvice},
-    {Command39, [](Action& a) { a.print(); }},
+    {refreshPageButton, refreshPage},
+    {adviceNo, declineAdvice},
+    {printOutputButton, [](Action& a) { a.print(); }},
 };
 
 std::span<const ButtonConcern> concerns() {

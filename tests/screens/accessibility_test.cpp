@@ -23,7 +23,7 @@ namespace tr = screens::trenching;
 namespace {
 
 std::string where(const WindowDef& def, int id) {
-    return std::string(def.name) + "." + displayName(def.controls[static_cast<std::size_t>(id)].ident);
+    return std::string(def.ident) + "." + displayName(def.controls[static_cast<std::size_t>(id)].ident);
 }
 
 std::string lowered(std::string s) {
@@ -84,22 +84,37 @@ const std::vector<Road>& designRoads() {
     static const std::vector<Road> roads = {
         {"continuous rectangular",
          tr::continuousHorizontalIntervalM,
-         {tr::blackSoilButton, tr::continuousRectangularButton, tr::continuousRectangularSubmit, tr::continuousRectangularCalculate, tr::continuousRectangularOption1, tr::continuousRectangularSecondCalculate,
-          tr::continuousRectangularOk, tr::continuousRectangularOption2, tr::continuousRectangularSecondCalculate, tr::continuousRectangularOption3, tr::continuousRectangularSecondCalculate, tr::continuousRectangularTrenchDesign,
-          tr::continuousRectangularDrawingBack, tr::continuousResultBack}},
+         {tr::blackSoilButton, tr::continuousRectangularButton, tr::continuousRectangularSubmit,
+          tr::continuousRectangularCalculate, tr::continuousRectangularOption1,
+          tr::continuousRectangularSecondCalculate, tr::continuousRectangularOk,
+          tr::continuousRectangularOption2, tr::continuousRectangularSecondCalculate,
+          tr::continuousRectangularOption3, tr::continuousRectangularSecondCalculate,
+          tr::continuousRectangularTrenchDesign, tr::continuousRectangularDrawingBack,
+          tr::continuousResultBack}},
         {"continuous trapezoidal",
          tr::continuousHorizontalIntervalM,
-         {tr::otherSoilButton, tr::continuousTrapezoidalButton, tr::continuousTrapezoidalSubmit, tr::continuousTrapezoidalCalculate, tr::continuousTrapezoidalOption1, tr::continuousTrapezoidalSecondCalculate,
-          tr::continuousTrapezoidalOk, tr::continuousTrapezoidalOption2, tr::continuousTrapezoidalSecondCalculate, tr::continuousTrapezoidalOption4, tr::continuousTrapezoidalSecondCalculate, tr::continuousTrapezoidalTrenchDesign,
-          tr::continuousTrapezoidalDrawingBack, tr::refreshPageButton, tr::continuousResultBack}},
+         {tr::otherSoilButton, tr::continuousTrapezoidalButton, tr::continuousTrapezoidalSubmit,
+          tr::continuousTrapezoidalCalculate, tr::continuousTrapezoidalOption1,
+          tr::continuousTrapezoidalSecondCalculate, tr::continuousTrapezoidalOk,
+          tr::continuousTrapezoidalOption2, tr::continuousTrapezoidalSecondCalculate,
+          tr::continuousTrapezoidalOption4, tr::continuousTrapezoidalSecondCalculate,
+          tr::continuousTrapezoidalTrenchDesign, tr::continuousTrapezoidalDrawingBack, tr::refreshPageButton,
+          tr::continuousResultBack}},
         {"staggered rectangular",
          tr::staggeredHorizontalIntervalM,
-         {tr::blackSoilButton, tr::staggeredRectangularButton, tr::staggeredRectangularSubmit, tr::staggeredRectangularCalculate, tr::staggeredRectangularOption1, tr::staggeredRectangularCalculate,
-          tr::staggeredRectangularOption2, tr::staggeredRectangularCalculate, tr::staggeredRectangularTrenchDesign, tr::staggeredRectangularDrawingBack, tr::staggeredResultBack}},
+         {tr::blackSoilButton, tr::staggeredRectangularButton, tr::staggeredRectangularSubmit,
+          tr::staggeredRectangularCalculate, tr::staggeredRectangularOption1,
+          tr::staggeredRectangularCalculate, tr::staggeredRectangularOption2,
+          tr::staggeredRectangularCalculate, tr::staggeredRectangularTrenchDesign,
+          tr::staggeredRectangularDrawingBack, tr::staggeredResultBack}},
         {"staggered trapezoidal",
          tr::staggeredHorizontalIntervalM,
-         {tr::blackSoilButton, tr::staggeredTrapezoidalButton, tr::staggeredTrapezoidalSubmit, tr::staggeredTrapezoidalCalculate, tr::staggeredTrapezoidalOption1, tr::staggeredTrapezoidalSecondCalculate,
-          tr::staggeredTrapezoidalOk, tr::staggeredTrapezoidalOption2, tr::staggeredTrapezoidalSecondCalculate, tr::staggeredTrapezoidalTrenchDesign, tr::staggeredTrapezoidalDrawingBack, tr::staggeredResultBack}},
+         {tr::blackSoilButton, tr::staggeredTrapezoidalButton, tr::staggeredTrapezoidalSubmit,
+          tr::staggeredTrapezoidalCalculate, tr::staggeredTrapezoidalOption1,
+          tr::staggeredTrapezoidalSecondCalculate, tr::staggeredTrapezoidalOk,
+          tr::staggeredTrapezoidalOption2, tr::staggeredTrapezoidalSecondCalculate,
+          tr::staggeredTrapezoidalTrenchDesign, tr::staggeredTrapezoidalDrawingBack,
+          tr::staggeredResultBack}},
     };
     return roads;
 }
@@ -111,7 +126,8 @@ void walk(Session& s, const Road& road) {
     bool designed = false;
     for (int control : road.presses) {
         if (control == tr::staggeredRectangularSubmit || control == tr::staggeredTrapezoidalSubmit)
-            s.type(WindowId::designWindow, tr::staggeredCostPerCubicM, "60"); // the staggered cost starts empty
+            s.type(WindowId::designWindow, tr::staggeredCostPerCubicM,
+                   "60"); // the staggered cost starts empty
         s.click(WindowId::designWindow, control);
         expectReadable(s, std::string(road.variant) + ", " +
                               where(s.window(WindowId::designWindow)->def(), control));
@@ -181,8 +197,9 @@ TEST(AccessibleNames, FiguresAreNamedAndNamesDifferWithinAPanelOverRandomUse) {
 }
 
 TEST(AccessibleDescriptions, ADrawingSaysWhatItShowsWithTheFiguresOnIt) {
-    const Session s =
-        support::designWindowAfter({tr::blackSoilButton, tr::continuousRectangularButton, tr::continuousRectangularSubmit, tr::continuousRectangularCalculate, tr::continuousRectangularTrenchDesign});
+    const Session s = support::designWindowAfter(
+        {tr::blackSoilButton, tr::continuousRectangularButton, tr::continuousRectangularSubmit,
+         tr::continuousRectangularCalculate, tr::continuousRectangularTrenchDesign});
     const WindowState& w = *s.window(WindowId::designWindow);
     const std::string about = accessibleDescription(w, tr::continuousRectangularDrawing);
     EXPECT_EQ(about.rfind(tr::kContinuousRectangularLayout, 0), 0u) << about;

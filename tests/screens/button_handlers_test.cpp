@@ -22,7 +22,7 @@ using namespace screens;
 namespace screens {
 // Failures name the window, not its bytes.
 void PrintTo(WindowId window, std::ostream* out) {
-    *out << behaviourOf(window).def.name;
+    *out << behaviourOf(window).def.ident;
 }
 } // namespace screens
 
@@ -31,8 +31,8 @@ namespace {
 std::string nameOf(WindowId window, int control) {
     const WindowDef& def = behaviourOf(window).def;
     if (control < 0 || static_cast<std::size_t>(control) >= def.controls.size())
-        return std::string(def.name) + ".<control " + std::to_string(control) + ">";
-    return std::string(def.name) + "." + displayName(def.controls[static_cast<std::size_t>(control)].ident);
+        return std::string(def.ident) + ".<control " + std::to_string(control) + ">";
+    return std::string(def.ident) + "." + displayName(def.controls[static_cast<std::size_t>(control)].ident);
 }
 
 std::vector<int> buttonsOf(WindowId window) {
@@ -153,7 +153,7 @@ TEST_P(ButtonHandlers, APressRunsTheListedStepOrNothing) {
 }
 
 std::string windowLabel(const testing::TestParamInfo<WindowId>& info) {
-    return std::string(behaviourOf(info.param).def.name);
+    return std::string(behaviourOf(info.param).def.ident);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ButtonHandlers, testing::ValuesIn(support::kEveryWindow), windowLabel);

@@ -42,8 +42,12 @@ TEST(RedesignCalculateButtons, CostBringsBackTheFirstCalculateOfItsSection) {
         const char* name;
         int enter, submit, first, second, redesign;
     } sections[] = {
-        {"rectangular", continuousRectangularButton, continuousRectangularSubmit, continuousRectangularCalculate, continuousRectangularSecondCalculate, continuousRectangularRedesignSubmit},
-        {"trapezoidal", continuousTrapezoidalButton, continuousTrapezoidalSubmit, continuousTrapezoidalCalculate, continuousTrapezoidalSecondCalculate, continuousTrapezoidalRedesignSubmit},
+        {"rectangular", continuousRectangularButton, continuousRectangularSubmit,
+         continuousRectangularCalculate, continuousRectangularSecondCalculate,
+         continuousRectangularRedesignSubmit},
+        {"trapezoidal", continuousTrapezoidalButton, continuousTrapezoidalSubmit,
+         continuousTrapezoidalCalculate, continuousTrapezoidalSecondCalculate,
+         continuousTrapezoidalRedesignSubmit},
     };
     for (const auto& c : sections) {
         const Session s = calculated(c.enter, c.submit, c.first);

@@ -50,15 +50,15 @@ TEST(ReturnKey, ListsLabelsButtonsAndHiddenFieldsDoNothing) {
     EXPECT_EQ(w.returnIn(tr::stateList), nothing); // the state list never picks an entry by Return
     EXPECT_EQ(w.returnIn(tr::landUseList), nothing);
     EXPECT_EQ(w.returnIn(tr::pageHeading), nothing);
-    EXPECT_EQ(w.returnIn(tr::blackSoilButton), nothing); // a button presses itself, not by this rule
-    EXPECT_EQ(w.returnIn(tr::continuousPercentTrapped), nothing);    // its panel is hidden at load
+    EXPECT_EQ(w.returnIn(tr::blackSoilButton), nothing);          // a button presses itself, not by this rule
+    EXPECT_EQ(w.returnIn(tr::continuousPercentTrapped), nothing); // its panel is hidden at load
     EXPECT_EQ(w.returnIn(-1), nothing);
     EXPECT_EQ(w.returnIn(w.state().size()), nothing);
 }
 
 TEST(ReturnKey, ContinuousPanelPressesItsVisibleSubmitThenCalculate) {
     DesignWindow w;
-    w.click(tr::blackSoilButton);  // Black soil
+    w.click(tr::blackSoilButton);             // Black soil
     w.click(tr::continuousRectangularButton); // continuous rectangular
     EXPECT_EQ(w.returnIn(tr::continuousPercentTrapped), press(tr::continuousRectangularSubmit));
     EXPECT_EQ(w.returnIn(tr::continuousCostPerCubicM), press(tr::continuousRectangularSubmit));
@@ -83,8 +83,12 @@ TEST(ReturnKey, StaggeredPanelPressesWhicheverButtonHoldsItsSubmitPlace) {
     WindowState window(designWindow().def);
     window[tr::watershedPage].shown = false;
     window[tr::staggeredPanel].shown = true;
-    for (int button : {tr::staggeredRectangularSubmit, tr::staggeredTrapezoidalSubmit, tr::staggeredRectangularCalculate, tr::staggeredTrapezoidalCalculate, tr::staggeredTrapezoidalSecondCalculate}) {
-        for (int b : {tr::staggeredRectangularSubmit, tr::staggeredTrapezoidalSubmit, tr::staggeredRectangularCalculate, tr::staggeredTrapezoidalCalculate, tr::staggeredTrapezoidalSecondCalculate})
+    for (int button :
+         {tr::staggeredRectangularSubmit, tr::staggeredTrapezoidalSubmit, tr::staggeredRectangularCalculate,
+          tr::staggeredTrapezoidalCalculate, tr::staggeredTrapezoidalSecondCalculate}) {
+        for (int b : {tr::staggeredRectangularSubmit, tr::staggeredTrapezoidalSubmit,
+                      tr::staggeredRectangularCalculate, tr::staggeredTrapezoidalCalculate,
+                      tr::staggeredTrapezoidalSecondCalculate})
             window[b].shown = b == button;
         EXPECT_EQ(returnKeyIn(window, tr::staggeredPercentTrapped), press(button));
         EXPECT_EQ(returnKeyIn(window, tr::staggeredCostPerCubicM), press(button));
@@ -98,8 +102,11 @@ TEST(ReturnKey, StaggeredDesignersPressTheirOwnSubmitThenCalculate) {
         int entry, submit, calculate, field, hiddenField;
     };
     // rectangular: the width field answers, the trapezoid's top does not; and the other way round
-    for (const Case c : {Case{tr::staggeredRectangularButton, tr::staggeredRectangularSubmit, tr::staggeredRectangularCalculate, tr::staggeredWidthCm, tr::staggeredTopWidthCm},
-                         Case{tr::staggeredTrapezoidalButton, tr::staggeredTrapezoidalSubmit, tr::staggeredTrapezoidalCalculate, tr::staggeredTopWidthCm, tr::staggeredWidthCm}}) {
+    for (const Case c :
+         {Case{tr::staggeredRectangularButton, tr::staggeredRectangularSubmit,
+               tr::staggeredRectangularCalculate, tr::staggeredWidthCm, tr::staggeredTopWidthCm},
+          Case{tr::staggeredTrapezoidalButton, tr::staggeredTrapezoidalSubmit,
+               tr::staggeredTrapezoidalCalculate, tr::staggeredTopWidthCm, tr::staggeredWidthCm}}) {
         DesignWindow w;
         w.click(tr::blackSoilButton);
         w.click(c.entry);
@@ -118,7 +125,8 @@ TEST(ReturnKey, RedesignFieldPressesTheVisibleSubmit) {
     WindowState window(designWindow().def);
     window[tr::continuousRedesignPanel].shown = true;
     window[tr::continuousTrapezoidalRedesignSubmit].shown = true;
-    EXPECT_EQ(returnKeyIn(window, tr::continuousDesiredValue), press(tr::continuousTrapezoidalRedesignSubmit));
+    EXPECT_EQ(returnKeyIn(window, tr::continuousDesiredValue),
+              press(tr::continuousTrapezoidalRedesignSubmit));
     EXPECT_EQ(returnKeyIn(window, tr::continuousRedesignChoice), nothing);
 }
 
@@ -149,9 +157,20 @@ const WindowDef& tableOf(WindowId id) {
 
 TEST(TabOrder, WatershedPageIsReadColumnByColumnFromTheInputsToTheSoilAndTrenchButtons) {
     const WindowDef& def = tableOf(WindowId::designWindow);
-    const std::vector<int> inputs = {tr::rainfallMm,     tr::slopePercent,     tr::cn2,     tr::soilDepthCm,   tr::plotWidthM,
-                                     tr::plotLengthM,    tr::rowSpacingM,    tr::plantSpacingM,    tr::blackSoilButton, tr::otherSoilButton,
-                                     tr::continuousRectangularButton, tr::staggeredRectangularButton, tr::continuousTrapezoidalButton, tr::staggeredTrapezoidalButton};
+    const std::vector<int> inputs = {tr::rainfallMm,
+                                     tr::slopePercent,
+                                     tr::cn2,
+                                     tr::soilDepthCm,
+                                     tr::plotWidthM,
+                                     tr::plotLengthM,
+                                     tr::rowSpacingM,
+                                     tr::plantSpacingM,
+                                     tr::blackSoilButton,
+                                     tr::otherSoilButton,
+                                     tr::continuousRectangularButton,
+                                     tr::staggeredRectangularButton,
+                                     tr::continuousTrapezoidalButton,
+                                     tr::staggeredTrapezoidalButton};
     EXPECT_EQ(tabOrderFrom(def, tr::rainfallMm, tr::staggeredTrapezoidalButton), inputs);
     // then the rainfall-station block, then the curve-number block and the soil-group finder
     const std::vector<int> order = tabOrder(def);
@@ -160,18 +179,24 @@ TEST(TabOrder, WatershedPageIsReadColumnByColumnFromTheInputsToTheSoilAndTrenchB
     EXPECT_LT(at(tr::stateList), at(tr::stateSubmit));
     EXPECT_LT(at(tr::stateSubmit), at(tr::fourYearStations));
     EXPECT_LT(at(tr::fourYearStations), at(tr::determineRainfallButton));
-    EXPECT_EQ(tabOrderFrom(def, tr::landUseList, tr::coverListsRefreshButton),
-              (std::vector<int>{tr::landUseList, tr::treatmentList, tr::hydrologicConditionList, tr::soilGroupList, tr::determineCurveNumberButton, tr::runoffPotentialList,
-                                tr::soilTypeList, tr::infiltrationRateList, tr::findSoilGroupButton, tr::coverListsRefreshButton}));
+    EXPECT_EQ(
+        tabOrderFrom(def, tr::landUseList, tr::coverListsRefreshButton),
+        (std::vector<int>{tr::landUseList, tr::treatmentList, tr::hydrologicConditionList, tr::soilGroupList,
+                          tr::determineCurveNumberButton, tr::runoffPotentialList, tr::soilTypeList,
+                          tr::infiltrationRateList, tr::findSoilGroupButton, tr::coverListsRefreshButton}));
 }
 
 TEST(TabOrder, ATrenchPanelIsReadTopDownThenTheToolsAndButtonsOfTheWindowBelowIt) {
     const WindowDef& def = tableOf(WindowId::designWindow);
     // the buttons at the Submit place follow the fields; the result panel's Back follows them
     EXPECT_EQ(tabOrderFrom(def, tr::continuousPercentTrapped, tr::continuousResultBack),
-              (std::vector<int>{tr::continuousPercentTrapped, tr::continuousWidthCm, tr::continuousTopWidthCm, tr::continuousBottomWidthCm, tr::continuousDepthCm, tr::continuousPlotWidthM,
-                                tr::continuousPlotLengthM, tr::continuousCostPerCubicM, tr::continuousRectangularSubmit, tr::continuousTrapezoidalSubmit, tr::continuousRectangularCalculate,
-                                tr::continuousRectangularSecondCalculate, tr::continuousTrapezoidalCalculate, tr::continuousTrapezoidalSecondCalculate, tr::continuousResultBack}));
+              (std::vector<int>{tr::continuousPercentTrapped, tr::continuousWidthCm, tr::continuousTopWidthCm,
+                                tr::continuousBottomWidthCm, tr::continuousDepthCm, tr::continuousPlotWidthM,
+                                tr::continuousPlotLengthM, tr::continuousCostPerCubicM,
+                                tr::continuousRectangularSubmit, tr::continuousTrapezoidalSubmit,
+                                tr::continuousRectangularCalculate, tr::continuousRectangularSecondCalculate,
+                                tr::continuousTrapezoidalCalculate, tr::continuousTrapezoidalSecondCalculate,
+                                tr::continuousResultBack}));
     const std::vector<int> order = tabOrder(def);
     const auto at = [&](int id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
     // down the window: advice, redesign, Trench Design, Print Output, options, REFRESH PAGE
@@ -195,15 +220,17 @@ TEST(TabOrder, HoldsEveryControlThatTakesTheFocusOnceAndNothingElse) {
                 expected.push_back(static_cast<int>(i));
         }
         std::sort(order.begin(), order.end());
-        EXPECT_EQ(order, expected) << def.name;
+        EXPECT_EQ(order, expected) << def.ident;
     }
 }
 
 TEST(TabOrder, PitWindowAndChoicePageFollowTheirInputs) {
     EXPECT_EQ(
         tabOrder(tableOf(WindowId::pitWindow)),
-        (std::vector<int>{pit::rowSpacingM, pit::plantSpacingM, pit::soilDepthCm, pit::pitLengthCm, pit::pitWidthCm, pit::pitDepthCm, pit::earthworkCostRsPerM3,
-                          pit::plotLengthM, pit::plotWidthM, pit::estimateButton, pit::refreshButton, pit::printOutputButton}));
+        (std::vector<int>{pit::rowSpacingM, pit::plantSpacingM, pit::soilDepthCm, pit::pitLengthCm,
+                          pit::pitWidthCm, pit::pitDepthCm, pit::earthworkCostRsPerM3, pit::plotLengthM,
+                          pit::plotWidthM, pit::estimateButton, pit::refreshButton, pit::printOutputButton}));
     EXPECT_EQ(tabOrder(tableOf(WindowId::choicePage)),
-              (std::vector<int>{choice::choiceList, choice::enterButton, choice::refreshButton, choice::operationalManualButton}));
+              (std::vector<int>{choice::choiceList, choice::enterButton, choice::refreshButton,
+                                choice::operationalManualButton}));
 }

@@ -15,20 +15,25 @@ using namespace screens;
 namespace {
 
 #define TEST_PAGE_CONTROLS(X)                                                                                \
-    X(Picture1, panel().at(0, 840, 12735, 8055))                                                             \
-    X(Text1, field().in(Picture1).at(2400, 720, 855, 375).says("125"))                                       \
-    X(Text4, field().in(Picture1).at(2400, 1320, 855, 375).says("5"))                                        \
-    X(Text9, field().in(Picture1).at(2400, 1800, 855, 375).says("58"))                                       \
+    X(watershedPage, Picture1, panel().at(0, 840, 12735, 8055))                                              \
+    X(rainfallMm, Text1, field().in(watershedPage).at(2400, 720, 855, 375).says("125"))                      \
+    X(slopePercent, Text4, field().in(watershedPage).at(2400, 1320, 855, 375).says("5"))                     \
+    X(cn2, Text9, field().in(watershedPage).at(2400, 1800, 855, 375).says("58"))                             \
     LOOKUP_CONTROLS(X)
 
 enum Id : int { TEST_PAGE_CONTROLS(SCREENS_CONTROL_ID) Count };
 constexpr std::array<ControlDef, Count> kControls = {{TEST_PAGE_CONTROLS(SCREENS_CONTROL_ROW)}};
-const WindowDef kPage{WindowId::Trenching, "Trenching", "", 12735, 9405,
-                      Frame::Resizable,    false,       -1, -1,    kControls};
+const WindowDef kPage{.id = WindowId::designWindow,
+                      .ident = "Trenching",
+                      .name = "designWindow",
+                      .clientWidth = 12735,
+                      .clientHeight = 9405,
+                      .controls = kControls};
 
-const StationControls kStation{Combo1, Command10, Text1, Text4, LOOKUP_STATION_LISTS_IN_STATE_ORDER};
-const CoverControls kCover{Combo2, Combo3, Combo4, Combo5, Text9};
-const SoilFinderControls kFinder{Combo6, Combo7, Combo8, Combo5};
+const StationControls kStation{stateList, determineRainfallButton, rainfallMm, slopePercent,
+                               LOOKUP_STATION_LISTS_IN_STATE_ORDER};
+const CoverControls kCover{landUseList, treatmentList, hydrologicConditionList, soilGroupList, cn2};
+const SoilFinderControls kFinder{runoffPotentialList, soilTypeList, infiltrationRateList, soilGroupList};
 
 struct Pressed {
     std::vector<Message> messages;
@@ -53,22 +58,22 @@ class LookupPage : public ::testing::Test {
         return {a.messages(), a.focusTarget()};
     }
     Pressed submit(std::string_view state) {
-        page[Combo1].text = state;
+        page[stateList].text = state;
         return press(submitState, kStation);
     }
     Pressed determine() { return press(determineRainfall, kStation); }
     Pressed curveNumber(std::string_view landUse, std::string_view treatment, std::string_view condition,
                         std::string_view soilGroup) {
-        page[Combo2].text = landUse;
-        page[Combo3].text = treatment;
-        page[Combo4].text = condition;
-        page[Combo5].text = soilGroup;
+        page[landUseList].text = landUse;
+        page[treatmentList].text = treatment;
+        page[hydrologicConditionList].text = condition;
+        page[soilGroupList].text = soilGroup;
         return press(determineCurveNumber, kCover);
     }
     Pressed soilGroup(std::string_view runoff, std::string_view soilType, std::string_view infiltration) {
-        page[Combo6].text = runoff;
-        page[Combo7].text = soilType;
-        page[Combo8].text = infiltration;
+        page[runoffPotentialList].text = runoff;
+        page[soilTypeList].text = soilType;
+        page[infiltrationRateList].text = infiltration;
         return press(findSoilGroup, kFinder);
     }
 
@@ -80,9 +85,9 @@ class LookupPage : public ::testing::Test {
         return shown;
     }
     void expectIdle() const {
-        EXPECT_EQ(page[Combo1].text, "Select State");
+        EXPECT_EQ(page[stateList].text, "Select State");
         EXPECT_TRUE(stationListsShown().empty());
-        EXPECT_FALSE(page[Command10].shown);
+        EXPECT_FALSE(page[determineRainfallButton].shown);
     }
 
     WindowState page;
@@ -101,28 +106,28 @@ TEST_F(LookupPage, LoadFillsEachStationListWithItsGroupAndHidesThem) {
         std::string_view first, last;
     };
     const Row rows[] = {
-        {Combo12, 1, "ANANDPURSAHIB", "ANANDPURSAHIB"},
-        {Combo13, 6, "ANANDNAGAR", "MANKACHAR"},
-        {Combo14, 72, "Agar", "Muzaffarpur"},
-        {Combo29, 2, "Chandigarh", "Dalli-Rajhara"},
-        {Combo15, 22, "AHIWARA", "Mungeli"},
-        {Combo30, 3, "Bhajanpura", "Dwarka"},
-        {Combo16, 46, "AHMADABAD", "Nadiad"},
-        {Combo17, 32, "AMBALA", "Manesar"},
-        {Combo18, 4, "BADDI", "Mandi"},
-        {Combo31, 1, "Kathua", "Kathua"},
-        {Combo19, 27, "Adityapur", "Musabani"},
-        {Combo20, 2, "Afzalgarh", ""},
-        {Combo21, 53, "AJAIGARH", "Multai"},
-        {Combo22, 23, "Achalpur", "Murtuzapur"},
-        {Combo23, 23, "ATHMALLIK", "Kuchinda"},
-        {Combo24, 51, "Abohar", "Nabha"},
-        {Combo25, 47, "Aburoad", "Nagar"},
-        {Combo32, 1, "Gangtok", "Gangtok"},
-        {Combo26, 87, "Achhenera", "Muzaffarnagar"},
-        {Combo27, 16, "ALMORA", "Mussoorie"},
-        {Combo28, 41, "Adra", "Nabadwip"},
-        {Combo10, 28, "Bhuj", "Thikri"},
+        {andhraPradeshStations, 1, "ANANDPURSAHIB", "ANANDPURSAHIB"},
+        {assamStations, 6, "ANANDNAGAR", "MANKACHAR"},
+        {biharStations, 72, "Agar", "Muzaffarpur"},
+        {chandigarhStations, 2, "Chandigarh", "Dalli-Rajhara"},
+        {chhattisgarhStations, 22, "AHIWARA", "Mungeli"},
+        {delhiStations, 3, "Bhajanpura", "Dwarka"},
+        {gujaratStations, 46, "AHMADABAD", "Nadiad"},
+        {haryanaStations, 32, "AMBALA", "Manesar"},
+        {himachalPradeshStations, 4, "BADDI", "Mandi"},
+        {jammuKashmirStations, 1, "Kathua", "Kathua"},
+        {jharkhandStations, 27, "Adityapur", "Musabani"},
+        {karnatakaStations, 2, "Afzalgarh", ""},
+        {madhyaPradeshStations, 53, "AJAIGARH", "Multai"},
+        {maharashtraStations, 23, "Achalpur", "Murtuzapur"},
+        {orissaStations, 23, "ATHMALLIK", "Kuchinda"},
+        {punjabStations, 51, "Abohar", "Nabha"},
+        {rajasthanStations, 47, "Aburoad", "Nagar"},
+        {sikkimStations, 1, "Gangtok", "Gangtok"},
+        {uttarPradeshStations, 87, "Achhenera", "Muzaffarnagar"},
+        {uttarakhandStations, 16, "ALMORA", "Mussoorie"},
+        {westBengalStations, 41, "Adra", "Nabadwip"},
+        {fourYearStations, 28, "Bhuj", "Thikri"},
     };
     for (const Row& r : rows) {
         const ControlState& list = page[r.list];
@@ -132,25 +137,25 @@ TEST_F(LookupPage, LoadFillsEachStationListWithItsGroupAndHidesThem) {
         EXPECT_EQ(list.text, "Select Station");
         EXPECT_FALSE(list.shown);
     }
-    EXPECT_EQ(page[Combo1].items.size(), 22u);
-    EXPECT_EQ(page[Combo1].items.front(), "Andhra Pradesh");
-    EXPECT_EQ(page[Combo1].items.back(), "Other station(Four Year)");
-    EXPECT_FALSE(page[Command10].shown);
+    EXPECT_EQ(page[stateList].items.size(), 22u);
+    EXPECT_EQ(page[stateList].items.front(), "Andhra Pradesh");
+    EXPECT_EQ(page[stateList].items.back(), "Other station(Four Year)");
+    EXPECT_FALSE(page[determineRainfallButton].shown);
 }
 
 TEST_F(LookupPage, LoadFillsTheCurveNumberAndFinderLists) {
     using Items = std::vector<std::string>;
-    EXPECT_EQ(page[Combo2].items.size(), 11u);
-    EXPECT_EQ(page[Combo2].items[4], "Pasture or range");
-    EXPECT_EQ(page[Combo3].items, (Items{"Straight row", "Contoured", "Contoured and terraced"}));
-    EXPECT_EQ(page[Combo4].items, (Items{"Poor", "Fair", "Good"}));
-    EXPECT_EQ(page[Combo5].items, (Items{"A", "B", "C", "D"}));
-    EXPECT_EQ(page[Combo6].items, (Items{"Low (Sandy soils)", "Moderate low (Loam)",
-                                         "Moderate high (Clay loam)", "High (Clay)"}));
-    EXPECT_EQ(page[Combo7].items, (Items{"Sandy", "Loamy", "Clay loam", "Clay"}));
-    EXPECT_EQ(page[Combo8].items,
+    EXPECT_EQ(page[landUseList].items.size(), 11u);
+    EXPECT_EQ(page[landUseList].items[4], "Pasture or range");
+    EXPECT_EQ(page[treatmentList].items, (Items{"Straight row", "Contoured", "Contoured and terraced"}));
+    EXPECT_EQ(page[hydrologicConditionList].items, (Items{"Poor", "Fair", "Good"}));
+    EXPECT_EQ(page[soilGroupList].items, (Items{"A", "B", "C", "D"}));
+    EXPECT_EQ(page[runoffPotentialList].items, (Items{"Low (Sandy soils)", "Moderate low (Loam)",
+                                                      "Moderate high (Clay loam)", "High (Clay)"}));
+    EXPECT_EQ(page[soilTypeList].items, (Items{"Sandy", "Loamy", "Clay loam", "Clay"}));
+    EXPECT_EQ(page[infiltrationRateList].items,
               (Items{"High(Sandy soils)", "Moderate high(Loam)", "Moderate low(Clay loam)", "Low(Clay)"}));
-    for (int list : {Combo2, Combo3, Combo4, Combo5})
+    for (int list : {landUseList, treatmentList, hydrologicConditionList, soilGroupList})
         EXPECT_EQ(page[list].text, "Select");
 }
 
@@ -159,32 +164,32 @@ TEST_F(LookupPage, SubmitThenDetermineWritesTheStationsRainfallAndReturnsToIdle)
         std::string_view state;
         int list;
         std::string_view station;
-        std::string_view rainfall; // Text1 afterwards; "125" is its untouched start text
+        std::string_view rainfall; // rainfallMm afterwards; "125" is its untouched start text
     };
     const Case cases[] = {
-        {"Gujarat", Combo16, "Bhuj", "99"},
-        {"Other station(Four Year)", Combo10, "Bhuj", "40"},
-        {"Jharkhand", Combo19, "Bokaro steel city", "113"},
-        {"Utter Pradesh", Combo26, "Kakrana (Ghaziabad)", "98"},
-        {"Bihar", Combo14, "Jamalpur", "114"},
-        {"Gujarat", Combo16, "Rajkot", "130"}, // typed, not in the list
-        {"Gujarat", Combo16, "rajkot", "125"},
-        {"Karnataka", Combo20, "", "125"}, // the empty entry
-        {"Punjab", Combo24, "Bhuj", "125"},
+        {"Gujarat", gujaratStations, "Bhuj", "99"},
+        {"Other station(Four Year)", fourYearStations, "Bhuj", "40"},
+        {"Jharkhand", jharkhandStations, "Bokaro steel city", "113"},
+        {"Utter Pradesh", uttarPradeshStations, "Kakrana (Ghaziabad)", "98"},
+        {"Bihar", biharStations, "Jamalpur", "114"},
+        {"Gujarat", gujaratStations, "Rajkot", "130"}, // typed, not in the list
+        {"Gujarat", gujaratStations, "rajkot", "125"},
+        {"Karnataka", karnatakaStations, "", "125"}, // the empty entry
+        {"Punjab", punjabStations, "Bhuj", "125"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " / " + std::string(c.station));
-        page[Text1].text = "125";
+        page[rainfallMm].text = "125";
         const Pressed s = submit(c.state);
         EXPECT_TRUE(s.messages.empty());
         EXPECT_EQ(stationListsShown(), std::vector<int>{c.list});
-        EXPECT_TRUE(page[Command10].shown);
+        EXPECT_TRUE(page[determineRainfallButton].shown);
 
         page[c.list].text = c.station;
         const Pressed d = determine();
         EXPECT_TRUE(d.messages.empty());
-        EXPECT_EQ(page[Text1].text, c.rainfall);
-        EXPECT_EQ(d.focus, Text4);
+        EXPECT_EQ(page[rainfallMm].text, c.rainfall);
+        EXPECT_EQ(d.focus, slopePercent);
         expectIdle();
         EXPECT_EQ(page[c.list].text, c.station); // kept until the next SUBMIT
     }
@@ -194,17 +199,17 @@ TEST_F(LookupPage, SubmitWithoutAStateAsksForOneAndOffersNoDetermine) {
     submit("Gujarat");
     const Pressed p = submit("Select State");
     EXPECT_EQ(p.messages, std::vector<Message>{kNoState});
-    EXPECT_EQ(p.focus, Combo1);
+    EXPECT_EQ(p.focus, stateList);
     EXPECT_TRUE(stationListsShown().empty());
-    EXPECT_FALSE(page[Command10].shown);
+    EXPECT_FALSE(page[determineRainfallButton].shown);
 }
 
 TEST_F(LookupPage, DetermineWithoutAStationWarnsAndWritesNothing) {
     submit("Assam");
     const Pressed d = determine();
     EXPECT_EQ(d.messages, std::vector<Message>{kNoLocation});
-    EXPECT_EQ(d.focus, Text4);
-    EXPECT_EQ(page[Text1].text, "125");
+    EXPECT_EQ(d.focus, slopePercent);
+    EXPECT_EQ(page[rainfallMm].text, "125");
     expectIdle();
 }
 
@@ -215,27 +220,27 @@ TEST_F(LookupPage, AStateThatNamesNoGroupOffersDetermineWhichEndsSilently) {
         EXPECT_TRUE(s.messages.empty());
         EXPECT_FALSE(s.focus);
         EXPECT_TRUE(stationListsShown().empty());
-        EXPECT_TRUE(page[Command10].shown);
+        EXPECT_TRUE(page[determineRainfallButton].shown);
 
         const Pressed d = determine();
         EXPECT_TRUE(d.messages.empty());
-        EXPECT_EQ(d.focus, Text4);
-        EXPECT_EQ(page[Text1].text, "125");
+        EXPECT_EQ(d.focus, slopePercent);
+        EXPECT_EQ(page[rainfallMm].text, "125");
         expectIdle();
     }
 }
 
 TEST_F(LookupPage, ASecondSubmitResetsEveryListAndShowsOnlyTheNewOne) {
     submit("Gujarat");
-    page[Combo16].text = "Bhuj";
+    page[gujaratStations].text = "Bhuj";
     submit("Other station(Four Year)");
     for (int list : kStation.stationLists)
         EXPECT_EQ(page[list].text, "Select Station");
-    EXPECT_EQ(stationListsShown(), std::vector<int>{Combo10});
+    EXPECT_EQ(stationListsShown(), std::vector<int>{fourYearStations});
 
-    page[Combo10].text = "Bhuj";
+    page[fourYearStations].text = "Bhuj";
     determine();
-    EXPECT_EQ(page[Text1].text, "40");
+    EXPECT_EQ(page[rainfallMm].text, "40");
 }
 
 TEST_F(LookupPage, CurveNumberReportsTheFirstMissingChoiceAndStillWritesWhatAppliesToTheRest) {
@@ -243,45 +248,45 @@ TEST_F(LookupPage, CurveNumberReportsTheFirstMissingChoiceAndStillWritesWhatAppl
         std::array<std::string_view, 4> chosen;
         std::optional<std::string_view> message;
         std::optional<int> focus;
-        std::string_view cn2; // Text9 afterwards; "58" is its untouched start text
+        std::string_view cn2; // cn2 afterwards; "58" is its untouched start text
     };
     const Case cases[] = {
         {{"Row crops", "Contoured", "Fair", "C"}, {}, {}, "83"},
         {{"Fallow", "Select", "Select", "A"},
          "You have not submitted treatment practice. Select treatment practice and proceed.",
-         Combo3,
+         treatmentList,
          "77"},
         {{"Farm wood lots", "Straight row", "Select", "A"},
          "You have not submitted hydrologic condition. Select hydrologic condition and proceed.",
-         Combo4,
+         hydrologicConditionList,
          "50"},
         {{"Farm wood lots", "Straight row", "Good", "A"}, {}, {}, "45"},
         {{"Hard roads", "typed", "", "D"}, {}, {}, "92"},
         {{"Pasture or range", "Straight row", "Poor", "A"}, {}, {}, "47"},
         {{"Select", "Select", "Select", "Select"},
          "You have not submitted any information. Submit information and proceed.",
-         Combo2,
+         landUseList,
          "58"},
         {{"Row crops", "Straight row", "Poor", "Select"},
          "You have not submitted hydrologic soil group. Select hydrologic soil group or determine by "
          "submitting "
          "information below and proceed.",
-         Combo5,
+         soilGroupList,
          "58"},
         {{"row crops", "Straight row", "Poor", "A"}, {}, {}, "58"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chosen[0]) + " / " + std::string(c.chosen[1]) + " / " +
                      std::string(c.chosen[2]) + " / " + std::string(c.chosen[3]));
-        page[Text9].text = "58";
+        page[cn2].text = "58";
         const Pressed p = curveNumber(c.chosen[0], c.chosen[1], c.chosen[2], c.chosen[3]);
         if (c.message)
             EXPECT_EQ(p.messages, (std::vector<Message>{{"SUBMIT INFORMATION", std::string(*c.message)}}));
         else
             EXPECT_TRUE(p.messages.empty());
         EXPECT_EQ(p.focus, c.focus);
-        EXPECT_EQ(page[Text9].text, c.cn2);
-        EXPECT_EQ(page[Combo3].text, c.chosen[1]); // the press leaves the lists as they are
+        EXPECT_EQ(page[cn2].text, c.cn2);
+        EXPECT_EQ(page[treatmentList].text, c.chosen[1]); // the press leaves the lists as they are
     }
 }
 
@@ -290,7 +295,7 @@ TEST_F(LookupPage, SoilGroupFinderSetsTheGroupListOnly) {
         std::array<std::string_view, 3> chosen;
         std::optional<std::string_view> message;
         std::optional<int> focus;
-        std::string_view group; // Combo5 afterwards; "Select" is its untouched start text
+        std::string_view group; // soilGroupList afterwards; "Select" is its untouched start text
     };
     const Case cases[] = {
         {{"Moderate high (Clay loam)", "Loamy", "Moderate high(Loam)"}, {}, {}, "A"},
@@ -298,36 +303,36 @@ TEST_F(LookupPage, SoilGroupFinderSetsTheGroupListOnly) {
         {{"Low (Sandy soils)", "Clay", "Low(Clay)"}, {}, {}, "D"},
         {{"Runoff potential", "Soil type", "Infiltration rate"},
          "You have not submitted any information. Submit information and proceed.",
-         Combo6,
+         runoffPotentialList,
          "Select"},
         {{"Moderate low (Loam)", "Soil type", "Low(Clay)"},
          "You have not submitted soil type. Select soil type and proceed.",
-         Combo7,
+         soilTypeList,
          "Select"},
         {{"Moderate low (Loam)", "Clay", "High (Sandy soils)"}, {}, {}, "Select"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chosen[0]) + " / " + std::string(c.chosen[1]) + " / " +
                      std::string(c.chosen[2]));
-        page[Combo5].text = "Select";
+        page[soilGroupList].text = "Select";
         const Pressed p = soilGroup(c.chosen[0], c.chosen[1], c.chosen[2]);
         if (c.message)
             EXPECT_EQ(p.messages, (std::vector<Message>{{"SUBMIT INFORMATION", std::string(*c.message)}}));
         else
             EXPECT_TRUE(p.messages.empty());
         EXPECT_EQ(p.focus, c.focus);
-        EXPECT_EQ(page[Combo5].text, c.group);
-        EXPECT_EQ(page[Text9].text, "58"); // the curve number waits for its own button
+        EXPECT_EQ(page[soilGroupList].text, c.group);
+        EXPECT_EQ(page[cn2].text, "58"); // the curve number waits for its own button
     }
 }
 
 TEST_F(LookupPage, AFoundGroupServesTheNextCurveNumber) {
     soilGroup("Moderate high (Clay loam)", "Loamy", "Moderate high(Loam)");
-    page[Combo2].text = "Row crops";
-    page[Combo3].text = "Contoured";
-    page[Combo4].text = "Fair";
+    page[landUseList].text = "Row crops";
+    page[treatmentList].text = "Contoured";
+    page[hydrologicConditionList].text = "Fair";
     press(determineCurveNumber, kCover);
-    EXPECT_EQ(page[Text9].text, "68");
+    EXPECT_EQ(page[cn2].text, "68");
 }
 
 TEST_F(LookupPage, RefreshPutsTheSevenListsBackAndKeepsTheCurveNumber) {
@@ -336,10 +341,10 @@ TEST_F(LookupPage, RefreshPutsTheSevenListsBackAndKeepsTheCurveNumber) {
     const Pressed p = press(refreshCoverLists, kCover, kFinder);
     EXPECT_TRUE(p.messages.empty());
     EXPECT_FALSE(p.focus);
-    for (int list : {Combo2, Combo3, Combo4, Combo5})
+    for (int list : {landUseList, treatmentList, hydrologicConditionList, soilGroupList})
         EXPECT_EQ(page[list].text, "Select");
-    EXPECT_EQ(page[Combo6].text, "Runoff potential");
-    EXPECT_EQ(page[Combo7].text, "Soil type");
-    EXPECT_EQ(page[Combo8].text, "Infiltration rate");
-    EXPECT_EQ(page[Text9].text, "83");
+    EXPECT_EQ(page[runoffPotentialList].text, "Runoff potential");
+    EXPECT_EQ(page[soilTypeList].text, "Soil type");
+    EXPECT_EQ(page[infiltrationRateList].text, "Infiltration rate");
+    EXPECT_EQ(page[cn2].text, "83");
 }

@@ -32,36 +32,41 @@ enum TestControl : int {
 };
 
 constexpr std::array<ControlDef, ControlCount> kControls = {{
-    withIdent(field().named("Length (m)"), "Field"),
-    withIdent(panel().hidden(), "HiddenPanel"),
-    withIdent(field().in(HiddenPanel).named("Hidden (m)"), "FieldOnHiddenPanel"),
-    withIdent(label().says("start"), "Status"),
-    withIdent(button(), "ReadsOutOfRange"),
-    withIdent(button(), "ThrowsNoException"),
-    withIdent(button(), "OpensFaultyWindow"),
-    withIdent(button(), "OpensRefusingWindow"),
-    withIdent(button(), "RefusesNamingField"),
-    withIdent(button(), "RefusesNamingHiddenField"),
-    withIdent(button(), "WritesThenRefusesNotANumber"),
-    withIdent(button(), "ClosesItselfOpensFaultyWindow"),
+    withNames(field().named("Length (m)"), "Field", "Field"),
+    withNames(panel().hidden(), "HiddenPanel", "HiddenPanel"),
+    withNames(field().in(HiddenPanel).named("Hidden (m)"), "FieldOnHiddenPanel", "FieldOnHiddenPanel"),
+    withNames(label().says("start"), "Status", "Status"),
+    withNames(button(), "ReadsOutOfRange", "ReadsOutOfRange"),
+    withNames(button(), "ThrowsNoException", "ThrowsNoException"),
+    withNames(button(), "OpensFaultyWindow", "OpensFaultyWindow"),
+    withNames(button(), "OpensRefusingWindow", "OpensRefusingWindow"),
+    withNames(button(), "RefusesNamingField", "RefusesNamingField"),
+    withNames(button(), "RefusesNamingHiddenField", "RefusesNamingHiddenField"),
+    withNames(button(), "WritesThenRefusesNotANumber", "WritesThenRefusesNotANumber"),
+    withNames(button(), "ClosesItselfOpensFaultyWindow", "ClosesItselfOpensFaultyWindow"),
 }};
-const WindowDef kTestDef{WindowId::frmSplash, "frmSplash", "TEST", 1000, 1000,
-                         Frame::Resizable,    false,       -1,     -1,   kControls};
+const WindowDef kTestDef{.id = WindowId::splashWindow,
+                         .ident = "frmSplash",
+                         .name = "splashWindow",
+                         .caption = "TEST",
+                         .clientWidth = 1000,
+                         .clientHeight = 1000,
+                         .controls = kControls};
 
 void press(Action& a, int control) {
     a.setText(Status, "changed"); // every press writes first, so an undone press shows
     switch (control) {
     case ReadsOutOfRange: a.setText(ControlCount + 5, "x"); break;
     case ThrowsNoException: throw 42;
-    case OpensFaultyWindow: a.openWindow(WindowId::Form2); break;
-    case OpensRefusingWindow: a.openWindow(WindowId::Manual); break;
+    case OpensFaultyWindow: a.openWindow(WindowId::pitWindow); break;
+    case OpensRefusingWindow: a.openWindow(WindowId::technicalManualWindow); break;
     case RefusesNamingField: a.refuse("Length is wrong.", Field); break;
     case RefusesNamingHiddenField: a.refuse("Hidden is wrong.", FieldOnHiddenPanel); break;
     case WritesThenRefusesNotANumber: a.num(Field); break;
     case ClosesItselfOpensFaultyWindow:
-        a.closeWindow(WindowId::frmSplash);
-        a.openWindow(WindowId::start);
-        a.openWindow(WindowId::Form2);
+        a.closeWindow(WindowId::splashWindow);
+        a.openWindow(WindowId::choicePage);
+        a.openWindow(WindowId::pitWindow);
         break;
     default: break;
     }
@@ -83,9 +88,9 @@ const WindowBehaviour& testBehaviours(WindowId id) {
                                                 technicalManualWindow().click,
                                                 technicalManualWindow().buttons};
     switch (id) {
-    case WindowId::frmSplash: return testWindow;
-    case WindowId::Form2: return faultyPit;
-    case WindowId::Manual: return refusingManual;
+    case WindowId::splashWindow: return testWindow;
+    case WindowId::pitWindow: return faultyPit;
+    case WindowId::technicalManualWindow: return refusingManual;
     default: return behaviourOf(id);
     }
 }
@@ -105,12 +110,12 @@ TEST(Transaction, AFaultInsideAPressUndoesItWithOneInternalErrorMessage) {
     for (int button : {ReadsOutOfRange, ThrowsNoException, OpensFaultyWindow, OpensRefusingWindow,
                        ClosesItselfOpensFaultyWindow}) {
         Session s(testBehaviours);
-        s.type(WindowId::frmSplash, Field, "12");
+        s.type(WindowId::splashWindow, Field, "12");
         Session before(testBehaviours);
-        before.type(WindowId::frmSplash, Field, "12");
+        before.type(WindowId::splashWindow, Field, "12");
 
         ClickOutcome out;
-        ASSERT_NO_THROW(out = s.click(WindowId::frmSplash, button)) << kControls[button].ident;
+        ASSERT_NO_THROW(out = s.click(WindowId::splashWindow, button)) << kControls[button].ident;
         EXPECT_TRUE(out.failed) << kControls[button].ident;
         EXPECT_FALSE(out.refused) << kControls[button].ident;
         ASSERT_EQ(out.messages.size(), 1u) << kControls[button].ident;
@@ -125,7 +130,7 @@ TEST(Transaction, AFaultInsideAPressUndoesItWithOneInternalErrorMessage) {
 
 TEST(Transaction, TheInternalErrorMessageCarriesTheFaultsDetail) {
     Session s(testBehaviours);
-    const ClickOutcome out = s.click(WindowId::frmSplash, ReadsOutOfRange);
+    const ClickOutcome out = s.click(WindowId::splashWindow, ReadsOutOfRange);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_NE(out.messages[0].text.find("frmSplash has no control"), std::string::npos)
         << out.messages[0].text;
@@ -133,7 +138,7 @@ TEST(Transaction, TheInternalErrorMessageCarriesTheFaultsDetail) {
 
 TEST(Transaction, AnOpeningWhoseLoadStepFailsLeavesTheWindowClosed) {
     Session s(testBehaviours);
-    for (WindowId faulty : {WindowId::Form2, WindowId::Manual}) {
+    for (WindowId faulty : {WindowId::pitWindow, WindowId::technicalManualWindow}) {
         std::vector<Message> shown;
         ASSERT_NO_THROW(shown = s.open(faulty));
         EXPECT_FALSE(s.isOpen(faulty));
@@ -143,13 +148,13 @@ TEST(Transaction, AnOpeningWhoseLoadStepFailsLeavesTheWindowClosed) {
             << shown[0].text;
     }
     // A sound window still opens, and says nothing.
-    EXPECT_TRUE(s.open(WindowId::Trenching).empty());
-    EXPECT_TRUE(s.isOpen(WindowId::Trenching));
+    EXPECT_TRUE(s.open(WindowId::designWindow).empty());
+    EXPECT_TRUE(s.isOpen(WindowId::designWindow));
 }
 
 TEST(Transaction, ARefusalSendsTheFocusToTheFieldItNamesWhenThatIsOnScreen) {
     Session s(testBehaviours);
-    s.type(WindowId::frmSplash, Field, "4,5");
+    s.type(WindowId::splashWindow, Field, "4,5");
     const struct {
         int button;
         std::optional<int> focus;
@@ -159,14 +164,14 @@ TEST(Transaction, ARefusalSendsTheFocusToTheFieldItNamesWhenThatIsOnScreen) {
         {WritesThenRefusesNotANumber, Field},
     };
     for (const auto& r : rows) {
-        const WindowState before = *s.window(WindowId::frmSplash);
-        const ClickOutcome out = s.click(WindowId::frmSplash, r.button);
+        const WindowState before = *s.window(WindowId::splashWindow);
+        const ClickOutcome out = s.click(WindowId::splashWindow, r.button);
         EXPECT_TRUE(out.refused) << kControls[r.button].ident;
         EXPECT_FALSE(out.failed);
         ASSERT_EQ(out.messages.size(), 1u);
         EXPECT_EQ(out.messages[0].title, kInvalidInputTitle);
         EXPECT_EQ(out.focus, r.focus) << kControls[r.button].ident;
-        EXPECT_TRUE(*s.window(WindowId::frmSplash) == before) << kControls[r.button].ident;
+        EXPECT_TRUE(*s.window(WindowId::splashWindow) == before) << kControls[r.button].ident;
     }
 }
 
@@ -182,8 +187,8 @@ TEST(Transaction, ANumberWithADecimalCommaIsRefusedSayingTheSeparatorIsAPoint) {
     };
     for (const auto& r : rows) {
         Session s(testBehaviours);
-        s.type(WindowId::frmSplash, Field, r.typed);
-        const ClickOutcome out = s.click(WindowId::frmSplash, WritesThenRefusesNotANumber);
+        s.type(WindowId::splashWindow, Field, r.typed);
+        const ClickOutcome out = s.click(WindowId::splashWindow, WritesThenRefusesNotANumber);
         ASSERT_TRUE(out.refused) << r.typed;
         const std::string& text = out.messages.at(0).text;
         EXPECT_EQ(text.ends_with(kHint), r.hinted) << text;

@@ -13,9 +13,10 @@
 namespace support {
 
 /// Every window of the program, in the order of their identifiers.
-inline constexpr screens::WindowId kEveryWindow[] = {screens::WindowId::splashWindow, screens::WindowId::choicePage,
-                                                     screens::WindowId::designWindow, screens::WindowId::pitWindow,
-                                                     screens::WindowId::technicalManualWindow,    screens::WindowId::operationalManualWindow};
+inline constexpr screens::WindowId kEveryWindow[] = {
+    screens::WindowId::splashWindow,          screens::WindowId::choicePage,
+    screens::WindowId::designWindow,          screens::WindowId::pitWindow,
+    screens::WindowId::technicalManualWindow, screens::WindowId::operationalManualWindow};
 static_assert(std::size(kEveryWindow) == screens::kWindowCount);
 
 /// Presses the buttons of a window in turn; each must be on screen when its turn comes.

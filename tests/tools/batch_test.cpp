@@ -36,22 +36,78 @@ struct HandVariant {
     int interval, vertical, trenchLength, count, volume, costRs, perHectare;
 };
 constexpr int kNone = -1;
-constexpr HandVariant kContinuousRect{tr::continuousRectangularButton, tr::continuousRectangularSubmit, tr::continuousRectangularCalculate, tr::continuousPercentTrapped,   tr::continuousWidthCm,
-                                      tr::continuousTopWidthCm,    tr::continuousBottomWidthCm,    tr::continuousDepthCm,    tr::continuousCostPerCubicM,   kNone,
-                                      kNone,         tr::continuousHorizontalIntervalM,   tr::continuousVerticalIntervalM,  tr::continuousTrenchLengthPerPlotM, tr::continuousNumberOfTrenches,
-                                      tr::continuousEarthworkVolumeM3,   tr::continuousEarthworkCostRs,   tr::continuousCostPerHectareRs};
-constexpr HandVariant kContinuousTrap{tr::continuousTrapezoidalButton, tr::continuousTrapezoidalSubmit, tr::continuousTrapezoidalCalculate, tr::continuousPercentTrapped,   tr::continuousWidthCm,
-                                      tr::continuousTopWidthCm,    tr::continuousBottomWidthCm,    tr::continuousDepthCm,     tr::continuousCostPerCubicM,   kNone,
-                                      kNone,         tr::continuousHorizontalIntervalM,   tr::continuousVerticalIntervalM,   tr::continuousTrenchLengthPerPlotM, tr::continuousNumberOfTrenches,
-                                      tr::continuousEarthworkVolumeM3,   tr::continuousEarthworkCostRs,   tr::continuousCostPerHectareRs};
-constexpr HandVariant kStaggeredRect{tr::staggeredRectangularButton, tr::staggeredRectangularSubmit, tr::staggeredRectangularCalculate, tr::staggeredPercentTrapped,  tr::staggeredWidthCm,
-                                     tr::staggeredTopWidthCm,    tr::staggeredBottomWidthCm,    tr::staggeredDepthCm,   tr::staggeredCostPerCubicM,  tr::staggeredGapM,
-                                     tr::staggeredTrenchLengthM,    tr::staggeredHorizontalIntervalM,   tr::staggeredVerticalIntervalM,  tr::staggeredTrenchLengthPerPlotM, tr::staggeredNumberOfTrenches,
-                                     tr::staggeredEarthworkVolumeM3,   tr::staggeredEarthworkCostRs,   tr::staggeredCostPerHectareRs};
-constexpr HandVariant kStaggeredTrap{tr::staggeredTrapezoidalButton, tr::staggeredTrapezoidalSubmit, tr::staggeredTrapezoidalCalculate, tr::staggeredPercentTrapped,  tr::staggeredWidthCm,
-                                     tr::staggeredTopWidthCm,    tr::staggeredBottomWidthCm,    tr::staggeredDepthCm,    tr::staggeredCostPerCubicM,  tr::staggeredGapM,
-                                     tr::staggeredTrenchLengthM,    tr::staggeredHorizontalIntervalM,   tr::staggeredVerticalIntervalM,   tr::staggeredTrenchLengthPerPlotM, tr::staggeredNumberOfTrenches,
-                                     tr::staggeredEarthworkVolumeM3,   tr::staggeredEarthworkCostRs,   tr::staggeredCostPerHectareRs};
+constexpr HandVariant kContinuousRect{tr::continuousRectangularButton,
+                                      tr::continuousRectangularSubmit,
+                                      tr::continuousRectangularCalculate,
+                                      tr::continuousPercentTrapped,
+                                      tr::continuousWidthCm,
+                                      tr::continuousTopWidthCm,
+                                      tr::continuousBottomWidthCm,
+                                      tr::continuousDepthCm,
+                                      tr::continuousCostPerCubicM,
+                                      kNone,
+                                      kNone,
+                                      tr::continuousHorizontalIntervalM,
+                                      tr::continuousVerticalIntervalM,
+                                      tr::continuousTrenchLengthPerPlotM,
+                                      tr::continuousNumberOfTrenches,
+                                      tr::continuousEarthworkVolumeM3,
+                                      tr::continuousEarthworkCostRs,
+                                      tr::continuousCostPerHectareRs};
+constexpr HandVariant kContinuousTrap{tr::continuousTrapezoidalButton,
+                                      tr::continuousTrapezoidalSubmit,
+                                      tr::continuousTrapezoidalCalculate,
+                                      tr::continuousPercentTrapped,
+                                      tr::continuousWidthCm,
+                                      tr::continuousTopWidthCm,
+                                      tr::continuousBottomWidthCm,
+                                      tr::continuousDepthCm,
+                                      tr::continuousCostPerCubicM,
+                                      kNone,
+                                      kNone,
+                                      tr::continuousHorizontalIntervalM,
+                                      tr::continuousVerticalIntervalM,
+                                      tr::continuousTrenchLengthPerPlotM,
+                                      tr::continuousNumberOfTrenches,
+                                      tr::continuousEarthworkVolumeM3,
+                                      tr::continuousEarthworkCostRs,
+                                      tr::continuousCostPerHectareRs};
+constexpr HandVariant kStaggeredRect{tr::staggeredRectangularButton,
+                                     tr::staggeredRectangularSubmit,
+                                     tr::staggeredRectangularCalculate,
+                                     tr::staggeredPercentTrapped,
+                                     tr::staggeredWidthCm,
+                                     tr::staggeredTopWidthCm,
+                                     tr::staggeredBottomWidthCm,
+                                     tr::staggeredDepthCm,
+                                     tr::staggeredCostPerCubicM,
+                                     tr::staggeredGapM,
+                                     tr::staggeredTrenchLengthM,
+                                     tr::staggeredHorizontalIntervalM,
+                                     tr::staggeredVerticalIntervalM,
+                                     tr::staggeredTrenchLengthPerPlotM,
+                                     tr::staggeredNumberOfTrenches,
+                                     tr::staggeredEarthworkVolumeM3,
+                                     tr::staggeredEarthworkCostRs,
+                                     tr::staggeredCostPerHectareRs};
+constexpr HandVariant kStaggeredTrap{tr::staggeredTrapezoidalButton,
+                                     tr::staggeredTrapezoidalSubmit,
+                                     tr::staggeredTrapezoidalCalculate,
+                                     tr::staggeredPercentTrapped,
+                                     tr::staggeredWidthCm,
+                                     tr::staggeredTopWidthCm,
+                                     tr::staggeredBottomWidthCm,
+                                     tr::staggeredDepthCm,
+                                     tr::staggeredCostPerCubicM,
+                                     tr::staggeredGapM,
+                                     tr::staggeredTrenchLengthM,
+                                     tr::staggeredHorizontalIntervalM,
+                                     tr::staggeredVerticalIntervalM,
+                                     tr::staggeredTrenchLengthPerPlotM,
+                                     tr::staggeredNumberOfTrenches,
+                                     tr::staggeredEarthworkVolumeM3,
+                                     tr::staggeredEarthworkCostRs,
+                                     tr::staggeredCostPerHectareRs};
 
 struct HandResult {
     std::vector<std::string> figures;
@@ -98,9 +154,21 @@ HandResult designByHand(const PlotInputs& in) {
     press(v.calculate);
     if (!w().onScreen(v.interval))
         return r;
-    const int labels[] = {tr::cn3, tr::cn2s,  tr::cn3s,    tr::sMm, tr::runoffCm,
-                          v.interval,  v.vertical,   v.trenchLength, v.count,     v.volume,
-                          v.costRs,    v.perHectare, tr::surfaceAreaPercent,    tr::runoffHarvestedCm, tr::waterHarvestedL};
+    const int labels[] = {tr::cn3,
+                          tr::cn2s,
+                          tr::cn3s,
+                          tr::sMm,
+                          tr::runoffCm,
+                          v.interval,
+                          v.vertical,
+                          v.trenchLength,
+                          v.count,
+                          v.volume,
+                          v.costRs,
+                          v.perHectare,
+                          tr::surfaceAreaPercent,
+                          tr::runoffHarvestedCm,
+                          tr::waterHarvestedL};
     for (const int label : labels)
         r.figures.push_back(w()[label].text);
     if (w().onScreen(tr::advicePanel))

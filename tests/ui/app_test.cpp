@@ -106,7 +106,8 @@ class AppTest : public QObject {
         QTest::keyClicks(rainfall, "100");
         QCOMPARE((*app.session().window(WindowId::designWindow))[tr::rainfallMm].text, std::string("100"));
         QTest::keyClicks(rainfall, "\b\b\b125");
-        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::blackSoilButton), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::blackSoilButton),
+                          Qt::LeftButton);
         QCOMPARE(control<QLabel>(app, WindowId::designWindow, tr::runoffCm)->text(), QString("7.12"));
         QVERIFY(design->widget(tr::runoffPanel)->isVisible());
         QVERIFY(design->widget(tr::continuousRectangularButton)->isVisible());
@@ -115,7 +116,8 @@ class AppTest : public QObject {
         rainfall->clear();
         app.session().type(WindowId::designWindow, tr::rainfallMm, "");
         catcher.arm();
-        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::otherSoilButton), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::otherSoilButton),
+                          Qt::LeftButton);
         QCOMPARE(catcher.title, QString("SUBMIT INFORMATION"));
         QCOMPARE(catcher.text, QString("Please enter Rainfall."));
         QCOMPARE(design->focusWidget(), design->widget(tr::rainfallMm));
@@ -191,7 +193,8 @@ class AppTest : public QObject {
         rainfall->setFocus();
         pressReturn(rainfall);
         QCOMPARE(design->focusWidget(), design->widget(tr::slopePercent));
-        QCOMPARE(control<QLineEdit>(app, WindowId::designWindow, tr::slopePercent)->selectedText(), QString("5"));
+        QCOMPARE(control<QLineEdit>(app, WindowId::designWindow, tr::slopePercent)->selectedText(),
+                 QString("5"));
         auto* plantSpacing = control<QLineEdit>(app, WindowId::designWindow, tr::plantSpacingM);
         plantSpacing->setFocus();
         pressReturn(plantSpacing);
@@ -199,7 +202,8 @@ class AppTest : public QObject {
 
         pressReturn(design->widget(tr::blackSoilButton)); // Black soil, pressed by Return
         QCOMPARE(control<QLabel>(app, WindowId::designWindow, tr::runoffCm)->text(), QString("7.12"));
-        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::continuousRectangularButton), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::continuousRectangularButton),
+                          Qt::LeftButton);
         auto* percent = control<QLineEdit>(app, WindowId::designWindow, tr::continuousPercentTrapped);
         QVERIFY(percent->isVisible());
         percent->setFocus();
@@ -209,7 +213,8 @@ class AppTest : public QObject {
         percent->setFocus();
         pressReturn(percent); // Calculate
         QVERIFY(design->widget(tr::continuousResultPanel)->isVisible());
-        QCOMPARE(control<QLabel>(app, WindowId::designWindow, tr::continuousHorizontalIntervalM)->text(), QString("2.84"));
+        QCOMPARE(control<QLabel>(app, WindowId::designWindow, tr::continuousHorizontalIntervalM)->text(),
+                 QString("2.84"));
     }
 
     void returnInThePitPanelEstimates() {
@@ -226,7 +231,8 @@ class AppTest : public QObject {
         ui::App app;
         openActive(app, WindowId::designWindow);
         ui::WindowHost* design = app.host(WindowId::designWindow);
-        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::blackSoilButton), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::blackSoilButton),
+                          Qt::LeftButton);
         // by keyboard alone: the trench-type button, Submit, then a second press where the focus is
         for (int button : {tr::continuousRectangularButton, tr::continuousRectangularSubmit}) {
             QWidget* pressed = design->widget(button);
@@ -263,8 +269,8 @@ class AppTest : public QObject {
         QTest::addColumn<QString>("title");
         QTest::newRow("choice missing") << int(WindowId::choicePage) << int(screens::choice::enterButton)
                                         << QString("Choice of information missing");
-        QTest::newRow("submit information")
-            << int(WindowId::designWindow) << int(tr::determineRainfallButton) << QString("SUBMIT INFORMATION");
+        QTest::newRow("submit information") << int(WindowId::designWindow) << int(tr::determineRainfallButton)
+                                            << QString("SUBMIT INFORMATION");
     }
     void messageBoxesAreWideEnoughForTheirTitles() {
         QFETCH(int, window);
@@ -328,12 +334,12 @@ class AppTest : public QObject {
     void aWindowCannotBeMadeSmallerThanItsClientArea() {
         ui::App app;
         app.start();
-        for (WindowId id :
-             {WindowId::choicePage, WindowId::designWindow, WindowId::pitWindow, WindowId::technicalManualWindow, WindowId::operationalManualWindow})
+        for (WindowId id : {WindowId::choicePage, WindowId::designWindow, WindowId::pitWindow,
+                            WindowId::technicalManualWindow, WindowId::operationalManualWindow})
             app.session().open(id);
         app.followSession();
-        for (WindowId id :
-             {WindowId::choicePage, WindowId::designWindow, WindowId::pitWindow, WindowId::technicalManualWindow, WindowId::operationalManualWindow}) {
+        for (WindowId id : {WindowId::choicePage, WindowId::designWindow, WindowId::pitWindow,
+                            WindowId::technicalManualWindow, WindowId::operationalManualWindow}) {
             ui::WindowHost* h = app.host(id);
             const QSize client(ui::px(h->def().clientWidth), ui::px(h->def().clientHeight));
             h->resize(200, 150);

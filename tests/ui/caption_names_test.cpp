@@ -26,17 +26,24 @@ std::vector<NamedByOtherMeans> designWindowExceptions() {
     using namespace screens::trenching; // the station lists' macro names them unqualified
     namespace tr = screens::trenching;
     return {
-        {{tr::continuousTopWidthCm, tr::continuousBottomWidthCm, tr::staggeredTopWidthCm, tr::staggeredBottomWidthCm},
+        {{tr::continuousTopWidthCm, tr::continuousBottomWidthCm, tr::staggeredTopWidthCm,
+          tr::staggeredBottomWidthCm},
          "a trapezoid's widths are read by the width caption and the Top and Bottom labels"},
-        {{tr::continuousCostPerHectareRs, tr::staggeredCostPerHectareRs}, "the cost per hectare is captioned by a label of the table"},
-        {{tr::fitOption1AreaPercent, tr::fitOption2AreaPercent, tr::fitOption3AreaPercent, tr::fitOption4AreaPercent}, "painted as the option and a % after the value"},
-        {{tr::continuousDesiredValue, tr::staggeredDesiredValue, tr::continuousRedesignChoice, tr::staggeredRedesignChoice}, "the redesign panel paints a longer request"},
+        {{tr::continuousCostPerHectareRs, tr::staggeredCostPerHectareRs},
+         "the cost per hectare is captioned by a label of the table"},
+        {{tr::fitOption1AreaPercent, tr::fitOption2AreaPercent, tr::fitOption3AreaPercent,
+          tr::fitOption4AreaPercent},
+         "painted as the option and a % after the value"},
+        {{tr::continuousDesiredValue, tr::staggeredDesiredValue, tr::continuousRedesignChoice,
+          tr::staggeredRedesignChoice},
+         "the redesign panel paints a longer request"},
         {{tr::harvestSlopePercent, tr::surfaceAreaPercent, tr::runoffHarvestedCm, tr::waterHarvestedL},
          "the harvest summary paints \" =\" before the value and the unit after it"},
         {{tr::firstKeptValue, tr::secondKeptValue}, "hidden value holders, nothing is painted beside them"},
         {{tr::stateList}, "the state list stands under the station block's heading"},
         {LOOKUP_STATION_LISTS_IN_STATE_ORDER, "the station lists stand under the station block's heading"},
-        {{tr::runoffPotentialList, tr::soilTypeList, tr::infiltrationRateList}, "the finder's lists are named by the text they start with"},
+        {{tr::runoffPotentialList, tr::soilTypeList, tr::infiltrationRateList},
+         "the finder's lists are named by the text they start with"},
     };
 }
 
@@ -46,8 +53,8 @@ std::vector<NamedByOtherMeans> pitWindowExceptions() {
     return {
         {{pit::totalPits, pit::volumePerPitM3, pit::totalVolumeM3, pit::costRs},
          "captioned by the result labels the estimate writes"},
-        {{pit::drawnPlantSpacingM, pit::drawnRowSpacingM, pit::effectiveDepthCm, pit::drawnPitWidthCm, pit::drawnPlotLengthM, pit::drawnPlotWidthM, pit::pitsPerHectare,
-          pit::costPerHectareRs},
+        {{pit::drawnPlantSpacingM, pit::drawnRowSpacingM, pit::effectiveDepthCm, pit::drawnPitWidthCm,
+          pit::drawnPlotLengthM, pit::drawnPlotWidthM, pit::pitsPerHectare, pit::costPerHectareRs},
          "the drawing paints its own wording, the unit apart from the caption"},
     };
 }
@@ -55,8 +62,9 @@ std::vector<NamedByOtherMeans> pitWindowExceptions() {
 // The layout drawings place their captions from their value cells; they are not captions of a list.
 bool isLayoutDrawing(screens::WindowId window, int panel) {
     namespace tr = screens::trenching;
-    return window == screens::WindowId::designWindow && (panel == tr::continuousRectangularDrawing || panel == tr::continuousTrapezoidalDrawing ||
-                                                      panel == tr::staggeredRectangularDrawing || panel == tr::staggeredTrapezoidalDrawing);
+    return window == screens::WindowId::designWindow &&
+           (panel == tr::continuousRectangularDrawing || panel == tr::continuousTrapezoidalDrawing ||
+            panel == tr::staggeredRectangularDrawing || panel == tr::staggeredTrapezoidalDrawing);
 }
 
 QString qs(std::string_view s) {

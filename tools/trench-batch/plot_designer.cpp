@@ -22,10 +22,14 @@ struct FieldOfColumn {
 };
 
 constexpr FieldOfColumn kWatershedFields[] = {
-    {InputColumn::RainfallMm, tr::Text1},   {InputColumn::SlopePct, tr::Text4},
-    {InputColumn::Cn2, tr::Text9},          {InputColumn::SoilDepthCm, tr::Text24},
-    {InputColumn::PlotWidthM, tr::Text25},  {InputColumn::PlotLengthM, tr::Text26},
-    {InputColumn::RowSpacingM, tr::Text28}, {InputColumn::PlantSpacingM, tr::Text27},
+    {InputColumn::RainfallMm, tr::rainfallMm},
+    {InputColumn::SlopePct, tr::slopePercent},
+    {InputColumn::Cn2, tr::cn2},
+    {InputColumn::SoilDepthCm, tr::soilDepthCm},
+    {InputColumn::PlotWidthM, tr::plotWidthM},
+    {InputColumn::PlotLengthM, tr::plotLengthM},
+    {InputColumn::RowSpacingM, tr::rowSpacingM},
+    {InputColumn::PlantSpacingM, tr::plantSpacingM},
 };
 
 constexpr int kPanelFieldCount = 8;
@@ -83,15 +87,15 @@ class SessionWindow {
   public:
     explicit SessionWindow(screens::BehaviourLookup behaviours = screens::behaviourOf)
         : session_(behaviours) {
-        if (auto failure = session_.open(WindowId::Trenching); !failure.empty())
+        if (auto failure = session_.open(WindowId::designWindow); !failure.empty())
             openingFailure_ = std::move(failure);
     }
     const std::vector<screens::Message>& openingFailure() const { return openingFailure_; }
 
-    const WindowState& state() const { return *session_.window(WindowId::Trenching); }
-    void type(int control, const std::string& text) { session_.type(WindowId::Trenching, control, text); }
+    const WindowState& state() const { return *session_.window(WindowId::designWindow); }
+    void type(int control, const std::string& text) { session_.type(WindowId::designWindow, control, text); }
     Press press(int control) {
-        ClickOutcome outcome = session_.click(WindowId::Trenching, control);
+        ClickOutcome outcome = session_.click(WindowId::designWindow, control);
         const bool done = outcome.status == ClickOutcome::Status::Done && !outcome.refused && !outcome.failed;
         return {done, std::move(outcome.messages)};
     }
@@ -109,7 +113,7 @@ class SessionWindow {
 class SnapshotWindow {
   public:
     SnapshotWindow(const WindowState& fresh, screens::BehaviourLookup behaviours)
-        : fresh_(fresh), working_(fresh), behaviour_(behaviours(WindowId::Trenching)) {}
+        : fresh_(fresh), working_(fresh), behaviour_(behaviours(WindowId::designWindow)) {}
 
     // Back to the freshly opened window. A press can only append to a list (Action::addItems), so a
     // list as long as it was fresh holds what it held fresh, and only a longer one is copied back.
@@ -214,14 +218,25 @@ template <class Window> class PlotRun {
 template <class Window>
 void readFigures(const PlotRun<Window>& run, const tr::DesignerPanel& p, PlotResult& r) {
     const tr::ResultLabels& l = p.results;
-    const int labels[kFigureCount] = {
-        tr::Label57,        tr::Label59,    tr::Label61, tr::Label63, tr::Label11, l.horizontalInterval,
-        l.verticalInterval, l.trenchLength, l.count,     l.volume,    l.cost,      l.costPerHectare,
-        tr::Label54,        tr::Label12,    tr::Label18};
+    const int labels[kFigureCount] = {tr::cn3,
+                                      tr::cn2s,
+                                      tr::cn3s,
+                                      tr::sMm,
+                                      tr::runoffCm,
+                                      l.horizontalInterval,
+                                      l.verticalInterval,
+                                      l.trenchLength,
+                                      l.count,
+                                      l.volume,
+                                      l.cost,
+                                      l.costPerHectare,
+                                      tr::surfaceAreaPercent,
+                                      tr::runoffHarvestedCm,
+                                      tr::waterHarvestedL};
     for (int i = 0; i < kFigureCount; ++i)
         r.figures[i] = run.textOf(labels[i]);
-    if (run.onScreen(tr::Picture20))
-        r.advice = run.textOf(tr::Label65);
+    if (run.onScreen(tr::advicePanel))
+        r.advice = run.textOf(tr::adviceMessage);
 }
 
 struct Choices {
@@ -248,8 +263,10 @@ std::optional<Choices> choicesOf(const PlotInputs& inputs, PlotResult& result) {
 
 const Variant& variantOf(const Choices& c) {
     static const Variant variants[2][2] = {
-        {{tr::kContinuousRectangular, tr::Command12}, {tr::kContinuousTrapezoidal, tr::Command19}},
-        {{tr::kStaggeredRectangular, tr::Command13}, {tr::kStaggeredTrapezoidal, tr::Command20}},
+        {{tr::kContinuousRectangular, tr::continuousRectangularButton},
+         {tr::kContinuousTrapezoidal, tr::continuousTrapezoidalButton}},
+        {{tr::kStaggeredRectangular, tr::staggeredRectangularButton},
+         {tr::kStaggeredTrapezoidal, tr::staggeredTrapezoidalButton}},
     };
     return variants[c.layout][c.section];
 }
@@ -262,7 +279,7 @@ bool runPlot(Window& window, const PlotInputs& inputs, const Choices& c, PlotRes
     const tr::DesignerPanel& p = v.panel;
     PlotRun<Window> run(window, result);
     run.typeFields(inputs, kWatershedFields);
-    run.press(c.soil == 0 ? tr::Command2 : tr::Command3, v.trenchButton, "the soil button");
+    run.press(c.soil == 0 ? tr::blackSoilButton : tr::otherSoilButton, v.trenchButton, "the soil button");
     run.press(v.trenchButton, p.submit, "the trench button");
     if (run.ok())
         run.typeFields(inputs, panelFields(p));
@@ -362,8 +379,8 @@ PlotInputs examplePlot() {
     example[InputColumn::Layout] = "continuous";
     example[InputColumn::Section] = "rectangular";
     const tr::DesignerPanel& p = tr::kContinuousRectangular;
-    run.press(tr::Command2, tr::Command12, "the soil button");
-    run.press(tr::Command12, p.submit, "the trench button");
+    run.press(tr::blackSoilButton, tr::continuousRectangularButton, "the soil button");
+    run.press(tr::continuousRectangularButton, p.submit, "the trench button");
     if (!run.ok())
         return example;
     for (const auto& f : panelFields(p))

@@ -47,7 +47,8 @@ Captions inputPanelCaptions(QSizeF size) {
         caption(QRectF(120, 1980, across, 360), "DESIRED PIT DIMENSIONS", kPurple, 9.75, Qt::AlignCenter));
     out.push_back(caption(QRectF(120, 4380, across, 360), "PLOT DIMENSIONS", kPurple, 9.75, Qt::AlignCenter));
     using namespace screens::pit;
-    for (const int field : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9})
+    for (const int field : {rowSpacingM, plantSpacingM, soilDepthCm, pitLengthCm, pitWidthCm, pitDepthCm,
+                            earthworkCostRsPerM3, plotLengthM, plotWidthM})
         out.push_back(caption(QRectF(150, control(field).place.top - 60, 2280, 495), nameOf(field), kInk,
                               8.25, Qt::AlignRight | Qt::AlignVCenter));
     return out;
@@ -174,16 +175,16 @@ void paintResultDrawing(QPainter& p, QSizeF size) {
 } // namespace
 
 void paintPitBackground(QPainter& p, int panel, QSizeF twips) {
-    if (panel == screens::pit::Picture1)
+    if (panel == screens::pit::inputPanel)
         paintInputPanel(p, twips);
-    else if (panel == screens::pit::Picture2)
+    else if (panel == screens::pit::drawing)
         paintResultDrawing(p, twips);
 }
 
 Captions pitCaptions(int panel, QSizeF twips) {
-    if (panel == screens::pit::Picture1)
+    if (panel == screens::pit::inputPanel)
         return inputPanelCaptions(twips);
-    if (panel == screens::pit::Picture2)
+    if (panel == screens::pit::drawing)
         return drawingCaptions();
     return {};
 }

@@ -73,8 +73,11 @@ void paintWatershedPage(QPainter& p, QSizeF size) {
 Captions watershedCaptions() {
     using namespace screens::trenching;
     Captions out;
-    out.push_back(caption(120, 180, 3240, 420, nameOf(Picture1), 12, kHeadingInk, Qt::AlignCenter));
-    fieldCaptions(out, 2400, {Text1, Text4, Text9, Text24, Text25, Text26, Text28, Text27}, 375);
+    out.push_back(caption(120, 180, 3240, 420, nameOf(watershedPage), 12, kHeadingInk, Qt::AlignCenter));
+    fieldCaptions(
+        out, 2400,
+        {rainfallMm, slopePercent, cn2, soilDepthCm, plotWidthM, plotLengthM, rowSpacingM, plantSpacingM},
+        375);
     out.push_back(caption(120, 3780, 3240, 360, "PLANTATION SPACING", 9.75, kHeadingInk, Qt::AlignCenter));
     out.push_back(caption(120, 5280, 2880, 720, "Click on soil type for further estimations", 9.75,
                           kHeadingInk, Qt::AlignCenter));
@@ -84,7 +87,7 @@ Captions watershedCaptions() {
     out.push_back(caption(6960, 240, 5580, 600, "Determine Curve Number by furnishing following informations",
                           9.75, kHeadingInk, Qt::AlignCenter));
     // fieldCaptions starts at the page's left edge; these sit inside the curve-number block
-    for (const int list : {Combo2, Combo3, Combo4, Combo5})
+    for (const int list : {landUseList, treatmentList, hydrologicConditionList, soilGroupList})
         out.push_back(caption(6960, topOf(list) - 60, 2100, 480, nameOf(list), 8.25, kInk,
                               Qt::AlignRight | Qt::AlignVCenter));
     out.push_back(caption(6960, 3420, 2460, 1140,
@@ -96,7 +99,7 @@ Captions watershedCaptions() {
 Captions runoffResultCaptions() {
     using namespace screens::trenching;
     Captions out;
-    for (const int value : {Label57, Label59, Label61, Label63, Label11})
+    for (const int value : {cn3, cn2s, cn3s, sMm, runoffCm})
         out.push_back(caption(120, topOf(value) - 60, 2220, 495, nameOf(value)));
     return out;
 }
@@ -123,10 +126,11 @@ Caption inputCaption(int field, double width, double margin) {
 Captions continuousInputCaptions() {
     using namespace screens::trenching;
     Captions out;
-    for (const int field : {Text8, Text3, Text6, Text17})
+    for (const int field :
+         {continuousPercentTrapped, continuousDepthCm, continuousPlotWidthM, continuousPlotLengthM})
         out.push_back(inputCaption(field, kInputCaptionWidth, 60));
-    out.push_back(inputCaption(Text2, kWidthCaptionWidth, 60));
-    out.push_back(inputCaption(Text5, kInputCaptionWidth, 60));
+    out.push_back(inputCaption(continuousWidthCm, kWidthCaptionWidth, 60));
+    out.push_back(inputCaption(continuousCostPerCubicM, kInputCaptionWidth, 60));
     return out;
 }
 
@@ -137,10 +141,11 @@ void paintStaggeredInputs(QPainter& p) {
 Captions staggeredInputCaptions() {
     using namespace screens::trenching;
     Captions out;
-    for (const int field : {Text10, Text15, Text12, Text14, Text11, Text18})
+    for (const int field : {staggeredPercentTrapped, staggeredDepthCm, staggeredPlotWidthM,
+                            staggeredPlotLengthM, staggeredGapM, staggeredTrenchLengthM})
         out.push_back(inputCaption(field, kInputCaptionWidth, 30));
-    out.push_back(inputCaption(Text16, kWidthCaptionWidth, 30));
-    out.push_back(inputCaption(Text13, kInputCaptionWidth, 30));
+    out.push_back(inputCaption(staggeredWidthCm, kWidthCaptionWidth, 30));
+    out.push_back(inputCaption(staggeredCostPerCubicM, kInputCaptionWidth, 30));
     return out;
 }
 
@@ -169,7 +174,7 @@ Captions harvestSummaryCaptions() {
 Captions fitToPlantationCaptions() {
     Captions out;
     out.push_back(
-        caption(120, 60, 6855, 420, nameOf(screens::trenching::Picture13), 12, kHeadingInk, Qt::AlignCenter));
+        caption(120, 60, 6855, 420, nameOf(screens::trenching::fitPanel), 12, kHeadingInk, Qt::AlignCenter));
     // Four rows beside the cells (tops 540 to 1440), leaving two lines below for the ranking text.
     out.push_back(caption(240, 540, 1800, 1155, "SURFACE AREA COVERED", 9.75, kInk, Qt::AlignCenter));
     const char* options[] = {"OPTION 1", "OPTION 2", "OPTION 3", "OPTION 4"};
@@ -195,8 +200,8 @@ void paintOptionPanel(QPainter& p) {
 
 Captions optionPanelCaptions() {
     Captions out;
-    out.push_back(
-        caption(120, 0, 4680, 450, nameOf(screens::trenching::Picture9), 9.75, kHeadingInk, Qt::AlignCenter));
+    out.push_back(caption(120, 0, 4680, 450, nameOf(screens::trenching::optionPanel), 9.75, kHeadingInk,
+                          Qt::AlignCenter));
     out.push_back(caption(kCautionNote.left() + 60, kCautionNote.top() + 30, kCautionNote.width() - 120,
                           kCautionNote.height() - 60,
                           "CAUTION ALWAYS USE OPTION IN SEQUENCE TO AVOID VARIATION IN RESULTS", 9.75,
@@ -218,34 +223,40 @@ Captions redesignCaptions(int panel) {
 
 void paintTrenchingBackground(QPainter& p, int panel, QSizeF twips) {
     using namespace screens::trenching;
-    if (panel == Picture1)
+    if (panel == watershedPage)
         paintWatershedPage(p, twips);
-    else if (panel == Picture3)
+    else if (panel == continuousPanel)
         paintContinuousInputs(p);
-    else if (panel == Picture2)
+    else if (panel == staggeredPanel)
         paintStaggeredInputs(p);
-    else if (panel == Picture9)
+    else if (panel == optionPanel)
         paintOptionPanel(p);
-    else if (panel == Picture11 || panel == Picture17)
+    else if (panel == continuousRectangularDrawing || panel == continuousTrapezoidalDrawing)
         paintContinuousDrawing(p, panel, twips);
-    else if (panel == Picture12 || panel == Picture15)
+    else if (panel == staggeredRectangularDrawing || panel == staggeredTrapezoidalDrawing)
         paintStaggeredDrawing(p, panel, twips);
 }
 
 Captions trenchingCaptions(int panel, QSizeF) {
     using namespace screens::trenching;
     switch (panel) {
-    case Picture1: return watershedCaptions();
-    case Picture4: return runoffResultCaptions();
-    case Picture3: return continuousInputCaptions();
-    case Picture2: return staggeredInputCaptions();
-    case Picture6: return designResultCaptions({Label17, Label13, Label14, Label20, Label21, Label25});
-    case Picture5: return designResultCaptions({Label42, Label41, Label51, Label38, Label37, Label33});
-    case Picture7: return harvestSummaryCaptions();
-    case Picture13: return fitToPlantationCaptions();
-    case Picture9: return optionPanelCaptions();
-    case Picture8:
-    case Picture10: return redesignCaptions(panel);
+    case watershedPage: return watershedCaptions();
+    case runoffPanel: return runoffResultCaptions();
+    case continuousPanel: return continuousInputCaptions();
+    case staggeredPanel: return staggeredInputCaptions();
+    case continuousResultPanel:
+        return designResultCaptions({continuousHorizontalIntervalM, continuousVerticalIntervalM,
+                                     continuousTrenchLengthPerPlotM, continuousNumberOfTrenches,
+                                     continuousEarthworkVolumeM3, continuousEarthworkCostRs});
+    case staggeredResultPanel:
+        return designResultCaptions({staggeredHorizontalIntervalM, staggeredVerticalIntervalM,
+                                     staggeredTrenchLengthPerPlotM, staggeredNumberOfTrenches,
+                                     staggeredEarthworkVolumeM3, staggeredEarthworkCostRs});
+    case harvestPanel: return harvestSummaryCaptions();
+    case fitPanel: return fitToPlantationCaptions();
+    case optionPanel: return optionPanelCaptions();
+    case continuousRedesignPanel:
+    case staggeredRedesignPanel: return redesignCaptions(panel);
     default: return {};
     }
 }
