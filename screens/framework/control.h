@@ -140,6 +140,8 @@ struct WindowDef {
     bool centred = false;
     int clientLeft = -1, clientTop = -1; // twips from the screen's corner, or -1: the system's choice
     std::span<const ControlDef> controls{};
+    /// Texts the window keeps for its own later actions beyond what its controls show, by slot.
+    int memorySlots = 0;
 };
 
 } // namespace screens

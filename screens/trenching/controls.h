@@ -78,7 +78,7 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
     X(cn3, Label57, TRENCHING_RUNOFF_VALUE(120, "AMC III (CN3)"))                                                \
     X(cn2s, Label59, TRENCHING_RUNOFF_VALUE(480, "CN2S"))                                                        \
     X(cn3s, Label61, TRENCHING_RUNOFF_VALUE(840, "CN3S"))                                                        \
-    X(sMm, Label63, TRENCHING_RUNOFF_VALUE(1320, "INITIAL ABSTRACTION (S)"))                                     \
+    X(sMm, Label63, TRENCHING_RUNOFF_VALUE(1320, "MAXIMUM RETENTION (S)"))                                     \
     X(runoffCm, Label11, label().in(runoffPanel).at(2520, 1800, 855, 375).named("ESTIMATED DIRECT RUNOFF (cm)").sans(13.5, true).colours(colour::darkRed, colour::white)) \
     X(trenchTypePrompt, Label119, label().in(watershedPage).at(240, 6480, 3975, 255).says("Click on type of trench to be prepared") \
                     .sans(8.25, true).colours(colour::black, colour::yellow).hidden())                           \
@@ -110,7 +110,7 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
     X(continuousHorizontalIntervalM, Label17, TRENCHING_RESULT_VALUE(continuousResultPanel, 120, "Horizontal interval (m)").hidden()) \
     X(continuousVerticalIntervalM, Label13, TRENCHING_RESULT_VALUE(continuousResultPanel, 540, "Vertical spacing (m)").hidden()) \
     X(continuousTrenchLengthPerPlotM, Label14, TRENCHING_RESULT_VALUE(continuousResultPanel, 960, "Length of trench / plot").hidden()) \
-    X(continuousNumberOfTrenches, Label20, TRENCHING_RESULT_VALUE(continuousResultPanel, 1380, "Number of trenches / ha.").hidden()) \
+    X(continuousNumberOfTrenches, Label20, TRENCHING_RESULT_VALUE(continuousResultPanel, 1380, "Number of trenches / plot").hidden()) \
     X(continuousEarthworkVolumeM3, Label21, TRENCHING_RESULT_VALUE(continuousResultPanel, 1800, "Volume of earth work (cu.m)").hidden()) \
     X(continuousEarthworkCostRs, Label25, TRENCHING_RESULT_VALUE(continuousResultPanel, 2220, "Cost of earth work (Rs)").hidden()) \
     X(continuousCostPerHectareCaption, Label24_0, label().in(continuousResultPanel).at(120, 2640, 2295, 315).says("   Cost (Rs/ha)").sans(9.75, true)) \
@@ -139,7 +139,7 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
     X(staggeredHorizontalIntervalM, Label42, TRENCHING_RESULT_VALUE(staggeredResultPanel, 120, "Horizontal interval (m)")) \
     X(staggeredVerticalIntervalM, Label41, TRENCHING_RESULT_VALUE(staggeredResultPanel, 540, "Vertical spacing (m)")) \
     X(staggeredTrenchLengthPerPlotM, Label51, TRENCHING_RESULT_VALUE(staggeredResultPanel, 960, "Length of trench / plot")) \
-    X(staggeredNumberOfTrenches, Label38, TRENCHING_RESULT_VALUE(staggeredResultPanel, 1380, "Number of trenches / ha.")) \
+    X(staggeredNumberOfTrenches, Label38, TRENCHING_RESULT_VALUE(staggeredResultPanel, 1380, "Number of trenches / plot")) \
     X(staggeredEarthworkVolumeM3, Label37, TRENCHING_RESULT_VALUE(staggeredResultPanel, 1800, "Volume of earth work (cu.m)")) \
     X(staggeredEarthworkCostRs, Label33, TRENCHING_RESULT_VALUE(staggeredResultPanel, 2220, "Cost of earth work (Rs)")) \
     X(staggeredCostPerHectareCaption, Label24_2, label().in(staggeredResultPanel).at(120, 2640, 2295, 315).says("  Cost (Rs/ha)").sans(9.75, true)) \
@@ -227,6 +227,10 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
 // clang-format on
 
 enum Id : int { TRENCHING_CONTROLS(SCREENS_CONTROL_ID) Count };
+
+/// What the window keeps beyond its controls: the watershed texts the shown runoff was estimated
+/// from, so that no trench is designed with the runoff of other inputs.
+enum Memory : int { estimatedRainfallText, estimatedSlopeText, estimatedCn2Text, MemoryCount };
 
 inline constexpr std::string_view kRedesignChoices[] = {"Depth", "Depth & Width", "Cost"};
 

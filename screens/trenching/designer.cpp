@@ -39,6 +39,7 @@ void liftSoilDepthOffSixty(Action& a) {
 
 // A trench-type button of the watershed page. The row-to-row spacing is not read here.
 void enter(Action& a, const DesignerPanel& p) {
+    refuseStaleRunoff(a);
     openInputPanel(a, p);
     showStartWidths(a, p);
     liftSoilDepthOffSixty(a);

@@ -24,7 +24,8 @@ const WindowDef kDef{.id = WindowId::designWindow,
                      .clientHeight = 9405,
                      .clientLeft = 165,
                      .clientTop = 555,
-                     .controls = kControls};
+                     .controls = kControls,
+                     .memorySlots = MemoryCount};
 
 // What is hidden at load is hidden by the control table; the load step fills the lists in their
 // order: the state list, the curve-number and soil-group lists, the redesign lists, the station lists.

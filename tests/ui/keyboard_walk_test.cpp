@@ -161,7 +161,7 @@ class KeyboardWalkTest : public QObject {
 
         // the results, read by their names
         const std::pair<const char*, const char*> results[] = {
-            {"Horizontal interval (m)", "2.84"},       {"Number of trenches / ha.", "35"},
+            {"Horizontal interval (m)", "2.84"},       {"Number of trenches / plot", "35"},
             {"Volume of earth work (cu.m)", "713.03"}, {"Cost of earth work (Rs)", "42782"},
             {"% of Surface area covered", "15.85"},
         };
