@@ -11,7 +11,7 @@
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
-#include "tests/core/staggered_panel_fixture.h"
+#include "tests/support/staggered_panel.h"
 #include "tools/trench-script/script_runner.h"
 
 #include <benchmark/benchmark.h>
@@ -87,7 +87,7 @@ void continuousDesign(benchmark::State& state) {
 BENCHMARK(continuousDesign)->Name("core::designContinuous");
 
 void staggeredDesign(benchmark::State& state) {
-    core::StaggeredInputs in = staggered_fixture::rectangular();
+    core::StaggeredInputs in = support::staggered_panel::rectangular();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(core::designStaggered(in));
@@ -110,10 +110,10 @@ BENCHMARK(pitEstimate)->Name("core::checkPitInputs+estimatePits");
 // results written back and the commit.
 void blackSoilPress(benchmark::State& state) {
     Session session;
-    session.open(WindowId::Trenching);
+    session.open(WindowId::designWindow);
     for (auto _ : state)
-        benchmark::DoNotOptimize(session.click(WindowId::Trenching, screens::trenching::Command2));
-    if (!(*session.window(WindowId::Trenching))[screens::trenching::Picture4].shown)
+        benchmark::DoNotOptimize(session.click(WindowId::designWindow, screens::trenching::blackSoilButton));
+    if (!(*session.window(WindowId::designWindow))[screens::trenching::runoffPanel].shown)
         state.SkipWithError("the press did not publish the runoff");
 }
 BENCHMARK(blackSoilPress)->Name("Session::click Trenching.Command2");
@@ -123,23 +123,23 @@ BENCHMARK(blackSoilPress)->Name("Session::click Trenching.Command2");
 void staggeredCalculatePress(benchmark::State& state) {
     namespace tr = screens::trenching;
     Session session;
-    session.open(WindowId::Trenching);
-    session.click(WindowId::Trenching, tr::Command2);
-    session.click(WindowId::Trenching, tr::Command13);
-    session.type(WindowId::Trenching, tr::Text13, "100");
-    session.click(WindowId::Trenching, tr::Command18);
+    session.open(WindowId::designWindow);
+    session.click(WindowId::designWindow, tr::blackSoilButton);
+    session.click(WindowId::designWindow, tr::staggeredRectangularButton);
+    session.type(WindowId::designWindow, tr::staggeredCostPerCubicM, "100");
+    session.click(WindowId::designWindow, tr::staggeredRectangularSubmit);
     for (auto _ : state)
-        benchmark::DoNotOptimize(session.click(WindowId::Trenching, tr::Command9));
-    if ((*session.window(WindowId::Trenching))[tr::Label42].text != "1.42")
+        benchmark::DoNotOptimize(session.click(WindowId::designWindow, tr::staggeredRectangularCalculate));
+    if ((*session.window(WindowId::designWindow))[tr::staggeredHorizontalIntervalM].text != "1.42")
         state.SkipWithError("the press did not publish the staggered design");
 }
 BENCHMARK(staggeredCalculatePress)->Name("Session::click Trenching.Command9");
 
 void pitPress(benchmark::State& state) {
     Session session;
-    session.open(WindowId::Form2);
+    session.open(WindowId::pitWindow);
     for (auto _ : state)
-        benchmark::DoNotOptimize(session.click(WindowId::Form2, screens::pit::Command1));
+        benchmark::DoNotOptimize(session.click(WindowId::pitWindow, screens::pit::estimateButton));
 }
 BENCHMARK(pitPress)->Name("Session::click Form2.Command1");
 
@@ -150,12 +150,15 @@ BENCHMARK(pitPress)->Name("Session::click Form2.Command1");
 void secondCalculationPress(benchmark::State& state) {
     using namespace screens::trenching;
     Session session;
-    session.open(WindowId::Trenching);
-    for (int control : {Command2, Command12, Command43, Command5, Command57, Command58, Command59})
-        session.click(WindowId::Trenching, control);
+    session.open(WindowId::designWindow);
+    for (int control : {blackSoilButton, continuousRectangularButton, continuousRectangularSubmit,
+                        continuousRectangularCalculate, continuousRectangularOption1,
+                        continuousRectangularOption2, continuousRectangularOption3})
+        session.click(WindowId::designWindow, control);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const screens::ClickOutcome out = session.click(WindowId::Trenching, Command50);
+        const screens::ClickOutcome out =
+            session.click(WindowId::designWindow, continuousRectangularSecondCalculate);
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(out);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -163,7 +166,7 @@ void secondCalculationPress(benchmark::State& state) {
             state.SkipWithError("the second Calculate was not carried out as on the default design");
             break;
         }
-        session.click(WindowId::Trenching, Command59);
+        session.click(WindowId::designWindow, continuousRectangularOption3);
     }
 }
 BENCHMARK(secondCalculationPress)->Name("Session::click Trenching.Command50")->UseManualTime();
@@ -174,23 +177,23 @@ BENCHMARK(secondCalculationPress)->Name("Session::click Trenching.Command50")->U
 // taken from a session that ran the same steps, so every expectation holds.
 std::string generatedScript(int lines) {
     Session session;
-    session.open(WindowId::Trenching);
-    session.open(WindowId::Form2);
+    session.open(WindowId::designWindow);
+    session.open(WindowId::pitWindow);
     std::string script = "open Trenching\nopen Form2\n";
     int written = 2;
     for (int block = 0; written < lines; ++block) {
         const std::string rainfall = std::to_string(100 + block % 50);
         const std::string plotLength = std::to_string(50 + block % 70);
-        session.type(WindowId::Trenching, screens::trenching::Text1, rainfall);
-        session.click(WindowId::Trenching, screens::trenching::Command2);
-        session.type(WindowId::Form2, screens::pit::Text8, plotLength);
-        session.click(WindowId::Form2, screens::pit::Command1);
+        session.type(WindowId::designWindow, screens::trenching::rainfallMm, rainfall);
+        session.click(WindowId::designWindow, screens::trenching::blackSoilButton);
+        session.type(WindowId::pitWindow, screens::pit::plotLengthM, plotLength);
+        session.click(WindowId::pitWindow, screens::pit::estimateButton);
         script += "set Trenching.Text1 \"" + rainfall + "\"\nclick Trenching.Command2\n";
         script += "expect Trenching.Label11 \"" +
-                  (*session.window(WindowId::Trenching))[screens::trenching::Label11].text + "\"\n";
+                  (*session.window(WindowId::designWindow))[screens::trenching::runoffCm].text + "\"\n";
         script += "set Form2.Text8 \"" + plotLength + "\"\nclick Form2.Command1\n";
-        script +=
-            "expect Form2.Label6 \"" + (*session.window(WindowId::Form2))[screens::pit::Label6].text + "\"\n";
+        script += "expect Form2.Label6 \"" +
+                  (*session.window(WindowId::pitWindow))[screens::pit::totalPits].text + "\"\n";
         written += 6;
     }
     return script;

@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
     ui::App app;
     app.start();
     // The process lives exactly to the first painted window; its peak memory is the peak up to it.
-    ui::afterFirstPaint(app.host(screens::WindowId::frmSplash), [] { std::_Exit(0); });
+    ui::afterFirstPaint(app.host(screens::WindowId::splashWindow), [] { std::_Exit(0); });
     return QApplication::exec();
 }

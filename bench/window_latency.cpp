@@ -95,54 +95,64 @@ const char* const kOpenOperational = "open the operational manual";
 
 Scenario opening(const char* figure, const char* choiceText, WindowId opened) {
     return {{},
-            {type(WindowId::start, choice::Combo1, choiceText),
-             timed(figure, WindowId::start, choice::Command1, opened), close(opened)}};
+            {type(WindowId::choicePage, choice::choiceList, choiceText),
+             timed(figure, WindowId::choicePage, choice::enterButton, opened), close(opened)}};
 }
 
 // Submit, then Calculate of the rectangular design on black soil between two depths: at 30 cm the
 // interval is too small and the advice panel shows, at 45 cm it goes again; every Calculate writes
 // new results. The drawing's BACK returns to the design.
 Scenario continuousDesign() {
-    const WindowId t = WindowId::Trenching;
+    const WindowId t = WindowId::designWindow;
     const char* const calculate = "continuous Calculate (results, advice)";
     const char* const drawing = "continuous layout drawing (Trench Design)";
-    Scenario s{{press(t, tr::Command2), press(t, tr::Command12), press(t, tr::Command43)}, {}};
+    Scenario s{{press(t, tr::blackSoilButton), press(t, tr::continuousRectangularButton),
+                press(t, tr::continuousRectangularSubmit)},
+               {}};
     for (const char* depth : {"30", "45"})
-        s.round.insert(s.round.end(), {type(t, tr::Text3, depth), timed(calculate, t, tr::Command5),
-                                       timed(drawing, t, tr::Command17), press(t, tr::Command40)});
+        s.round.insert(s.round.end(), {type(t, tr::continuousDepthCm, depth),
+                                       timed(calculate, t, tr::continuousRectangularCalculate),
+                                       timed(drawing, t, tr::continuousRectangularTrenchDesign),
+                                       press(t, tr::continuousRectangularDrawingBack)});
     return s;
 }
 
 // The staggered rectangular design of 100 % runoff on a soil 60 cm deep; BACK returns to results.
 Scenario staggeredDesign() {
-    const WindowId t = WindowId::Trenching;
-    return {{type(t, tr::Text24, "60"), press(t, tr::Command2), press(t, tr::Command13),
-             type(t, tr::Text13, "100"), press(t, tr::Command18), press(t, tr::Command9)},
-            {timed("staggered layout drawing (Trench Design)", t, tr::Command16), press(t, tr::Command7)}};
+    const WindowId t = WindowId::designWindow;
+    return {{type(t, tr::soilDepthCm, "60"), press(t, tr::blackSoilButton),
+             press(t, tr::staggeredRectangularButton), type(t, tr::staggeredCostPerCubicM, "100"),
+             press(t, tr::staggeredRectangularSubmit), press(t, tr::staggeredRectangularCalculate)},
+            {timed("staggered layout drawing (Trench Design)", t, tr::staggeredRectangularTrenchDesign),
+             press(t, tr::staggeredRectangularDrawingBack)}};
 }
 
 // The soil group finder and the curve-number table, between two soils so that each press changes
 // what is shown.
 Scenario lookups() {
-    const WindowId t = WindowId::Trenching;
-    return {{type(t, tr::Combo2, "Row crops"), type(t, tr::Combo3, "Contoured"), type(t, tr::Combo4, "Fair")},
-            {type(t, tr::Combo6, "Moderate low (Loam)"), type(t, tr::Combo7, "Clay"),
-             type(t, tr::Combo8, "High(Sandy soils)"), timed("soil group finder", t, tr::Command6),
-             timed("curve number", t, tr::Command15), type(t, tr::Combo6, "High (Clay)"),
-             type(t, tr::Combo7, "Clay loam"), type(t, tr::Combo8, "Low(Clay)"), press(t, tr::Command6),
-             press(t, tr::Command15)}};
+    const WindowId t = WindowId::designWindow;
+    return {{type(t, tr::landUseList, "Row crops"), type(t, tr::treatmentList, "Contoured"),
+             type(t, tr::hydrologicConditionList, "Fair")},
+            {type(t, tr::runoffPotentialList, "Moderate low (Loam)"), type(t, tr::soilTypeList, "Clay"),
+             type(t, tr::infiltrationRateList, "High(Sandy soils)"),
+             timed("soil group finder", t, tr::findSoilGroupButton),
+             timed("curve number", t, tr::determineCurveNumberButton),
+             type(t, tr::runoffPotentialList, "High (Clay)"), type(t, tr::soilTypeList, "Clay loam"),
+             type(t, tr::infiltrationRateList, "Low(Clay)"), press(t, tr::findSoilGroupButton),
+             press(t, tr::determineCurveNumberButton)}};
 }
 
 // ESTIMATE with its drawing, then REFRESH hides them again.
 Scenario pitEstimate() {
-    const WindowId p = WindowId::Form2;
-    return {
-        {type(WindowId::start, choice::Combo1, "Pit Estimation"), press(WindowId::start, choice::Command1)},
-        {timed("pit ESTIMATE with its drawing", p, pit::Command1), press(p, pit::Command2)}};
+    const WindowId p = WindowId::pitWindow;
+    return {{type(WindowId::choicePage, choice::choiceList, "Pit Estimation"),
+             press(WindowId::choicePage, choice::enterButton)},
+            {timed("pit ESTIMATE with its drawing", p, pit::estimateButton), press(p, pit::refreshButton)}};
 }
 
 Scenario designWindowOpen(std::vector<Step> setup, std::vector<Step> round) {
-    Scenario s{{type(WindowId::start, choice::Combo1, "Trenching"), press(WindowId::start, choice::Command1)},
+    Scenario s{{type(WindowId::choicePage, choice::choiceList, "Trenching"),
+                press(WindowId::choicePage, choice::enterButton)},
                std::move(round)};
     s.setup.insert(s.setup.end(), setup.begin(), setup.end());
     return s;
@@ -150,9 +160,9 @@ Scenario designWindowOpen(std::vector<Step> setup, std::vector<Step> round) {
 
 std::vector<Scenario> scenarios() {
     const Scenario continuous = continuousDesign(), staggered = staggeredDesign(), tables = lookups();
-    return {opening(kOpenDesign, "Trenching", WindowId::Trenching),
-            opening(kOpenTechnical, "Technical Manual", WindowId::Manual),
-            opening(kOpenOperational, "Operational Manual", WindowId::Form1),
+    return {opening(kOpenDesign, "Trenching", WindowId::designWindow),
+            opening(kOpenTechnical, "Technical Manual", WindowId::technicalManualWindow),
+            opening(kOpenOperational, "Operational Manual", WindowId::operationalManualWindow),
             designWindowOpen(continuous.setup, continuous.round),
             designWindowOpen(staggered.setup, staggered.round),
             designWindowOpen(tables.setup, tables.round),
@@ -164,7 +174,7 @@ std::vector<Scenario> scenarios() {
 /// The first step of the setup and two rounds that shows a message or is not carried out, or "".
 std::string checkedOnTheModel(const Scenario& s) {
     screens::Session model;
-    model.click(WindowId::frmSplash, screens::splash::Command1);
+    model.click(WindowId::splashWindow, screens::splash::continueButton);
     std::vector<Step> steps = s.setup;
     for (int round = 0; round < 2; ++round)
         steps.insert(steps.end(), s.round.begin(), s.round.end());
@@ -246,7 +256,7 @@ class Player {
 
     void start() {
         app_.start();
-        app_.press(WindowId::frmSplash, screens::splash::Command1);
+        app_.press(WindowId::splashWindow, screens::splash::continueButton);
         settle();
     }
 
@@ -278,7 +288,8 @@ class Player {
 
     /// Closes every window but the choice page, for the next scenario.
     void closeAllButTheChoicePage() {
-        for (WindowId w : {WindowId::Trenching, WindowId::Form2, WindowId::Manual, WindowId::Form1})
+        for (WindowId w : {WindowId::designWindow, WindowId::pitWindow, WindowId::technicalManualWindow,
+                           WindowId::operationalManualWindow})
             app_.session().close(w);
         app_.followSession();
         settle();

@@ -37,6 +37,13 @@ template <typename Field> struct NotANumber {
     bool operator==(const NotANumber&) const = default;
 };
 
+/// This field holds zero or a number below it where only a positive number makes sense: the press
+/// is refused.
+template <typename Field> struct NotAboveZero {
+    Field field;
+    bool operator==(const NotAboveZero&) const = default;
+};
+
 /// This field holds a number below zero where no such number makes sense: the press is refused.
 template <typename Field> struct Negative {
     Field field;

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace core {
 namespace {
@@ -46,11 +47,14 @@ double retentionMm(double cn3s) {
 }
 
 /// Direct runoff depth in cm, unrounded:
-///   Q = (P − λ·S)² / (P + (1 − λ)·S) / 10,
-/// P and S in mm; the square is the difference times itself, and the same formula holds when P is
-/// below λ·S. The division by 10 turns mm into cm.
+///   Q = (P − λ·S)² / (P + (1 − λ)·S) / 10   when P > λ·S, else 0,
+/// P and S in mm; the square is the difference times itself. Rain that the initial abstraction λ·S
+/// takes up entirely runs off not at all (the formula alone would give more runoff than rain).
+/// The division by 10 turns mm into cm.
 double directRunoffCm(double rainfallMm, double sMm, Abstraction a) {
     const double excess = rainfallMm - a.lambda * sMm;
+    if (!(excess > 0))
+        return 0;
     return excess * excess / (rainfallMm + a.oneMinusLambda * sMm) / 10;
 }
 
@@ -121,8 +125,13 @@ WatershedCheck checkWatershed(const WatershedTexts& t) {
     const std::optional<double> rainfall = num(t.rainfall);
     if (!rainfall)
         return NotANumber<WatershedField>{F::Rainfall};
-    if (!(*rainfall > 0 && *slope > 0 && *cn2 > 0 && *soilDepth > 0))
-        return SilentStop{};
+    // Zero or below means nothing for any of the four; the soil depth never gets here that low, as
+    // the shallow-soil message stops it first.
+    const std::pair<double, WatershedField> positives[] = {
+        {*rainfall, F::Rainfall}, {*slope, F::Slope}, {*cn2, F::Cn2}, {*soilDepth, F::SoilDepth}};
+    for (const auto& [value, field] : positives)
+        if (!(value > 0))
+            return NotAboveZero<WatershedField>{field};
 
     return WatershedNumbers{*rainfall, *slope, *cn2, *soilDepth};
 }

@@ -42,9 +42,10 @@ struct WatershedNumbers {
 /// A check failed: a message box, then the focus on the field.
 using WatershedStop = Prompt<WatershedField>;
 
-/// What the checks decided: the numbers; a message; some input zero or negative, which ends the
-/// estimate without a word; or a field that is not a number.
-using WatershedCheck = std::variant<WatershedNumbers, WatershedStop, SilentStop, NotANumber<WatershedField>>;
+/// What the checks decided: the numbers; a message; a field that is not a number; or a rainfall,
+/// slope or curve number of zero or below, which the estimate cannot use.
+using WatershedCheck =
+    std::variant<WatershedNumbers, WatershedStop, NotANumber<WatershedField>, NotAboveZero<WatershedField>>;
 
 /// Runs the checks in their fixed order; the first that fails decides. Emptiness is tested on the
 /// text before any conversion, and a field is converted only when a check first needs its number,

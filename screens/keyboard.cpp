@@ -12,13 +12,19 @@ namespace screens {
 namespace {
 
 // The buttons that share the Submit place of a panel; at most one of them is on screen.
-constexpr int kContinuousSubmitPlace[] = {trenching::Command43, trenching::Command44, trenching::Command5,
-                                          trenching::Command50, trenching::Command23, trenching::Command52};
-constexpr int kStaggeredSubmitPlace[] = {trenching::Command18, trenching::Command45, trenching::Command9,
-                                         trenching::Command21, trenching::Command53};
-constexpr int kContinuousRedesignSubmit[] = {trenching::Command1, trenching::Command27};
-constexpr int kStaggeredRedesignSubmit[] = {trenching::Command11, trenching::Command28};
-constexpr int kPitEstimate[] = {pit::Command1};
+constexpr int kContinuousSubmitPlace[] = {
+    trenching::continuousRectangularSubmit,    trenching::continuousTrapezoidalSubmit,
+    trenching::continuousRectangularCalculate, trenching::continuousRectangularSecondCalculate,
+    trenching::continuousTrapezoidalCalculate, trenching::continuousTrapezoidalSecondCalculate};
+constexpr int kStaggeredSubmitPlace[] = {
+    trenching::staggeredRectangularSubmit, trenching::staggeredTrapezoidalSubmit,
+    trenching::staggeredRectangularCalculate, trenching::staggeredTrapezoidalCalculate,
+    trenching::staggeredTrapezoidalSecondCalculate};
+constexpr int kContinuousRedesignSubmit[] = {trenching::continuousRectangularRedesignSubmit,
+                                             trenching::continuousTrapezoidalRedesignSubmit};
+constexpr int kStaggeredRedesignSubmit[] = {trenching::staggeredRectangularRedesignSubmit,
+                                            trenching::staggeredTrapezoidalRedesignSubmit};
+constexpr int kPitEstimate[] = {pit::estimateButton};
 
 // A panel whose fields answer Return with a press of the one of its buttons that is on screen.
 struct DefaultButtons {
@@ -28,18 +34,18 @@ struct DefaultButtons {
 };
 
 constexpr DefaultButtons kDefaultButtons[] = {
-    {WindowId::Trenching, trenching::Picture3, kContinuousSubmitPlace},
-    {WindowId::Trenching, trenching::Picture2, kStaggeredSubmitPlace},
-    {WindowId::Trenching, trenching::Picture8, kContinuousRedesignSubmit},
-    {WindowId::Trenching, trenching::Picture10, kStaggeredRedesignSubmit},
-    {WindowId::Form2, pit::Picture1, kPitEstimate},
+    {WindowId::designWindow, trenching::continuousPanel, kContinuousSubmitPlace},
+    {WindowId::designWindow, trenching::staggeredPanel, kStaggeredSubmitPlace},
+    {WindowId::designWindow, trenching::continuousRedesignPanel, kContinuousRedesignSubmit},
+    {WindowId::designWindow, trenching::staggeredRedesignPanel, kStaggeredRedesignSubmit},
+    {WindowId::pitWindow, pit::inputPanel, kPitEstimate},
 };
 
 // The watershed inputs in the order the page lists them, then the button that goes on from them.
-constexpr int kWatershedFields[] = {trenching::Text1,  trenching::Text4,  trenching::Text9,
-                                    trenching::Text24, trenching::Text25, trenching::Text26,
-                                    trenching::Text28, trenching::Text27};
-constexpr int kAfterWatershedFields = trenching::Command2;
+constexpr int kWatershedFields[] = {trenching::rainfallMm,  trenching::slopePercent, trenching::cn2,
+                                    trenching::soilDepthCm, trenching::plotWidthM,   trenching::plotLengthM,
+                                    trenching::rowSpacingM, trenching::plantSpacingM};
+constexpr int kAfterWatershedFields = trenching::blackSoilButton;
 
 ReturnKey pressFirstOnScreen(const WindowState& window, std::span<const int> buttons) {
     for (int button : buttons)
@@ -59,7 +65,7 @@ ReturnKey nextWatershedField(const WindowState& window, int field) {
 }
 
 bool isWatershedField(const WindowState& window, int control) {
-    return window.def().id == WindowId::Trenching &&
+    return window.def().id == WindowId::designWindow &&
            std::find(std::begin(kWatershedFields), std::end(kWatershedFields), control) !=
                std::end(kWatershedFields);
 }
@@ -76,7 +82,7 @@ struct ReadingColumns {
 // those of the blocks' frames.
 constexpr int kWatershedColumnEdges[] = {3600, 6900};
 constexpr ReadingColumns kReadingColumns[] = {
-    {WindowId::Trenching, trenching::Picture1, kWatershedColumnEdges},
+    {WindowId::designWindow, trenching::watershedPage, kWatershedColumnEdges},
 };
 
 int readingColumn(const WindowDef& def, int panel, const ControlDef& c) {

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     app.start();
     if (parser.isSet(quitAfterStartOption())) {
         // Quits cleanly once the splash has been painted and the paint has reached the screen.
-        ui::afterFirstPaint(app.host(screens::WindowId::frmSplash), [] { QCoreApplication::exit(0); });
+        ui::afterFirstPaint(app.host(screens::WindowId::splashWindow), [] { QCoreApplication::exit(0); });
     }
     return QApplication::exec();
 }

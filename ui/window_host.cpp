@@ -197,7 +197,7 @@ class Panel : public QWidget {
 
 WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed typed, Closed closed)
     : def_(state.def()), pressed_(std::move(pressed)), typed_(std::move(typed)), closed_(std::move(closed)) {
-    setObjectName(qs(def_.name));
+    setObjectName(qs(def_.ident));
     setWindowTitle(qs(def_.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (def_.frame == screens::Frame::FixedDialog)

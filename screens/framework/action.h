@@ -62,6 +62,9 @@ class Action {
     void show(std::span<const int> group) { setShown(group, true); }
     void hide(std::span<const int> group) { setShown(group, false); }
     void addItems(int id, std::initializer_list<std::string_view> entries);
+    /// Keeps a text in one of the window's memory slots, for a later action to read.
+    void remember(int slot, std::string_view t) { w_.remember(slot, std::string(t)); }
+    const std::string& remembered(int slot) const { return w_.remembered(slot); }
 
     // Refusals: each ends the press with one "INVALID INPUT" message carrying the text.
     [[noreturn]] void refuse(std::string text) const;

@@ -1,6 +1,7 @@
 #pragma once
 // One way for every handler to act on what a core check decided: show its prompt, end silently,
-// refuse the press naming a field, or hand over the numbers the check read.
+// refuse the press naming a field (not a number, not above zero, negative), or hand over the numbers
+// the check read.
 
 #include "core/input_messages.h"
 #include "core/outcome.h"
@@ -41,6 +42,9 @@ std::optional<Numbers> numbersOrStop(Action& a, const std::variant<Numbers, Alte
                 showPrompt(a, outcome, controlOf);
             } else if constexpr (std::is_same_v<T, core::NotANumber<decltype(outcome.field)>>) {
                 a.refuseNotANumber(controlOf(outcome.field));
+            } else if constexpr (std::is_same_v<T, core::NotAboveZero<decltype(outcome.field)>>) {
+                const int field = controlOf(outcome.field);
+                a.refuse(core::inputFaultMessage(core::InputFault::NotAboveZero, a.fieldName(field)), field);
             } else {
                 static_assert(std::is_same_v<T, core::Negative<decltype(outcome.field)>>,
                               "a check's outcome the screens do not know");

@@ -38,7 +38,8 @@ inline constexpr Colour kSystemColour = -1;
 inline constexpr int kOnWindow = -1;
 
 struct ControlDef {
-    std::string_view ident; // the identifier in code: "Label24_1"
+    std::string_view name;  // what code calls it: "continuousCostPerHectareRs"
+    std::string_view ident; // its window id, as scenario files name it
     Kind kind = Kind::Label;
     int parent = kOnWindow; // index of the holding panel in the same table
     Twips place;
@@ -117,32 +118,44 @@ inline constexpr Colour windowGrey = 0xF0F0F0;
 /// The name the screens give a control: the identifier, with a trailing "_N" written "(N)".
 std::string displayName(std::string_view ident);
 
-enum class WindowId { frmSplash, start, Trenching, Form2, Manual, Form1 };
+enum class WindowId {
+    splashWindow,
+    choicePage,
+    designWindow,
+    pitWindow,
+    technicalManualWindow,
+    operationalManualWindow,
+};
 inline constexpr int kWindowCount = 6;
 
 enum class Frame { FixedDialog, Resizable };
 
 struct WindowDef {
-    WindowId id;
-    std::string_view name;                 // "Trenching"
-    std::string_view caption;              // the title bar
+    WindowId id{};
+    std::string_view ident{};              // the window id, as scenario files name it: "Trenching"
+    std::string_view name{};               // what code and scripts may call it too: "designWindow"
+    std::string_view caption{};            // the title bar
     int clientWidth = 0, clientHeight = 0; // twips
     Frame frame = Frame::Resizable;
     bool centred = false;
     int clientLeft = -1, clientTop = -1; // twips from the screen's corner, or -1: the system's choice
-    std::span<const ControlDef> controls;
+    std::span<const ControlDef> controls{};
+    /// Texts the window keeps for its own later actions beyond what its controls show, by slot.
+    int memorySlots = 0;
 };
 
 } // namespace screens
 
-// A window's control table is written once, as an X-macro of rows `X(Ident, row)`; from it come
-// the identifiers handlers use (an enum) and the table the builder and the driver read, so the two
-// cannot drift apart.
-#define SCREENS_CONTROL_ID(ident, row) ident,
-#define SCREENS_CONTROL_ROW(ident, row) ::screens::withIdent(row, #ident),
+// A window's control table is written once, as an X-macro of rows `X(name, windowId, row)`: the
+// name by meaning that code uses, the window id that scenario files and the program's older
+// documents use, and the row. From it come the identifiers handlers use (an enum of the names) and
+// the table the builder and the driver read, so the two cannot drift apart.
+#define SCREENS_CONTROL_ID(name, ident, row) name,
+#define SCREENS_CONTROL_ROW(name, ident, row) ::screens::withNames(row, #name, #ident),
 
 namespace screens {
-constexpr ControlDef withIdent(ControlDef row, std::string_view ident) {
+constexpr ControlDef withNames(ControlDef row, std::string_view name, std::string_view ident) {
+    row.name = name;
     row.ident = ident;
     return row;
 }

@@ -11,24 +11,26 @@ namespace screens {
 
 const WindowBehaviour& behaviourOf(WindowId id) {
     switch (id) {
-    case WindowId::frmSplash: return splashWindow();
-    case WindowId::start: return choicePage();
-    case WindowId::Trenching: return designWindow();
-    case WindowId::Form2: return pitWindow();
-    case WindowId::Manual: return technicalManualWindow();
-    case WindowId::Form1: return operationalManualWindow();
+    case WindowId::splashWindow: return splashWindow();
+    case WindowId::choicePage: return choicePage();
+    case WindowId::designWindow: return designWindow();
+    case WindowId::pitWindow: return pitWindow();
+    case WindowId::technicalManualWindow: return technicalManualWindow();
+    case WindowId::operationalManualWindow: return operationalManualWindow();
     }
     return splashWindow();
 }
 
 std::string_view windowName(WindowId id) {
-    return behaviourOf(id).def.name;
+    return behaviourOf(id).def.ident;
 }
 
 std::optional<WindowId> windowNamed(std::string_view name) {
-    for (int i = 0; i < kWindowCount; ++i)
-        if (windowName(static_cast<WindowId>(i)) == name)
+    for (int i = 0; i < kWindowCount; ++i) {
+        const WindowDef& def = behaviourOf(static_cast<WindowId>(i)).def;
+        if (def.ident == name || def.name == name)
             return static_cast<WindowId>(i);
+    }
     return std::nullopt;
 }
 
@@ -42,7 +44,7 @@ struct Stop {
 };
 
 std::string windowTitle(const WindowDef& def) {
-    return std::string(def.caption.empty() ? def.name : def.caption);
+    return std::string(def.caption.empty() ? def.ident : def.caption);
 }
 
 Message internalError(std::string_view consequence, std::string_view detail) {
@@ -76,7 +78,7 @@ bool contains(const std::vector<WindowId>& ids, WindowId id) {
 } // namespace
 
 Session::Session(BehaviourLookup behaviours) : behaviours_(behaviours) {
-    open(WindowId::frmSplash);
+    open(WindowId::splashWindow);
 }
 
 bool Session::anyOpen() const {
@@ -95,7 +97,7 @@ std::unique_ptr<WindowState> Session::loaded(WindowId id) const {
         if (b.load)
             b.load(load);
     } catch (const Refusal& r) {
-        throw std::logic_error("the load step of " + std::string(b.def.name) + " refused: " + r.text);
+        throw std::logic_error("the load step of " + std::string(b.def.ident) + " refused: " + r.text);
     }
     return state;
 }

@@ -28,7 +28,9 @@ struct WindowBehaviour {
 const WindowBehaviour& behaviourOf(WindowId id);
 /// Where a session finds the behaviour of each window: the program's own, or a test's.
 using BehaviourLookup = const WindowBehaviour& (*)(WindowId);
+/// The window's id, as scenario files and messages name it ("Trenching").
 std::string_view windowName(WindowId id);
+/// The window named by its id ("Trenching") or by its name in code ("designWindow"), or nothing.
 std::optional<WindowId> windowNamed(std::string_view name);
 
 /// Titles the one message shown when a fault inside the program stopped a press or an opening.

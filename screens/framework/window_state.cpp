@@ -1,5 +1,6 @@
 #include "screens/framework/window_state.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <stdexcept>
@@ -16,7 +17,8 @@ std::string displayName(std::string_view ident) {
     return std::string(ident.substr(0, bar)) + "(" + std::string(ident.substr(bar + 1)) + ")";
 }
 
-WindowState::WindowState(const WindowDef& def) : def_(&def) {
+WindowState::WindowState(const WindowDef& def)
+    : def_(&def), memory_(static_cast<std::size_t>(std::max(def.memorySlots, 0))) {
     controls_.reserve(def.controls.size());
     for (const ControlDef& c : def.controls)
         controls_.push_back(ControlState{std::string(c.text), c.shown, {}});
@@ -24,8 +26,14 @@ WindowState::WindowState(const WindowDef& def) : def_(&def) {
 
 std::size_t WindowState::checked(int id) const {
     if (!has(id))
-        throw std::out_of_range(std::string(def_->name) + " has no control " + std::to_string(id));
+        throw std::out_of_range(std::string(def_->ident) + " has no control " + std::to_string(id));
     return static_cast<std::size_t>(id);
+}
+
+std::size_t WindowState::checkedSlot(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(memory_.size()))
+        throw std::out_of_range(std::string(def_->ident) + " has no memory slot " + std::to_string(slot));
+    return static_cast<std::size_t>(slot);
 }
 
 bool WindowState::onScreen(int id) const {
@@ -40,8 +48,10 @@ std::optional<int> findControl(const WindowDef& def, std::string_view name) {
     static std::map<const WindowDef*, std::map<std::string, int, std::less<>>> indexes;
     auto [at, fresh] = indexes.try_emplace(&def);
     if (fresh)
-        for (std::size_t id = 0; id < def.controls.size(); ++id)
+        for (std::size_t id = 0; id < def.controls.size(); ++id) {
             at->second.emplace(displayName(def.controls[id].ident), static_cast<int>(id));
+            at->second.emplace(std::string(def.controls[id].name), static_cast<int>(id));
+        }
     const auto found = at->second.find(name);
     if (found == at->second.end())
         return std::nullopt;

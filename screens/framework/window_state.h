@@ -1,10 +1,12 @@
 #pragma once
-// What a window shows at a moment: the text, visible flag and list entries of each control.
+// What a window shows at a moment: the text, visible flag and list entries of each control, and
+// what it keeps beyond them for its own later actions.
 
 #include "screens/framework/control.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace screens {
@@ -16,7 +18,7 @@ struct ControlState {
     bool operator==(const ControlState&) const = default;
 };
 
-/// The control of a window named as the screens name it ("Label24(1)"), or nothing.
+/// The control of a window named by its name in code or by its window id, or nothing.
 std::optional<int> findControl(const WindowDef& def, std::string_view name);
 
 class WindowState {
@@ -36,16 +38,24 @@ class WindowState {
     /// Shown on screen: its own flag and that of every panel that holds it.
     bool onScreen(int id) const;
 
-    /// The control named as the screens name it ("Label24(1)"), or nothing.
+    /// The control named by its name in code or by its window id, or nothing.
     std::optional<int> find(std::string_view name) const;
 
-    bool operator==(const WindowState& other) const { return controls_ == other.controls_; }
+    /// What the window keeps in a memory slot of its own; empty until an action keeps something.
+    const std::string& remembered(int slot) const { return memory_[checkedSlot(slot)]; }
+    void remember(int slot, std::string text) { memory_[checkedSlot(slot)] = std::move(text); }
+
+    bool operator==(const WindowState& other) const {
+        return controls_ == other.controls_ && memory_ == other.memory_;
+    }
 
   private:
     std::size_t checked(int id) const;
+    std::size_t checkedSlot(int slot) const;
 
     const WindowDef* def_;
     std::vector<ControlState> controls_;
+    std::vector<std::string> memory_;
 };
 
 } // namespace screens

@@ -7,6 +7,9 @@
 
 namespace screens::pit {
 
+/// The window's id, as scenario files name it.
+inline constexpr std::string_view kWindowIdent = "Form2";
+
 inline constexpr std::string_view kHeading =
     "PLEASE FURNISH FOLLOWING INFORMATION RELATED TO PLANTATION FOR EARTHWORK ESTIMATION";
 
@@ -25,61 +28,64 @@ inline constexpr std::string_view kDrawingDescription =
 // The fields share the design window's field style: bold black on pale yellow.
 #define PIT_FIELD(top, start, name)                                                                          \
     field()                                                                                                  \
-        .in(Picture1)                                                                                        \
+        .in(inputPanel)                                                                                      \
         .at(2520, top, 975, 375)                                                                             \
         .says(start)                                                                                         \
         .named(name)                                                                                         \
         .sans(9.75, true)                                                                                    \
         .colours(colour::black, colour::lightYellow)
 #define PIT_DRAWING_VALUE(left, top, width, name)                                                            \
-    label().in(Picture2).at(left, top, width, 240).named(name).colours(colour::black, kSystemColour)
+    label().in(drawing).at(left, top, width, 240).named(name).colours(colour::black, kSystemColour)
 
 #define PIT_CONTROLS(X)                                                                                      \
-    X(Label1, label()                                                                                        \
-                  .says(kHeading)                                                                            \
-                  .at(0, 0, 16095, 375)                                                                      \
-                  .sans(13.5, true)                                                                          \
-                  .colours(colour::yellow, colour::navy)                                                     \
-                  .centred()                                                                                 \
-                  .oneLine())                                                                                \
+    X(heading, Label1,                                                                                       \
+      label()                                                                                                \
+          .says(kHeading)                                                                                    \
+          .at(0, 0, 16095, 375)                                                                              \
+          .sans(13.5, true)                                                                                  \
+          .colours(colour::yellow, colour::navy)                                                             \
+          .centred()                                                                                         \
+          .oneLine())                                                                                        \
     /* input panel */                                                                                        \
-    X(Picture1, panel().at(120, 360, 3735, 6495).named("Plantation and pit information"))                    \
-    X(Text1, PIT_FIELD(600, "8", "ROW TO ROW (m)"))                                                          \
-    X(Text2, PIT_FIELD(1080, "8", "PLANT TO PLANT (m)"))                                                     \
-    X(Text3, PIT_FIELD(1560, "100", "SOIL DEPTH (cm)"))                                                      \
-    X(Text4, PIT_FIELD(2400, "60", "PIT LENGTH (cm)"))                                                       \
-    X(Text5, PIT_FIELD(2880, "60", "PIT WIDTH (cm)"))                                                        \
-    X(Text6, PIT_FIELD(3360, "60", "PIT DEPTH (cm)"))                                                        \
-    X(Text7, PIT_FIELD(3840, "100", "COST OF EARTHWORK (Rs/cu.m)"))                                          \
-    X(Text8, PIT_FIELD(4800, "100", "PLOT LENGTH (m)"))                                                      \
-    X(Text9, PIT_FIELD(5280, "100", "PLOT WIDTH (m)"))                                                       \
-    X(Command1, button().in(Picture1).at(1080, 6000, 1335, 375).says("ESTIMATE"))                            \
+    X(inputPanel, Picture1, panel().at(120, 360, 3735, 6495).named("Plantation and pit information"))        \
+    X(rowSpacingM, Text1, PIT_FIELD(600, "8", "ROW TO ROW (m)"))                                             \
+    X(plantSpacingM, Text2, PIT_FIELD(1080, "8", "PLANT TO PLANT (m)"))                                      \
+    X(soilDepthCm, Text3, PIT_FIELD(1560, "100", "SOIL DEPTH (cm)"))                                         \
+    X(pitLengthCm, Text4, PIT_FIELD(2400, "60", "PIT LENGTH (cm)"))                                          \
+    X(pitWidthCm, Text5, PIT_FIELD(2880, "60", "PIT WIDTH (cm)"))                                            \
+    X(pitDepthCm, Text6, PIT_FIELD(3360, "60", "PIT DEPTH (cm)"))                                            \
+    X(earthworkCostRsPerM3, Text7, PIT_FIELD(3840, "100", "COST OF EARTHWORK (Rs/cu.m)"))                    \
+    X(plotLengthM, Text8, PIT_FIELD(4800, "100", "PLOT LENGTH (m)"))                                         \
+    X(plotWidthM, Text9, PIT_FIELD(5280, "100", "PLOT WIDTH (m)"))                                           \
+    X(estimateButton, Command1, button().in(inputPanel).at(1080, 6000, 1335, 375).says("ESTIMATE"))          \
     /* results list: captions and values, empty until the first estimate */                                  \
-    X(Label2, label().at(120, 6960, 3135, 375))                                                              \
-    X(Label3, label().at(120, 7440, 3135, 495))                                                              \
-    X(Label4, label().at(120, 8040, 3135, 495))                                                              \
-    X(Label5, label().at(120, 8640, 3135, 375))                                                              \
-    X(Label6, label().at(3360, 6960, 975, 375).named(core::kPitResultCaptions[0]))                           \
-    X(Label7, label().at(3360, 7560, 975, 375).named(core::kPitResultCaptions[1]))                           \
-    X(Label8, label().at(3360, 8160, 975, 375).named(core::kPitResultCaptions[2]))                           \
-    X(Label9, label().at(3360, 8640, 975, 375).named(core::kPitResultCaptions[3]))                           \
+    X(totalPitsCaption, Label2, label().at(120, 6960, 3135, 375))                                            \
+    X(volumePerPitCaption, Label3, label().at(120, 7440, 3135, 495))                                         \
+    X(totalVolumeCaption, Label4, label().at(120, 8040, 3135, 495))                                          \
+    X(costCaption, Label5, label().at(120, 8640, 3135, 375))                                                 \
+    X(totalPits, Label6, label().at(3360, 6960, 975, 375).named(core::kPitResultCaptions[0]))                \
+    X(volumePerPitM3, Label7, label().at(3360, 7560, 975, 375).named(core::kPitResultCaptions[1]))           \
+    X(totalVolumeM3, Label8, label().at(3360, 8160, 975, 375).named(core::kPitResultCaptions[2]))            \
+    X(costRs, Label9, label().at(3360, 8640, 975, 375).named(core::kPitResultCaptions[3]))                   \
     /* result drawing */                                                                                     \
-    X(Picture2, panel()                                                                                      \
-                    .at(4440, 360, 11655, 8895)                                                              \
-                    .colours(colour::black, colour::white)                                                   \
-                    .named("Pit estimate drawing")                                                           \
-                    .described(kDrawingDescription))                                                         \
-    X(Label15, PIT_DRAWING_VALUE(3000, 840, 975, "Plant to plant (m)"))                                      \
-    X(Label16, PIT_DRAWING_VALUE(3480, 1440, 975, "Row to row (m)"))                                         \
-    X(Label14, PIT_DRAWING_VALUE(9720, 1440, 975, "Pit depth (cm)"))                                         \
-    X(Label13, PIT_DRAWING_VALUE(8400, 2280, 975, "Pit width (cm)"))                                         \
-    X(Label10, PIT_DRAWING_VALUE(2280, 6240, 1215, "Plot length (m)"))                                       \
-    X(Label11, PIT_DRAWING_VALUE(2280, 6480, 1215, "Plot width (m)"))                                        \
-    X(Label12, PIT_DRAWING_VALUE(3840, 6720, 1215, "Number of pits per hectare"))                            \
-    X(Label17, PIT_DRAWING_VALUE(2520, 7080, 1455, "Cost /hectare (Rs)"))                                    \
-    X(Label18, label().in(Picture2).at(5280, 7200, 5535, 1335).colours(colour::red, colour::white))          \
-    X(Command2, button().in(Picture2).at(2280, 8040, 1695, 615).says("REFRESH"))                             \
-    X(Command3, button().in(Picture2).at(3960, 8040, 1455, 615).says("PRINT OUTPUT"))
+    X(drawing, Picture2,                                                                                     \
+      panel()                                                                                                \
+          .at(4440, 360, 11655, 8895)                                                                        \
+          .colours(colour::black, colour::white)                                                             \
+          .named("Pit estimate drawing")                                                                     \
+          .described(kDrawingDescription))                                                                   \
+    X(drawnPlantSpacingM, Label15, PIT_DRAWING_VALUE(3000, 840, 975, "Plant to plant (m)"))                  \
+    X(drawnRowSpacingM, Label16, PIT_DRAWING_VALUE(3480, 1440, 975, "Row to row (m)"))                       \
+    X(effectiveDepthCm, Label14, PIT_DRAWING_VALUE(9720, 1440, 975, "Pit depth (cm)"))                       \
+    X(drawnPitWidthCm, Label13, PIT_DRAWING_VALUE(8400, 2280, 975, "Pit width (cm)"))                        \
+    X(drawnPlotLengthM, Label10, PIT_DRAWING_VALUE(2280, 6240, 1215, "Plot length (m)"))                     \
+    X(drawnPlotWidthM, Label11, PIT_DRAWING_VALUE(2280, 6480, 1215, "Plot width (m)"))                       \
+    X(pitsPerHectare, Label12, PIT_DRAWING_VALUE(3840, 6720, 1215, "Number of pits per hectare"))            \
+    X(costPerHectareRs, Label17, PIT_DRAWING_VALUE(2520, 7080, 1455, "Cost /hectare (Rs)"))                  \
+    X(depthNote, Label18,                                                                                    \
+      label().in(drawing).at(5280, 7200, 5535, 1335).colours(colour::red, colour::white))                    \
+    X(refreshButton, Command2, button().in(drawing).at(2280, 8040, 1695, 615).says("REFRESH"))               \
+    X(printOutputButton, Command3, button().in(drawing).at(3960, 8040, 1455, 615).says("PRINT OUTPUT"))
 
 enum Id : int { PIT_CONTROLS(SCREENS_CONTROL_ID) Count };
 

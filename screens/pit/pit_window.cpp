@@ -17,19 +17,17 @@ using namespace pit;
 
 constexpr std::array<ControlDef, Count> kControls = {{PIT_CONTROLS(SCREENS_CONTROL_ROW)}};
 const WindowDef kDef{.id = WindowId::pitWindow,
-                     .name = "Form2",
+                     .ident = kWindowIdent,
+                     .name = "pitWindow",
                      .caption = "PIT ESTIMATION",
                      .clientWidth = 16245,
                      .clientHeight = 9435,
-                     .frame = Frame::Resizable,
-                     .centred = false,
-                     .clientLeft = -1,
-                     .clientTop = -1,
                      .controls = kControls};
 
 /// The field of each input, in the order of core::PitField.
-constexpr std::array<int, core::kPitFieldCount> kFields = {rowSpacingM, plantSpacingM, soilDepthCm, pitLengthCm, pitWidthCm,
-                                                           pitDepthCm, earthworkCostRsPerM3, plotLengthM, plotWidthM};
+constexpr std::array<int, core::kPitFieldCount> kFields = {rowSpacingM,          plantSpacingM, soilDepthCm,
+                                                           pitLengthCm,          pitWidthCm,    pitDepthCm,
+                                                           earthworkCostRsPerM3, plotLengthM,   plotWidthM};
 
 int fieldOf(core::PitField f) {
     return kFields[static_cast<std::size_t>(f)];
@@ -50,13 +48,16 @@ void hideDrawing(Action& a) {
     switch (d) {
     case core::PitDivisor::PlantSpacing:
         a.refuse("Division by zero: " + a.fieldName(plantSpacingM) + " is 0.", plantSpacingM);
-    case core::PitDivisor::RowSpacing: a.refuse("Division by zero: " + a.fieldName(rowSpacingM) + " is 0.", rowSpacingM);
-    case core::PitDivisor::PlotLength: a.refuse("Division by zero: " + a.fieldName(plotLengthM) + " is 0.", plotLengthM);
-    case core::PitDivisor::PlotWidth: a.refuse("Division by zero: " + a.fieldName(plotWidthM) + " is 0.", plotWidthM);
+    case core::PitDivisor::RowSpacing:
+        a.refuse("Division by zero: " + a.fieldName(rowSpacingM) + " is 0.", rowSpacingM);
+    case core::PitDivisor::PlotLength:
+        a.refuse("Division by zero: " + a.fieldName(plotLengthM) + " is 0.", plotLengthM);
+    case core::PitDivisor::PlotWidth:
+        a.refuse("Division by zero: " + a.fieldName(plotWidthM) + " is 0.", plotWidthM);
     case core::PitDivisor::PlotArea: break;
     }
-    a.refuse("Division by zero: the plot area, " + a.fieldName(plotLengthM) + " x " + a.fieldName(plotWidthM) +
-                 ", is 0.",
+    a.refuse("Division by zero: the plot area, " + a.fieldName(plotLengthM) + " x " +
+                 a.fieldName(plotWidthM) + ", is 0.",
              a.num(plotWidthM) == 0 ? plotWidthM : plotLengthM);
 }
 
@@ -102,7 +103,8 @@ void estimate(Action& a) {
 // focus goes back to the inputs, as REFRESH hides with the drawing.
 void refresh(Action& a) {
     hideDrawing(a);
-    for (int id : {totalPitsCaption, volumePerPitCaption, totalVolumeCaption, costCaption, totalPits, volumePerPitM3, totalVolumeM3, costRs})
+    for (int id : {totalPitsCaption, volumePerPitCaption, totalVolumeCaption, costCaption, totalPits,
+                   volumePerPitM3, totalVolumeM3, costRs})
         a.setText(id, "");
     a.focus(rowSpacingM);
 }

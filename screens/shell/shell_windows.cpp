@@ -33,7 +33,7 @@ constexpr array<ControlDef, choice::Count> kChoice = {{CHOICE_CONTROLS(SCREENS_C
 
 void fillChoiceList(Action& a) {
     a.addItems(choice::choiceList, {choice::kTrenching, choice::kTechnicalManual, choice::kOperationalManual,
-                                choice::kPitEstimation});
+                                    choice::kPitEstimation});
 }
 
 // Each comparison is exact and with case; any other text opens nothing and says nothing.
@@ -73,44 +73,34 @@ constexpr array<ControlDef, operationalManual::Count> kOperational = {
 void noButtons(Action&, int) {}
 
 const WindowDef kSplashDef{.id = WindowId::splashWindow,
-                           .name = "frmSplash",
+                           .ident = splash::kWindowIdent,
+                           .name = "splashWindow",
                            .caption = "",
                            .clientWidth = 14085,
                            .clientHeight = 9540,
                            .frame = Frame::FixedDialog,
                            .centred = true,
-                           .clientLeft = -1,
-                           .clientTop = -1,
                            .controls = kSplash};
 const WindowDef kChoiceDef{.id = WindowId::choicePage,
-                           .name = "start",
+                           .ident = choice::kWindowIdent,
+                           .name = "choicePage",
                            .caption = "Decision Support System",
                            .clientWidth = 14820,
                            .clientHeight = 9855,
-                           .frame = Frame::Resizable,
-                           .centred = false,
-                           .clientLeft = -1,
-                           .clientTop = -1,
                            .controls = kChoice};
 const WindowDef kTechnicalDef{.id = WindowId::technicalManualWindow,
-                              .name = "Manual",
+                              .ident = technicalManual::kWindowIdent,
+                              .name = "technicalManualWindow",
                               .caption = "TRENCHING MANUAL",
                               .clientWidth = 11880,
                               .clientHeight = 8490,
-                              .frame = Frame::Resizable,
-                              .centred = false,
-                              .clientLeft = -1,
-                              .clientTop = -1,
                               .controls = kTechnical};
 const WindowDef kOperationalDef{.id = WindowId::operationalManualWindow,
-                                .name = "Form1",
+                                .ident = operationalManual::kWindowIdent,
+                                .name = "operationalManualWindow",
                                 .caption = "OPERATIONAL MANUAL",
                                 .clientWidth = 15120,
                                 .clientHeight = 9735,
-                                .frame = Frame::Resizable,
-                                .centred = false,
-                                .clientLeft = -1,
-                                .clientTop = -1,
                                 .controls = kOperational};
 
 } // namespace

@@ -14,11 +14,11 @@ using namespace continuous;
 using core::TrenchSection;
 
 int fieldOf(core::AdviceField f) {
-    return f == core::AdviceField::TopWidth ? Text22 : Text2;
+    return f == core::AdviceField::TopWidth ? continuousTopWidthCm : continuousWidthCm;
 }
 
 double displayedInterval(const Action& a) {
-    return calculatedResult(a, Label17, "horizontal interval");
+    return calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval");
 }
 
 // The fields are read in the order each cross-section's action reads them, so the first text that is
@@ -28,12 +28,12 @@ core::TrenchCrossSection trenchWithInterval(const Action& a, TrenchSection secti
     trench.section = section;
     if (section == TrenchSection::Rectangular) {
         intervalM = displayedInterval(a);
-        trench.depthCm = a.num(Text3);
-        trench.widthCm = a.num(Text2);
+        trench.depthCm = a.num(continuousDepthCm);
+        trench.widthCm = a.num(continuousWidthCm);
     } else {
-        trench.widthCm = a.num(Text22);
-        trench.bottomWidthCm = a.num(Text23);
-        trench.depthCm = a.num(Text3);
+        trench.widthCm = a.num(continuousTopWidthCm);
+        trench.bottomWidthCm = a.num(continuousBottomWidthCm);
+        trench.depthCm = a.num(continuousDepthCm);
         intervalM = displayedInterval(a);
     }
     return trench;
@@ -47,26 +47,26 @@ void apply(Action& a, TrenchSection section, const core::AdviceOutcome& outcome)
             a.focus(fieldOf(*outcome.warning->focus));
     }
     if (outcome.statusLine) {
-        a.hide({Picture20});
+        a.hide({advicePanel});
         showStatus(a, *outcome.statusLine);
     }
 }
 
 void modifyTrenchDimensions(Action& a, TrenchSection section) {
-    const double rowSpacingM = a.num(Text28);
+    const double rowSpacing = a.num(rowSpacingM);
     double intervalM = 0;
     const core::TrenchCrossSection trench = trenchWithInterval(a, section, intervalM);
-    const double soilDepthCm = a.num(Text24);
-    apply(a, section, orRefuse(a, core::modifyTrenchDimensions(trench, rowSpacingM, intervalM, soilDepthCm)));
+    const double soilDepth = a.num(soilDepthCm);
+    apply(a, section, orRefuse(a, core::modifyTrenchDimensions(trench, rowSpacing, intervalM, soilDepth)));
 }
 
 void modifyRunoff(Action& a) {
     core::RunoffModificationInputs in;
     in.empty = emptyWidthFields(a);
-    in.rowSpacingM = a.num(Text28);
-    in.soilDepthCm = a.num(Text24);
-    in.plotLengthM = a.num(Text17);
-    in.plotWidthM = a.num(Text6);
+    in.rowSpacingM = a.num(rowSpacingM);
+    in.soilDepthCm = a.num(soilDepthCm);
+    in.plotLengthM = a.num(continuousPlotLengthM);
+    in.plotWidthM = a.num(continuousPlotWidthM);
     const std::optional<TrenchSection> section = core::designedSection(in.empty);
     if (section) // the runoff is read only when a percentage is to be worked out
         in.runoffCm = estimatedRunoffCm(a);
@@ -74,9 +74,11 @@ void modifyRunoff(Action& a) {
 }
 
 constexpr ButtonPress kPresses[] = {
-    {Command25, [](Action& a) { modifyTrenchDimensions(a, TrenchSection::Rectangular); }},
-    {Command26, [](Action& a) { modifyTrenchDimensions(a, TrenchSection::Trapezoidal); }},
-    {Command49, modifyRunoff},
+    {continuousRectangularModifyDimensions,
+     [](Action& a) { modifyTrenchDimensions(a, TrenchSection::Rectangular); }},
+    {continuousTrapezoidalModifyDimensions,
+     [](Action& a) { modifyTrenchDimensions(a, TrenchSection::Trapezoidal); }},
+    {continuousModifyRunoff, modifyRunoff},
 };
 
 } // namespace

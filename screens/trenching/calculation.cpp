@@ -64,7 +64,9 @@ void write(Action& a, int id, const core::DisplayedNumber& value) {
 }
 
 void showResultLabels(Action& a) {
-    a.show({continuousHorizontalIntervalM, continuousVerticalIntervalM, continuousTrenchLengthPerPlotM, continuousNumberOfTrenches, continuousEarthworkVolumeM3, continuousEarthworkCostRs, continuousResultPanel});
+    a.show({continuousHorizontalIntervalM, continuousVerticalIntervalM, continuousTrenchLengthPerPlotM,
+            continuousNumberOfTrenches, continuousEarthworkVolumeM3, continuousEarthworkCostRs,
+            continuousResultPanel});
 }
 
 void showTrapezoidalButtons(Action& a) {
@@ -125,7 +127,8 @@ double calculatedResult(const Action& a, int label, std::string_view quantity) {
 }
 
 core::EmptyWidthFields emptyWidthFields(const Action& a) {
-    return {a.isEmpty(continuousWidthCm), a.isEmpty(continuousTopWidthCm), a.isEmpty(continuousBottomWidthCm)};
+    return {a.isEmpty(continuousWidthCm), a.isEmpty(continuousTopWidthCm),
+            a.isEmpty(continuousBottomWidthCm)};
 }
 
 void writeTrenchFields(Action& a, core::TrenchSection section, const core::TrenchFieldTexts& fields) {

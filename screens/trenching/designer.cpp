@@ -38,13 +38,15 @@ void liftSoilDepthOffSixty(Action& a) {
 
 // A trench-type button of the watershed page. The row-to-row spacing is not read here.
 void enter(Action& a, const DesignerPanel& p) {
+    refuseStaleRunoff(a);
     openInputPanel(a, p);
     showStartWidths(a, p);
     liftSoilDepthOffSixty(a);
     setStartingTrenchDepth(a, p);
     copyPlot(a, p);
     if (p.layout == TrenchLayout::Staggered)
-        setGapAndTrenchLength(a, p, orRefuse(a, p, core::staggeredOpeningGapM(p.section, a.num(plantSpacingM))));
+        setGapAndTrenchLength(a, p,
+                              orRefuse(a, p, core::staggeredOpeningGapM(p.section, a.num(plantSpacingM))));
     a.hide(kAllTrenchDesignButtons);
     a.setText(pageHeading, p.inputPanelHeading);
     a.focus(p.fields.percentage); // the button pressed is gone with the watershed page
@@ -135,7 +137,8 @@ void calculateContinuous(Action& a, const DesignerPanel& p) {
     offerWayOut(a, p);
     offerOptions(a, p);
     // The fit-to-plantation cell of the option the design itself stands for.
-    a.setText(p.section == TrenchSection::Rectangular ? fitOption3AreaPercent : fitOption2AreaPercent, a.text(surfaceAreaPercent));
+    a.setText(p.section == TrenchSection::Rectangular ? fitOption3AreaPercent : fitOption2AreaPercent,
+              a.text(surfaceAreaPercent));
     write(a, p.results.costPerHectare, r.costPerHectare);
 }
 
@@ -181,7 +184,8 @@ void calculate(Action& a, const DesignerPanel& p) {
 void openDrawing(Action& a, const DesignerPanel& p) {
     a.hide({optionPanel, fitPanel});
     a.show({p.drawing, p.drawingBack});
-    a.hide({advicePanel, continuousPanel, staggeredPanel, runoffPanel, staggeredResultPanel, continuousResultPanel, harvestPanel, continuousRedesignPanel, staggeredRedesignPanel,
+    a.hide({advicePanel, continuousPanel, staggeredPanel, runoffPanel, staggeredResultPanel,
+            continuousResultPanel, harvestPanel, continuousRedesignPanel, staggeredRedesignPanel,
             p.drawingHiddenWithIt});
     a.hide({p.trenchDesign, refreshPageButton});
     a.setText(pageHeading, p.layoutHeading);
@@ -225,7 +229,8 @@ void resetDesignerFields(Action& a, const DesignerPanel& p) {
 void backToWatershedPage(Action& a, const DesignerPanel& p) {
     a.hide({fitPanel});
     a.show({watershedPage});
-    a.hide({continuousPanel, staggeredPanel, harvestPanel, continuousRedesignPanel, staggeredRedesignPanel, runoffPanel, advicePanel});
+    a.hide({continuousPanel, staggeredPanel, harvestPanel, continuousRedesignPanel, staggeredRedesignPanel,
+            runoffPanel, advicePanel});
     a.hide(p.calculatesHiddenByBack);
     a.hide(kAllTrenchDesignButtons);
     // The trench types come back with the next runoff estimate.

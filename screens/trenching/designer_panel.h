@@ -19,17 +19,34 @@ inline constexpr int kNoControl = -1;
 
 // --- groups every designer shares ----------------------------------------------------------------
 
-inline constexpr int kAllOptionButtons[] = {continuousRectangularOption1, continuousRectangularOption2, continuousRectangularOption3, continuousTrapezoidalOption1, continuousTrapezoidalOption2, continuousTrapezoidalOption3,
-                                            continuousTrapezoidalOption4, staggeredRectangularOption1, staggeredRectangularOption2, staggeredTrapezoidalOption1, staggeredTrapezoidalOption2};
-inline constexpr int kAllModifyButtons[] = {continuousRectangularModifyDimensions, continuousTrapezoidalModifyDimensions, staggeredRectangularModifyDimensions, staggeredTrapezoidalModifyDimensions,
-                                            continuousModifyRunoff, staggeredModifyRunoffComputed, staggeredModifyRunoffFixed};
-inline constexpr int kAllTrenchDesignButtons[] = {staggeredRectangularTrenchDesign, continuousRectangularTrenchDesign, staggeredTrapezoidalTrenchDesign, continuousTrapezoidalTrenchDesign};
+inline constexpr int kAllOptionButtons[] = {
+    continuousRectangularOption1, continuousRectangularOption2, continuousRectangularOption3,
+    continuousTrapezoidalOption1, continuousTrapezoidalOption2, continuousTrapezoidalOption3,
+    continuousTrapezoidalOption4, staggeredRectangularOption1,  staggeredRectangularOption2,
+    staggeredTrapezoidalOption1,  staggeredTrapezoidalOption2};
+inline constexpr int kAllModifyButtons[] = {continuousRectangularModifyDimensions,
+                                            continuousTrapezoidalModifyDimensions,
+                                            staggeredRectangularModifyDimensions,
+                                            staggeredTrapezoidalModifyDimensions,
+                                            continuousModifyRunoff,
+                                            staggeredModifyRunoffComputed,
+                                            staggeredModifyRunoffFixed};
+inline constexpr int kAllTrenchDesignButtons[] = {
+    staggeredRectangularTrenchDesign, continuousRectangularTrenchDesign, staggeredTrapezoidalTrenchDesign,
+    continuousTrapezoidalTrenchDesign};
 /// The trench-type prompt, its heading and the four trench-type buttons of the watershed page.
-inline constexpr int kTrenchTypeChoice[] = {trenchTypePrompt, trenchTypeHeading, continuousRectangularButton, staggeredRectangularButton, continuousTrapezoidalButton, staggeredTrapezoidalButton};
+inline constexpr int kTrenchTypeChoice[] = {
+    trenchTypePrompt,           trenchTypeHeading,           continuousRectangularButton,
+    staggeredRectangularButton, continuousTrapezoidalButton, staggeredTrapezoidalButton};
 /// The surface area covered by each fit-to-plantation option.
-inline constexpr int kFitOptionCells[] = {fitOption1AreaPercent, fitOption2AreaPercent, fitOption3AreaPercent, fitOption4AreaPercent};
-inline constexpr int kStaggeredResultValues[] = {staggeredVerticalIntervalM, staggeredHorizontalIntervalM, staggeredNumberOfTrenches, staggeredEarthworkVolumeM3, staggeredEarthworkCostRs};
-inline constexpr int kContinuousResultValues[] = {continuousHorizontalIntervalM, continuousVerticalIntervalM, continuousTrenchLengthPerPlotM, continuousNumberOfTrenches, continuousEarthworkVolumeM3, continuousEarthworkCostRs};
+inline constexpr int kFitOptionCells[] = {fitOption1AreaPercent, fitOption2AreaPercent, fitOption3AreaPercent,
+                                          fitOption4AreaPercent};
+inline constexpr int kStaggeredResultValues[] = {staggeredVerticalIntervalM, staggeredHorizontalIntervalM,
+                                                 staggeredNumberOfTrenches, staggeredEarthworkVolumeM3,
+                                                 staggeredEarthworkCostRs};
+inline constexpr int kContinuousResultValues[] = {continuousHorizontalIntervalM,  continuousVerticalIntervalM,
+                                                  continuousTrenchLengthPerPlotM, continuousNumberOfTrenches,
+                                                  continuousEarthworkVolumeM3,    continuousEarthworkCostRs};
 
 /// The input fields of a designer's panel; kNoControl where the panel has none.
 struct PanelFields {
@@ -121,22 +138,39 @@ struct DesignerPanel {
 // --- the four designers ------------------------------------------------------------------------------
 
 namespace panel_data {
-inline constexpr int kContinuousCalculates[] = {continuousRectangularCalculate, continuousTrapezoidalCalculate, continuousRectangularSecondCalculate, continuousTrapezoidalSecondCalculate};
-inline constexpr int kContinuousBackCalculates[] = {continuousRectangularCalculate, continuousTrapezoidalCalculate};
-inline constexpr int kStaggeredCalculates[] = {staggeredRectangularCalculate, staggeredTrapezoidalCalculate, staggeredTrapezoidalSecondCalculate};
+inline constexpr int kContinuousCalculates[] = {
+    continuousRectangularCalculate, continuousTrapezoidalCalculate, continuousRectangularSecondCalculate,
+    continuousTrapezoidalSecondCalculate};
+inline constexpr int kContinuousBackCalculates[] = {continuousRectangularCalculate,
+                                                    continuousTrapezoidalCalculate};
+inline constexpr int kStaggeredCalculates[] = {staggeredRectangularCalculate, staggeredTrapezoidalCalculate,
+                                               staggeredTrapezoidalSecondCalculate};
 inline constexpr int kContinuousWidthCaptions[] = {continuousTopCaption, continuousBottomCaption};
 inline constexpr int kStaggeredWidthCaptions[] = {staggeredTopCaption, staggeredBottomCaption};
-inline constexpr int kContinuousRectangularOptions[] = {continuousRectangularOption1, continuousRectangularOption2, continuousRectangularOption3};
-inline constexpr int kContinuousTrapezoidalOptions[] = {continuousTrapezoidalOption1, continuousTrapezoidalOption2, continuousTrapezoidalOption3, continuousTrapezoidalOption4};
-inline constexpr int kStaggeredRectangularOptions[] = {staggeredRectangularOption1, staggeredRectangularOption2};
-inline constexpr int kStaggeredTrapezoidalOptions[] = {staggeredTrapezoidalOption1, staggeredTrapezoidalOption2};
-inline constexpr int kContinuousRectangularDrawings[] = {continuousRectangularDrawing, staggeredTrapezoidalDrawing};
-inline constexpr int kContinuousTrapezoidalDrawings[] = {continuousTrapezoidalDrawing, staggeredTrapezoidalDrawing};
+inline constexpr int kContinuousRectangularOptions[] = {
+    continuousRectangularOption1, continuousRectangularOption2, continuousRectangularOption3};
+inline constexpr int kContinuousTrapezoidalOptions[] = {
+    continuousTrapezoidalOption1, continuousTrapezoidalOption2, continuousTrapezoidalOption3,
+    continuousTrapezoidalOption4};
+inline constexpr int kStaggeredRectangularOptions[] = {staggeredRectangularOption1,
+                                                       staggeredRectangularOption2};
+inline constexpr int kStaggeredTrapezoidalOptions[] = {staggeredTrapezoidalOption1,
+                                                       staggeredTrapezoidalOption2};
+inline constexpr int kContinuousRectangularDrawings[] = {continuousRectangularDrawing,
+                                                         staggeredTrapezoidalDrawing};
+inline constexpr int kContinuousTrapezoidalDrawings[] = {continuousTrapezoidalDrawing,
+                                                         staggeredTrapezoidalDrawing};
 inline constexpr int kStaggeredDrawings[] = {staggeredRectangularDrawing, staggeredTrapezoidalDrawing};
-inline constexpr int kContinuousRectangularIntervals[] = {continuousRectangularDrawnIntervalM, continuousRectangularDrawnProfileIntervalM};
-inline constexpr int kContinuousTrapezoidalIntervals[] = {continuousTrapezoidalDrawnProfileIntervalM, continuousTrapezoidalDrawnIntervalM};
-inline constexpr int kStaggeredRectangularIntervals[] = {staggeredRectangularDrawnIntervalM, staggeredRectangularDrawnDetailIntervalM, staggeredRectangularDrawnProfileIntervalM};
-inline constexpr int kStaggeredTrapezoidalIntervals[] = {staggeredTrapezoidalDrawnDetailIntervalM, staggeredTrapezoidalDrawnIntervalM, staggeredTrapezoidalDrawnProfileIntervalM};
+inline constexpr int kContinuousRectangularIntervals[] = {continuousRectangularDrawnIntervalM,
+                                                          continuousRectangularDrawnProfileIntervalM};
+inline constexpr int kContinuousTrapezoidalIntervals[] = {continuousTrapezoidalDrawnProfileIntervalM,
+                                                          continuousTrapezoidalDrawnIntervalM};
+inline constexpr int kStaggeredRectangularIntervals[] = {staggeredRectangularDrawnIntervalM,
+                                                         staggeredRectangularDrawnDetailIntervalM,
+                                                         staggeredRectangularDrawnProfileIntervalM};
+inline constexpr int kStaggeredTrapezoidalIntervals[] = {staggeredTrapezoidalDrawnDetailIntervalM,
+                                                         staggeredTrapezoidalDrawnIntervalM,
+                                                         staggeredTrapezoidalDrawnProfileIntervalM};
 } // namespace panel_data
 
 inline constexpr PanelFields kContinuousFields{

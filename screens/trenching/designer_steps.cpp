@@ -18,9 +18,9 @@ int fieldOf(const DesignerPanel& p, core::DesignField f) {
     case core::DesignField::Cost: return p.fields.cost;
     case core::DesignField::Gap: return orCost(p.fields.gap);
     case core::DesignField::TrenchLength: return orCost(p.fields.trenchLength);
-    case core::DesignField::Slope: return Text4;
-    case core::DesignField::SoilDepth: return Text24;
-    case core::DesignField::RowSpacing: return Text28;
+    case core::DesignField::Slope: return slopePercent;
+    case core::DesignField::SoilDepth: return soilDepthCm;
+    case core::DesignField::RowSpacing: return rowSpacingM;
     }
     return p.fields.cost;
 }
@@ -32,20 +32,20 @@ const DesignerPanel* designerInUse(const Action& a) {
                 return false;
         return true;
     };
-    if (allEmpty({Text2, Text20, Text22}))
+    if (allEmpty({continuousWidthCm, staggeredTopWidthCm, continuousTopWidthCm}))
         return &kStaggeredRectangular;
-    if (allEmpty({Text2, Text16, Text22}))
+    if (allEmpty({continuousWidthCm, staggeredWidthCm, continuousTopWidthCm}))
         return &kStaggeredTrapezoidal;
-    if (allEmpty({Text16, Text20, Text22}))
+    if (allEmpty({staggeredWidthCm, staggeredTopWidthCm, continuousTopWidthCm}))
         return &kContinuousRectangular;
-    if (allEmpty({Text16, Text2, Text20}))
+    if (allEmpty({staggeredWidthCm, continuousWidthCm, staggeredTopWidthCm}))
         return &kContinuousTrapezoidal;
     return nullptr;
 }
 
 void openInputPanel(Action& a, const DesignerPanel& p) {
     a.show({p.inputPanel});
-    a.hide({Picture1, p.otherInputPanel, Picture7, Picture8, Picture10});
+    a.hide({watershedPage, p.otherInputPanel, harvestPanel, continuousRedesignPanel, staggeredRedesignPanel});
     a.show({p.submit});
     a.hide(p.calculateButtons);
 }
@@ -72,19 +72,19 @@ void showStartWidths(Action& a, const DesignerPanel& p) {
 }
 
 void setStartingTrenchDepth(Action& a, const DesignerPanel& p) {
-    a.setText(p.fields.depth, core::startingTrenchDepthText(a.num(Text24), a.text(Text24)));
+    a.setText(p.fields.depth, core::startingTrenchDepthText(a.num(soilDepthCm), a.text(soilDepthCm)));
 }
 
 void copyPlot(Action& a, const DesignerPanel& p) {
     if (core::plotCopyNeedsArea(p.layout, p.section)) {
         // The length is read only when the width is above zero, so a plot of no width keeps the
         // panel's own plot whatever the length field holds.
-        const double width = a.num(Text25);
-        if (!(width > 0 && core::plotHasArea(width, a.num(Text26))))
+        const double width = a.num(plotWidthM);
+        if (!(width > 0 && core::plotHasArea(width, a.num(plotLengthM))))
             return;
     }
-    a.setText(p.fields.plotWidth, a.text(Text25));
-    a.setText(p.fields.plotLength, a.text(Text26));
+    a.setText(p.fields.plotWidth, a.text(plotWidthM));
+    a.setText(p.fields.plotLength, a.text(plotLengthM));
 }
 
 void setGapAndTrenchLength(Action& a, const DesignerPanel& p, const core::DisplayedNumber& gap) {

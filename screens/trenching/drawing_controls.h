@@ -55,50 +55,50 @@ inline constexpr Twips kVerticalInterval = continuous_drawing::kVerticalInterval
         .colours(colour::darkRed, kSystemColour)
 
 // clang-format off
-#define TRENCHING_CONTINUOUS_DRAWING_CONTROLS(X)                                                             \
-    /* rectangular drawing */                                                                                \
-    X(Label71, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlotWidth, "Plot width (m)")) \
-    X(Label86, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kRowCount, "Number of rows in the plot")) \
-    X(Label73, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlotLength, "Plot length (m)")) \
-    X(Label74, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
-    X(Label76, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kTopWidth, "Trench width (cm)")) \
-    X(Label75, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kDepth, "Trench Depth (cm)")) \
-    X(Label95, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
-    X(Label99, TRENCHING_DRAWING_CELL(Picture11, ::screens::continuous_drawing::kVerticalInterval, "Vertical interval (m)")) \
-    /* trapezoidal drawing */                                                                                \
-    X(Label131, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlotWidth, "Plot width (m)")) \
-    X(Label2, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kRowCount, "Number of rows in the plot")) \
-    X(Label132, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlotLength, "Plot length (m)")) \
-    X(Label138, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
-    X(Label133, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kTopWidth, "Trench width Top (cm)")) \
-    X(Label135, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kDepth, "Trench Depth (cm)")) \
-    X(Label134, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kBottomWidth, "Trench bottom width (cm)")) \
-    X(Label137, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
-    X(Label136, TRENCHING_DRAWING_CELL(Picture17, ::screens::continuous_drawing::kVerticalInterval, "Vertical interval (m)"))
-#define TRENCHING_STAGGERED_DRAWING_CONTROLS(X)                                                              \
-    /* rectangular drawing */                                                                                \
-    X(Label77, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlotWidth, "Plot width (m)")) \
-    X(Label103, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kRowCount, "Number of rows in the plot")) \
-    X(Label78, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlotLength, "Plot length (m)")) \
-    X(Label79, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
-    X(Label80, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTrenchLength, "Trench length (m)")) \
-    X(Label81, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTrenchGap, "Gap between trenches (m)")) \
-    X(Label101, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kDetailInterval, "Horizontal interval in the plan detail (m)")) \
-    X(Label83, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kTopWidth, "Trench width (cm)")) \
-    X(Label82, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kDepth, "Trench Depth (cm)")) \
-    X(Label5, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
-    X(Label4, TRENCHING_DRAWING_CELL(Picture12, ::screens::staggered_drawing::kVerticalInterval, "Vertical interval (m)")) \
-    /* trapezoidal drawing */                                                                                \
-    X(Label110, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlotWidth, "Plot width (m)")) \
-    X(Label109, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kRowCount, "Number of rows in the plot")) \
-    X(Label111, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlotLength, "Plot length (m)")) \
-    X(Label3, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
-    X(Label112, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTrenchLength, "Trench length (m)")) \
-    X(Label113, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTrenchGap, "Gap between trenches (m)")) \
-    X(Label114, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kDetailInterval, "Horizontal interval in the plan detail (m)")) \
-    X(Label115, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kTopWidth, "Trench width Top (cm)")) \
-    X(Label117, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kDepth, "Trench Depth (cm)")) \
-    X(Label116, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kBottomWidth, "Trench bottom width (cm)")) \
-    X(Label7, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
-    X(Label6, TRENCHING_DRAWING_CELL(Picture15, ::screens::staggered_drawing::kVerticalInterval, "Vertical interval (m)"))
+#define TRENCHING_CONTINUOUS_DRAWING_CONTROLS(X)                                                                 \
+    /* rectangular drawing */                                                                                    \
+    X(continuousRectangularDrawnPlotWidthM, Label71, TRENCHING_DRAWING_CELL(continuousRectangularDrawing, ::screens::continuous_drawing::kPlotWidth, "Plot width (m)")) \
+    X(continuousRectangularDrawnRowCount, Label86, TRENCHING_DRAWING_CELL(continuousRectangularDrawing, ::screens::continuous_drawing::kRowCount, "Number of rows in the plot")) \
+    X(continuousRectangularDrawnPlotLengthM, Label73, TRENCHING_DRAWING_CELL(continuousRectangularDrawing, ::screens::continuous_drawing::kPlotLength, "Plot length (m)")) \
+    X(continuousRectangularDrawnIntervalM, Label74, TRENCHING_DRAWING_CELL(continuousRectangularDrawing, ::screens::continuous_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
+    X(continuousRectangularDrawnWidthCm, Label76, TRENCHING_DRAWING_CELL(continuousRectangularDrawing, ::screens::continuous_drawing::kTopWidth, "Trench width (cm)")) \
+    X(continuousRectangularDrawnDepthCm, Label75, TRENCHING_DRAWING_CELL(continuousRectangularDrawing, ::screens::continuous_drawing::kDepth, "Trench Depth (cm)")) \
+    X(continuousRectangularDrawnProfileIntervalM, Label95, TRENCHING_DRAWING_CELL(continuousRectangularDrawing, ::screens::continuous_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
+    X(continuousRectangularDrawnVerticalIntervalM, Label99, TRENCHING_DRAWING_CELL(continuousRectangularDrawing, ::screens::continuous_drawing::kVerticalInterval, "Vertical interval (m)")) \
+    /* trapezoidal drawing */                                                                                    \
+    X(continuousTrapezoidalDrawnPlotWidthM, Label131, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kPlotWidth, "Plot width (m)")) \
+    X(continuousTrapezoidalDrawnRowCount, Label2, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kRowCount, "Number of rows in the plot")) \
+    X(continuousTrapezoidalDrawnPlotLengthM, Label132, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kPlotLength, "Plot length (m)")) \
+    X(continuousTrapezoidalDrawnIntervalM, Label138, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
+    X(continuousTrapezoidalDrawnTopWidthCm, Label133, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kTopWidth, "Trench width Top (cm)")) \
+    X(continuousTrapezoidalDrawnDepthCm, Label135, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kDepth, "Trench Depth (cm)")) \
+    X(continuousTrapezoidalDrawnBottomWidthCm, Label134, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kBottomWidth, "Trench bottom width (cm)")) \
+    X(continuousTrapezoidalDrawnProfileIntervalM, Label137, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
+    X(continuousTrapezoidalDrawnVerticalIntervalM, Label136, TRENCHING_DRAWING_CELL(continuousTrapezoidalDrawing, ::screens::continuous_drawing::kVerticalInterval, "Vertical interval (m)"))
+#define TRENCHING_STAGGERED_DRAWING_CONTROLS(X)                                                                  \
+    /* rectangular drawing */                                                                                    \
+    X(staggeredRectangularDrawnPlotWidthM, Label77, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kPlotWidth, "Plot width (m)")) \
+    X(staggeredRectangularDrawnRowCount, Label103, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kRowCount, "Number of rows in the plot")) \
+    X(staggeredRectangularDrawnPlotLengthM, Label78, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kPlotLength, "Plot length (m)")) \
+    X(staggeredRectangularDrawnIntervalM, Label79, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
+    X(staggeredRectangularDrawnTrenchLengthM, Label80, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kTrenchLength, "Trench length (m)")) \
+    X(staggeredRectangularDrawnGapM, Label81, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kTrenchGap, "Gap between trenches (m)")) \
+    X(staggeredRectangularDrawnDetailIntervalM, Label101, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kDetailInterval, "Horizontal interval in the plan detail (m)")) \
+    X(staggeredRectangularDrawnWidthCm, Label83, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kTopWidth, "Trench width (cm)")) \
+    X(staggeredRectangularDrawnDepthCm, Label82, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kDepth, "Trench Depth (cm)")) \
+    X(staggeredRectangularDrawnProfileIntervalM, Label5, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
+    X(staggeredRectangularDrawnVerticalIntervalM, Label4, TRENCHING_DRAWING_CELL(staggeredRectangularDrawing, ::screens::staggered_drawing::kVerticalInterval, "Vertical interval (m)")) \
+    /* trapezoidal drawing */                                                                                    \
+    X(staggeredTrapezoidalDrawnPlotWidthM, Label110, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kPlotWidth, "Plot width (m)")) \
+    X(staggeredTrapezoidalDrawnRowCount, Label109, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kRowCount, "Number of rows in the plot")) \
+    X(staggeredTrapezoidalDrawnPlotLengthM, Label111, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kPlotLength, "Plot length (m)")) \
+    X(staggeredTrapezoidalDrawnIntervalM, Label3, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kPlanInterval, "Horizontal interval (HI) (m)")) \
+    X(staggeredTrapezoidalDrawnTrenchLengthM, Label112, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kTrenchLength, "Trench length (m)")) \
+    X(staggeredTrapezoidalDrawnGapM, Label113, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kTrenchGap, "Gap between trenches (m)")) \
+    X(staggeredTrapezoidalDrawnDetailIntervalM, Label114, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kDetailInterval, "Horizontal interval in the plan detail (m)")) \
+    X(staggeredTrapezoidalDrawnTopWidthCm, Label115, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kTopWidth, "Trench width Top (cm)")) \
+    X(staggeredTrapezoidalDrawnDepthCm, Label117, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kDepth, "Trench Depth (cm)")) \
+    X(staggeredTrapezoidalDrawnBottomWidthCm, Label116, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kBottomWidth, "Trench bottom width (cm)")) \
+    X(staggeredTrapezoidalDrawnProfileIntervalM, Label7, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kProfileInterval, "Horizontal interval in the slope profile (m)")) \
+    X(staggeredTrapezoidalDrawnVerticalIntervalM, Label6, TRENCHING_DRAWING_CELL(staggeredTrapezoidalDrawing, ::screens::staggered_drawing::kVerticalInterval, "Vertical interval (m)"))
 // clang-format on

@@ -53,9 +53,12 @@ double optionNumber(const Action& a, int id, std::string_view what) {
 
 double optionCell(const Action& a, int cell) {
     switch (cell) {
-    case fitOption1AreaPercent: return optionNumber(a, cell, "the OPTION 1 cell of the fit to plantation analysis");
-    case fitOption2AreaPercent: return optionNumber(a, cell, "the OPTION 2 cell of the fit to plantation analysis");
-    case fitOption3AreaPercent: return optionNumber(a, cell, "the OPTION 3 cell of the fit to plantation analysis");
+    case fitOption1AreaPercent:
+        return optionNumber(a, cell, "the OPTION 1 cell of the fit to plantation analysis");
+    case fitOption2AreaPercent:
+        return optionNumber(a, cell, "the OPTION 2 cell of the fit to plantation analysis");
+    case fitOption3AreaPercent:
+        return optionNumber(a, cell, "the OPTION 3 cell of the fit to plantation analysis");
     default: break;
     }
     return optionNumber(a, cell, "the OPTION 4 cell of the fit to plantation analysis");
@@ -83,8 +86,9 @@ void writeRectangularOption(Action& a, const core::RectangularFitResult& r) {
 
 void rectangularOption1(Action& a) {
     const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{0, a.num(continuousDepthCm),
-                                         calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
+    const core::RectangularTrench trench{
+        0, a.num(continuousDepthCm),
+        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
     const auto r = orRefuse(a, core::rectangularOption1(site, trench));
     writeRectangularOption(a, r);
     write(a, fitOption1AreaPercent, r.optionCell);
@@ -93,8 +97,9 @@ void rectangularOption1(Action& a) {
 
 void rectangularOption2(Action& a) {
     const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{a.num(continuousWidthCm), a.num(continuousDepthCm),
-                                         calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
+    const core::RectangularTrench trench{
+        a.num(continuousWidthCm), a.num(continuousDepthCm),
+        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
     const auto r = orRefuse(a, core::rectangularOption2(site, trench));
     if (!r)
         return; // rows closer than 4 m: nothing changes
@@ -105,12 +110,14 @@ void rectangularOption2(Action& a) {
 void rectangularOption3(Action& a) {
     const double optionOneDepth = optionNumber(a, secondKeptValue, "the depth chosen by OPTION 1");
     const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{0, 0, calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
+    const core::RectangularTrench trench{
+        0, 0, calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
     const auto r = orRefuse(a, core::rectangularOption3(site, trench, optionOneDepth));
     writeRectangularOption(a, r);
     write(a, fitOption3AreaPercent, r.optionCell);
-    if (const auto text =
-            core::compareThreeOptions(optionCell(a, fitOption1AreaPercent), optionCell(a, fitOption2AreaPercent), optionCell(a, fitOption3AreaPercent)))
+    if (const auto text = core::compareThreeOptions(optionCell(a, fitOption1AreaPercent),
+                                                    optionCell(a, fitOption2AreaPercent),
+                                                    optionCell(a, fitOption3AreaPercent)))
         a.setText(fitMessage, *text);
     showStatus(a, core::kPressSecondCalculateStatus);
     a.hide({continuousRectangularCalculate});
@@ -172,7 +179,8 @@ void trapezoidalOption2(Action& a) {
 }
 
 void trapezoidalOption3(Action& a) {
-    a.setText(fitOption2AreaPercent, a.text(surfaceAreaPercent)); // OPTION 2's surface, as the result panel still shows it
+    a.setText(fitOption2AreaPercent,
+              a.text(surfaceAreaPercent)); // OPTION 2's surface, as the result panel still shows it
     write(a, fitOption3AreaPercent, trapezoidalVolumeOption(a).optionCell);
 }
 
@@ -215,7 +223,8 @@ void secondCalculationRectangular(Action& a) {
 // The options ranked by their surface area covered: two on soils deeper than 60 cm, four otherwise.
 void rankTrapezoidalOptions(Action& a, const core::DisplayedNumber& surfaceAreaCovered) {
     if (a.num(soilDepthCm) > core::limits::kWorkingDepthCm) {
-        a.setText(fitMessage, core::rankTwoOptions(optionCell(a, fitOption1AreaPercent), optionCell(a, fitOption2AreaPercent)));
+        a.setText(fitMessage, core::rankTwoOptions(optionCell(a, fitOption1AreaPercent),
+                                                   optionCell(a, fitOption2AreaPercent)));
         write(a, fitOption2AreaPercent, surfaceAreaCovered);
         a.setText(fitOption3AreaPercent, kZeroCell);
         a.setText(fitOption4AreaPercent, kZeroCell);
@@ -223,8 +232,9 @@ void rankTrapezoidalOptions(Action& a, const core::DisplayedNumber& surfaceAreaC
         return;
     }
     write(a, fitOption4AreaPercent, surfaceAreaCovered);
-    if (const auto text = core::rankFourOptions(optionCell(a, fitOption1AreaPercent), optionCell(a, fitOption2AreaPercent),
-                                                optionCell(a, fitOption3AreaPercent), optionCell(a, fitOption4AreaPercent))) {
+    if (const auto text = core::rankFourOptions(
+            optionCell(a, fitOption1AreaPercent), optionCell(a, fitOption2AreaPercent),
+            optionCell(a, fitOption3AreaPercent), optionCell(a, fitOption4AreaPercent))) {
         a.setText(fitMessage, *text);
         a.show({fitPanel});
     }
@@ -262,10 +272,11 @@ void showOkStatus(Action& a, const core::OkRescale& r) {
 
 void okRectangular(Action& a) {
     a.hide({continuousRectangularOk});
-    const auto r =
-        orRefuse(a, core::rescaleRectangularForPlantation(
-                        a.num(continuousWidthCm), a.num(continuousDepthCm), a.num(continuousPercentTrapped), estimatedRunoffCm(a),
-                        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval"), a.num(rowSpacingM), a.num(soilDepthCm)));
+    const auto r = orRefuse(a, core::rescaleRectangularForPlantation(
+                                   a.num(continuousWidthCm), a.num(continuousDepthCm),
+                                   a.num(continuousPercentTrapped), estimatedRunoffCm(a),
+                                   calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval"),
+                                   a.num(rowSpacingM), a.num(soilDepthCm)));
     write(a, continuousDepthCm, r.depth);
     write(a, continuousWidthCm, r.width);
     showOkStatus(a, r);
@@ -277,8 +288,10 @@ void okTrapezoidal(Action& a) {
     a.hide({continuousTrapezoidalOk});
     const auto r =
         orRefuse(a, core::rescaleTrapezoidalForPlantation(
-                        a.num(continuousTopWidthCm), a.num(continuousBottomWidthCm), a.num(continuousDepthCm), a.num(continuousPercentTrapped), estimatedRunoffCm(a),
-                        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval"), a.num(rowSpacingM), a.num(soilDepthCm)));
+                        a.num(continuousTopWidthCm), a.num(continuousBottomWidthCm), a.num(continuousDepthCm),
+                        a.num(continuousPercentTrapped), estimatedRunoffCm(a),
+                        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval"),
+                        a.num(rowSpacingM), a.num(soilDepthCm)));
     write(a, continuousTopWidthCm, r.width);
     write(a, continuousBottomWidthCm, *r.bottomWidth);
     write(a, continuousDepthCm, r.depth);

@@ -11,23 +11,24 @@
 
 namespace screens {
 
+// The controls each lookup works on, so that a test page can lay them out on its own.
 struct StationControls {
-    int stateList; // Combo1
-    int determine; // Command10
-    int rainfall;  // Text1
-    int slope;     // Text4
+    int stateList;
+    int determine;
+    int rainfall;
+    int slope;
     /// In the order of the state list: entry g is the list of catalogue group g.
     std::array<int, core::kStationGroupCount> stationLists;
 };
 
 struct CoverControls {
-    int landUse, treatment, condition, soilGroup; // Combo2 to Combo5
-    int curveNumber;                              // Text9
+    int landUse, treatment, condition, soilGroup;
+    int curveNumber;
 };
 
 struct SoilFinderControls {
-    int runoffPotential, soilType, infiltrationRate; // Combo6 to Combo8
-    int soilGroup;                                   // Combo5, which the finder writes
+    int runoffPotential, soilType, infiltrationRate;
+    int soilGroup; // the curve-number block's list, which the finder writes
 };
 
 // Load steps, run in the window's list-filling order.

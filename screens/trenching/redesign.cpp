@@ -15,7 +15,7 @@ using core::RedesignChoice;
 using core::TrenchSection;
 
 int fieldOf(core::RedesignField f) {
-    return f == core::RedesignField::Choice ? Combo9 : Text7;
+    return f == core::RedesignField::Choice ? continuousRedesignChoice : continuousDesiredValue;
 }
 
 void showPrompt(Action& a, const core::Prompt<core::RedesignField>& prompt) {
@@ -26,34 +26,34 @@ void showPrompt(Action& a, const core::Prompt<core::RedesignField>& prompt) {
 
 void readTrench(const Action& a, core::RedesignInputs& in) {
     if (in.section == TrenchSection::Rectangular) {
-        in.widthCm = a.num(Text2);
+        in.widthCm = a.num(continuousWidthCm);
     } else {
-        in.topWidthCm = a.num(Text22);
-        in.bottomWidthCm = a.num(Text23);
+        in.topWidthCm = a.num(continuousTopWidthCm);
+        in.bottomWidthCm = a.num(continuousBottomWidthCm);
     }
-    in.depthCm = a.num(Text3);
+    in.depthCm = a.num(continuousDepthCm);
 }
 
 // What "Depth" and "Depth & Width" read: the share covered, the trench, the runoff, P and the soil.
 void readSurfaceInputs(const Action& a, core::RedesignInputs& in) {
-    in.surfaceAreaCovered = calculatedResult(a, Label54, "surface area covered");
+    in.surfaceAreaCovered = calculatedResult(a, surfaceAreaPercent, "surface area covered");
     readTrench(a, in);
     in.runoffCm = estimatedRunoffCm(a);
-    in.percentage = a.num(Text8);
-    in.soilDepthCm = a.num(Text24);
+    in.percentage = a.num(continuousPercentTrapped);
+    in.soilDepthCm = a.num(soilDepthCm);
 }
 
 // What "Cost" reads: the soil, then, on the design of its button, the plot, runoff, cost and P.
 void readCostInputs(const Action& a, core::RedesignInputs& in) {
-    in.soilDepthCm = a.num(Text24);
+    in.soilDepthCm = a.num(soilDepthCm);
     in.empty = emptyWidthFields(a);
     if (!core::costRedesignFindsDesign(in.section, in.empty))
         return;
-    in.plotLengthM = a.num(Text17);
-    in.plotWidthM = a.num(Text6);
+    in.plotLengthM = a.num(continuousPlotLengthM);
+    in.plotWidthM = a.num(continuousPlotWidthM);
     in.runoffCm = estimatedRunoffCm(a);
-    in.earthworkCostRs = calculatedResult(a, Label25, "cost of earth work");
-    in.percentage = a.num(Text8);
+    in.earthworkCostRs = calculatedResult(a, continuousEarthworkCostRs, "cost of earth work");
+    in.percentage = a.num(continuousPercentTrapped);
 }
 
 core::RedesignOutcome runBranch(const Action& a, TrenchSection section, core::RedesignRequest request) {
@@ -79,16 +79,17 @@ void apply(Action& a, TrenchSection section, const core::RedesignOutcome& outcom
         showStatus(a, *outcome.statusLine);
     if (outcome.firstCalculateShown) {
         if (section == TrenchSection::Rectangular)
-            a.hide({Command50}), a.show({Command5});
+            a.hide({continuousRectangularSecondCalculate}), a.show({continuousRectangularCalculate});
         else
-            a.hide({Command52}), a.show({Command23});
+            a.hide({continuousTrapezoidalSecondCalculate}), a.show({continuousTrapezoidalCalculate});
     }
 }
 
 void submitRedesign(Action& a, TrenchSection section) {
-    const core::RedesignCheck check = core::checkRedesign(a.text(Combo9), a.text(Text7));
+    const core::RedesignCheck check =
+        core::checkRedesign(a.text(continuousRedesignChoice), a.text(continuousDesiredValue));
     if (std::holds_alternative<core::RedesignValueNotANumber>(check))
-        a.refuseNotANumber(Text7);
+        a.refuseNotANumber(continuousDesiredValue);
     if (const auto* prompt = std::get_if<core::Prompt<core::RedesignField>>(&check))
         return showPrompt(a, *prompt);
     const auto* request = std::get_if<core::RedesignRequest>(&check);
@@ -100,8 +101,8 @@ void submitRedesign(Action& a, TrenchSection section) {
 }
 
 constexpr ButtonPress kPresses[] = {
-    {Command1, [](Action& a) { submitRedesign(a, TrenchSection::Rectangular); }},
-    {Command27, [](Action& a) { submitRedesign(a, TrenchSection::Trapezoidal); }},
+    {continuousRectangularRedesignSubmit, [](Action& a) { submitRedesign(a, TrenchSection::Rectangular); }},
+    {continuousTrapezoidalRedesignSubmit, [](Action& a) { submitRedesign(a, TrenchSection::Trapezoidal); }},
 };
 
 } // namespace

@@ -33,7 +33,8 @@ void publish(Action& a, const core::RunoffResult& r) {
     a.set(cn3s, r.cn3s);
     a.set(sMm, r.sMm);
     a.set(runoffCm, r.runoffCm);
-    a.show({trenchTypePrompt, trenchTypeHeading, continuousRectangularButton, continuousTrapezoidalButton, staggeredRectangularButton, staggeredTrapezoidalButton});
+    a.show({trenchTypePrompt, trenchTypeHeading, continuousRectangularButton, continuousTrapezoidalButton,
+            staggeredRectangularButton, staggeredTrapezoidalButton});
 }
 
 [[noreturn]] void refuseEstimate(const Action& a, core::RunoffFailure failure) {
@@ -49,7 +50,24 @@ void publish(Action& a, const core::RunoffResult& r) {
     a.refuse("The runoff cannot be computed from these values.");
 }
 
+/// The texts the shown runoff comes from; a trench type is chosen only while they still stand.
+void rememberEstimatedInputs(Action& a) {
+    a.remember(estimatedRainfallText, a.text(rainfallMm));
+    a.remember(estimatedSlopeText, a.text(slopePercent));
+    a.remember(estimatedCn2Text, a.text(cn2));
+}
+
 } // namespace
+
+void refuseStaleRunoff(const Action& a) {
+    if (a.text(rainfallMm) == a.remembered(estimatedRainfallText) &&
+        a.text(slopePercent) == a.remembered(estimatedSlopeText) &&
+        a.text(cn2) == a.remembered(estimatedCn2Text))
+        return;
+    a.refuse("The rainfall, slope or curve number has changed since the runoff was estimated. Press "
+             "\"Black soil\" or \"Other soil\" again to estimate the runoff of these inputs.",
+             rainfallMm);
+}
 
 void estimateRunoff(Action& a, core::SoilClass soil) {
     const core::WatershedCheck check = core::checkWatershed({.rainfall = a.text(rainfallMm),
@@ -67,6 +85,7 @@ void estimateRunoff(Action& a, core::SoilClass soil) {
     if (const auto* failure = std::get_if<core::RunoffFailure>(&estimate))
         refuseEstimate(a, *failure);
     publish(a, std::get<core::RunoffResult>(estimate));
+    rememberEstimatedInputs(a);
     if (soil == core::SoilClass::OtherSoil)
         resetSoilGroupFinder(a);
 }

@@ -36,7 +36,7 @@ void apply(Action& a, const DesignerPanel& p, const core::AdviceOutcome& outcome
             a.focus(fieldOf(p, *outcome.warning->focus));
     }
     if (outcome.statusLine) {
-        a.hide({Picture20});
+        a.hide({advicePanel});
         continuous::showStatus(a, *outcome.statusLine);
     }
 }
@@ -46,7 +46,7 @@ void apply(Action& a, const DesignerPanel& p, const core::AdviceOutcome& outcome
 void modifyTrenchDimensions(Action& a, const DesignerPanel& p) {
     const double intervalM =
         continuous::calculatedResult(a, p.results.horizontalInterval, "horizontal interval");
-    const double soilDepthCm = a.num(Text24);
+    const double soilDepth = a.num(soilDepthCm);
     core::TrenchCrossSection trench;
     trench.section = p.section;
     if (p.section == TrenchSection::Rectangular) {
@@ -56,7 +56,7 @@ void modifyTrenchDimensions(Action& a, const DesignerPanel& p) {
         trench.bottomWidthCm = a.num(p.fields.bottomWidth);
     }
     trench.depthCm = a.num(p.fields.depth);
-    apply(a, p, orRefuse(a, p, core::modifyStaggeredTrenchDimensions(trench, intervalM, soilDepthCm)));
+    apply(a, p, orRefuse(a, p, core::modifyStaggeredTrenchDimensions(trench, intervalM, soilDepth)));
 }
 
 // The empty width fields tell the section; with none told, nothing changes at all.
@@ -65,8 +65,8 @@ void modifyRunoffComputed(Action& a) {
     in.empty = emptyWidthFields(a);
     const std::optional<TrenchSection> section = core::designedSection(in.empty);
     const DesignerPanel& p = staggeredPanel(section.value_or(TrenchSection::Rectangular));
-    in.rowSpacingM = a.num(Text28);
-    in.soilDepthCm = a.num(Text24);
+    in.rowSpacingM = a.num(rowSpacingM);
+    in.soilDepthCm = a.num(soilDepthCm);
     in.plotLengthM = a.num(p.fields.plotLength);
     in.plotWidthM = a.num(p.fields.plotWidth);
     if (section) // the runoff is read only when a percentage is to be worked out
@@ -83,10 +83,12 @@ void modifyRunoffFixed(Action& a) {
 }
 
 constexpr ButtonPress kPresses[] = {
-    {Command4, [](Action& a) { modifyTrenchDimensions(a, kStaggeredRectangular); }},
-    {Command48, [](Action& a) { modifyTrenchDimensions(a, kStaggeredTrapezoidal); }},
-    {Command37, modifyRunoffComputed},
-    {Command51, modifyRunoffFixed},
+    {staggeredRectangularModifyDimensions,
+     [](Action& a) { modifyTrenchDimensions(a, kStaggeredRectangular); }},
+    {staggeredTrapezoidalModifyDimensions,
+     [](Action& a) { modifyTrenchDimensions(a, kStaggeredTrapezoidal); }},
+    {staggeredModifyRunoffComputed, modifyRunoffComputed},
+    {staggeredModifyRunoffFixed, modifyRunoffFixed},
 };
 
 } // namespace

@@ -26,7 +26,7 @@ constexpr int kTrapezoidOk = staggeredTrapezoidalOk;
 const DesignerPanel& kRect = kStaggeredRectangular;
 const DesignerPanel& kTrap = kStaggeredTrapezoidal;
 
-double rowSpacingM(const Action& a) {
+double rowSpacingOf(const Action& a) {
     return a.num(rowSpacingM);
 }
 
@@ -73,7 +73,7 @@ void writeOption(Action& a, const DesignerPanel& p, const core::StaggeredOptionR
 // OPTION 1 fixes the width and solves the depth, so the width fields are not read.
 void rectangularOption1(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kRect, {.widths = false});
-    const auto r = orRefuse(a, kRect, core::staggeredRectangularOption1(in, rowSpacingM(a)));
+    const auto r = orRefuse(a, kRect, core::staggeredRectangularOption1(in, rowSpacingOf(a)));
     writeOption(a, kRect, r);
     write(a, fitOption1AreaPercent, r.optionCell);
 }
@@ -81,7 +81,7 @@ void rectangularOption1(Action& a) {
 void trapezoidalOption1(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kTrap, {.widths = false});
     const auto r = orRefuse(
-        a, kTrap, core::staggeredTrapezoidalOption1(in, rowSpacingM(a), displayedInterval(a, kTrap)));
+        a, kTrap, core::staggeredTrapezoidalOption1(in, rowSpacingOf(a), displayedInterval(a, kTrap)));
     writeOption(a, kTrap, r);
     write(a, fitOption1AreaPercent, r.optionCell);
 }
@@ -99,7 +99,7 @@ void showComparison(Action& a, std::string_view comparison, bool panelShown) {
 void rectangularOption2(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kRect, {.depth = false});
     const auto r =
-        orRefuseFit(a, kRect, core::staggeredRectangularOption2(in, rowSpacingM(a), optionOneCell(a)));
+        orRefuseFit(a, kRect, core::staggeredRectangularOption2(in, rowSpacingOf(a), optionOneCell(a)));
     writeOption(a, kRect, r);
     write(a, fitOption2AreaPercent, r.optionCell);
     showComparison(a, r.comparison.value_or(""), true);
@@ -122,9 +122,9 @@ void offerSecondCalculate(Action& a, bool second) {
 // wait for "Calculate "), and the interval kept in the hidden holder for "Calculate " to compare.
 void trapezoidalOption2(Action& a) {
     const core::StaggeredInputs in = staggeredInputs(a, kTrap, {.depth = false});
-    const auto r = orRefuseFit(
-        a, kTrap,
-        core::staggeredTrapezoidalOption2(in, rowSpacingM(a), displayedInterval(a, kTrap), optionOneCell(a)));
+    const auto r = orRefuseFit(a, kTrap,
+                               core::staggeredTrapezoidalOption2(
+                                   in, rowSpacingOf(a), displayedInterval(a, kTrap), optionOneCell(a)));
     write(a, kTrap.fields.topWidth, r.topWidthCm);
     write(a, kTrap.fields.bottomWidth, r.bottomWidthCm);
     write(a, kTrap.fields.depth, r.depthCm);
@@ -167,14 +167,14 @@ void secondCalculation(Action& a) {
 // OK rescales the trench toward the row spacing and sends the user back to "Calculate ".
 void trapezoidOk(Action& a) {
     a.hide({kTrapezoidOk});
-    const double rowSpacing = rowSpacingM(a);
+    const double rowSpacing = rowSpacingOf(a);
     const double depthCm = a.num(kTrap.fields.depth);
     const double topWidthCm = a.num(kTrap.fields.topWidth);
     const double bottomWidthCm = a.num(kTrap.fields.bottomWidth);
     const double intervalM = displayedInterval(a, kTrap);
-    const auto r = orRefuse(
-        a, kTrap,
-        core::staggeredTrapezoidOk(topWidthCm, bottomWidthCm, depthCm, intervalM, rowSpacing, a.num(soilDepthCm)));
+    const auto r = orRefuse(a, kTrap,
+                            core::staggeredTrapezoidOk(topWidthCm, bottomWidthCm, depthCm, intervalM,
+                                                       rowSpacing, a.num(soilDepthCm)));
     write(a, kTrap.fields.topWidth, r.width);
     if (r.bottomWidth)
         write(a, kTrap.fields.bottomWidth, *r.bottomWidth);
@@ -185,8 +185,12 @@ void trapezoidOk(Action& a) {
 }
 
 constexpr ButtonPress kPresses[] = {
-    {staggeredRectangularOption1, rectangularOption1}, {staggeredRectangularOption2, rectangularOption2}, {staggeredTrapezoidalOption1, trapezoidalOption1},
-    {staggeredTrapezoidalOption2, trapezoidalOption2}, {staggeredTrapezoidalSecondCalculate, secondCalculation},  {staggeredTrapezoidalOk, trapezoidOk},
+    {staggeredRectangularOption1, rectangularOption1},
+    {staggeredRectangularOption2, rectangularOption2},
+    {staggeredTrapezoidalOption1, trapezoidalOption1},
+    {staggeredTrapezoidalOption2, trapezoidalOption2},
+    {staggeredTrapezoidalSecondCalculate, secondCalculation},
+    {staggeredTrapezoidalOk, trapezoidOk},
 };
 
 } // namespace

@@ -31,7 +31,7 @@ core::EmptyWidthFields emptyWidthFields(const Action& a, const DesignerPanel& p)
 
 // What "Depth" and "Depth & Width" read: the share covered, the trench, the runoff, P and the soil.
 void readSurfaceInputs(const Action& a, const DesignerPanel& p, core::RedesignInputs& in) {
-    in.surfaceAreaCovered = continuous::calculatedResult(a, Label54, "surface area covered");
+    in.surfaceAreaCovered = continuous::calculatedResult(a, surfaceAreaPercent, "surface area covered");
     if (p.section == TrenchSection::Rectangular) {
         in.widthCm = a.num(p.fields.width);
     } else {
@@ -41,13 +41,13 @@ void readSurfaceInputs(const Action& a, const DesignerPanel& p, core::RedesignIn
     in.depthCm = a.num(p.fields.depth);
     in.runoffCm = continuous::estimatedRunoffCm(a);
     in.percentage = a.num(p.fields.percentage);
-    in.soilDepthCm = a.num(Text24);
+    in.soilDepthCm = a.num(soilDepthCm);
 }
 
 // What "Cost" reads: the soil, the section the empty width fields tell, the plot, runoff, the
 // displayed cost and P.
 void readCostInputs(const Action& a, const DesignerPanel& p, core::RedesignInputs& in) {
-    in.soilDepthCm = a.num(Text24);
+    in.soilDepthCm = a.num(soilDepthCm);
     in.empty = emptyWidthFields(a, p);
     in.plotLengthM = a.num(p.fields.plotLength);
     in.plotWidthM = a.num(p.fields.plotWidth);
@@ -74,7 +74,7 @@ const DesignerPanel& panelWritten(const DesignerPanel& pressed, const core::Rede
 void showFirstCalculate(Action& a, const DesignerPanel& p) {
     a.show({p.calculate});
     if (p.section == TrenchSection::Trapezoidal)
-        a.hide({Command53});
+        a.hide({staggeredTrapezoidalSecondCalculate});
 }
 
 void apply(Action& a, const DesignerPanel& pressed, const DesignerPanel& written,

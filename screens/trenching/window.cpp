@@ -18,15 +18,15 @@ using namespace trenching;
 
 constexpr std::array<ControlDef, Count> kControls = {{TRENCHING_CONTROLS(SCREENS_CONTROL_ROW)}};
 const WindowDef kDef{.id = WindowId::designWindow,
-                     .name = "Trenching",
+                     .ident = kWindowIdent,
+                     .name = "designWindow",
                      .caption = "TRENCHING",
                      .clientWidth = 12735,
                      .clientHeight = 9405,
-                     .frame = Frame::Resizable,
-                     .centred = false,
                      .clientLeft = 165,
                      .clientTop = 555,
-                     .controls = kControls};
+                     .controls = kControls,
+                     .memorySlots = MemoryCount};
 
 // What is hidden at load is hidden by the control table; the load step fills the lists in their
 // order: the state list, the curve-number and soil-group lists, the redesign lists, the station lists.
@@ -68,8 +68,9 @@ void refreshPage(Action& a) {
     if (const DesignerPanel* inUse = designerInUse(a))
         resetDesigner(a, *inUse);
     a.hide(kAllTrenchDesignButtons);
-    a.hide({staggeredResultBack, continuousResultBack, staggeredResultPanel, continuousResultPanel, harvestPanel, advicePanel, staggeredRectangularDrawing, staggeredTrapezoidalDrawing, staggeredTrapezoidalDrawingBack,
-            continuousRedesignPanel});
+    a.hide({staggeredResultBack, continuousResultBack, staggeredResultPanel, continuousResultPanel,
+            harvestPanel, advicePanel, staggeredRectangularDrawing, staggeredTrapezoidalDrawing,
+            staggeredTrapezoidalDrawingBack, continuousRedesignPanel});
     a.show(kStaggeredResultValues);
     a.show({staggeredTrapezoidalRedesignSubmit});
     a.hide({staggeredRectangularRedesignSubmit, refreshPageButton});
@@ -82,7 +83,9 @@ void refreshPage(Action& a) {
 // NO closes the advice with the button pressed; the design goes on at its drawing.
 void declineAdvice(Action& a) {
     a.hide({advicePanel});
-    if (const auto trenchDesign = a.firstOnScreen({continuousRectangularTrenchDesign, continuousTrapezoidalTrenchDesign, staggeredRectangularTrenchDesign, staggeredTrapezoidalTrenchDesign}))
+    if (const auto trenchDesign =
+            a.firstOnScreen({continuousRectangularTrenchDesign, continuousTrapezoidalTrenchDesign,
+                             staggeredRectangularTrenchDesign, staggeredTrapezoidalTrenchDesign}))
         a.focus(*trenchDesign);
 }
 

@@ -9,6 +9,9 @@ namespace screens {
 
 /// "Black soil" and "Other soil": check the watershed inputs, estimate the runoff, offer the trenches.
 void estimateRunoff(Action& a, core::SoilClass soil);
+/// Refuses the press when the rainfall, slope or curve number no longer reads as it did when the
+/// shown runoff was estimated.
+void refuseStaleRunoff(const Action& a);
 
 // Each concern of the window lists the buttons it answers; the window's click dispatcher is built
 // from these lists.

@@ -1,5 +1,7 @@
 #include "core/designers/continuous_advice.h"
 
+#include "tests/support/design_outcomes.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,16 +11,8 @@ using namespace core;
 
 namespace {
 
-// The text a field receives, or "-" when it keeps its own.
-std::string textOf(const std::optional<DisplayedNumber>& d) {
-    return d ? d->text : "-";
-}
-
-template <typename T> T outcomeOf(const OrRefusal<T>& r) {
-    if (const auto* refusal = std::get_if<DesignRefusal>(&r))
-        ADD_FAILURE() << "refused: " << refusal->text();
-    return std::get<T>(r);
-}
+using support::accepted;
+using support::textOf;
 
 } // namespace
 
@@ -85,7 +79,7 @@ TEST(ModifyTrenchDimensions, ScalesHoldsAtTheSoilOrLeavesTheTrench) {
     };
     for (const auto& c : cases) {
         const AdviceOutcome out =
-            outcomeOf(modifyTrenchDimensions(c.trench, c.rowSpacing, c.interval, c.soil));
+            accepted(modifyTrenchDimensions(c.trench, c.rowSpacing, c.interval, c.soil));
         EXPECT_EQ(textOf(out.fields.width), c.width) << c.name;
         EXPECT_EQ(textOf(out.fields.bottomWidth), c.bottom) << c.name;
         EXPECT_EQ(textOf(out.fields.depth), c.depth) << c.name;
@@ -120,12 +114,12 @@ TEST(ModifyTrenchDimensions, RefusesAnIntervalOrTargetItCannotScaleBy) {
 
 TEST(ShareOfRunoffHeld, WorkedValuesAndRefusals) {
     // 60 × 60 cm trenches 2 m apart on a hectare: 1800 m³ against the runoff.
-    EXPECT_EQ(outcomeOf(shareOfRunoffHeld(100, 100, 20, 0.36, 2)).text, "90");
-    EXPECT_EQ(outcomeOf(shareOfRunoffHeld(100, 100, 7.12, 0.36, 2)).text, "252.81");
-    EXPECT_EQ(outcomeOf(shareOfRunoffHeld(100, 100, 7.12, 0.24, 2)).text, "168.54");
-    EXPECT_EQ(outcomeOf(shareOfRunoffHeld(100, 100, 7.12, 0.36, 2.05)).text, "246.64");
+    EXPECT_EQ(accepted(shareOfRunoffHeld(100, 100, 20, 0.36, 2)).text, "90");
+    EXPECT_EQ(accepted(shareOfRunoffHeld(100, 100, 7.12, 0.36, 2)).text, "252.81");
+    EXPECT_EQ(accepted(shareOfRunoffHeld(100, 100, 7.12, 0.24, 2)).text, "168.54");
+    EXPECT_EQ(accepted(shareOfRunoffHeld(100, 100, 7.12, 0.36, 2.05)).text, "246.64");
     // The plot's shape does not matter, only its area.
-    EXPECT_EQ(outcomeOf(shareOfRunoffHeld(50, 200, 20, 0.36, 2)).text, "90");
+    EXPECT_EQ(accepted(shareOfRunoffHeld(50, 200, 20, 0.36, 2)).text, "90");
     const struct {
         double pw, pl, q, t;
         DesignRefusal refusal;
@@ -173,7 +167,7 @@ TEST(ModifyRunoff, WorkingSizeAndItsShareForEachDesign) {
         in.plotWidthM = 100;
         in.plotLengthM = 100;
         in.runoffCm = c.runoff;
-        const AdviceOutcome out = outcomeOf(modifyRunoff(in));
+        const AdviceOutcome out = accepted(modifyRunoff(in));
         EXPECT_EQ(textOf(out.fields.width), c.width) << c.name;
         EXPECT_EQ(textOf(out.fields.bottomWidth), c.bottom) << c.name;
         EXPECT_EQ(textOf(out.fields.depth), c.depth) << c.name;

@@ -1,5 +1,7 @@
 #include "core/designers/continuous_design.h"
 
+#include "tests/support/design_outcomes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +12,9 @@
 using namespace core;
 
 namespace {
+
+using support::accepted;
+using support::expectStated;
 
 // The default panel on the default watershed page: P 100, plot 100 m by 100 m, C 60 Rs/m³, slope 5 %.
 ContinuousDesignInputs rectangular(double runoffCm, double widthCm = 45, double depthCm = 45) {
@@ -73,23 +78,17 @@ struct ExpectedTexts {
     const char* waterHarvested = nullptr;
 };
 
-void expectText(const char* quantity, const char* expected, const DisplayedNumber& got) {
-    if (expected) {
-        EXPECT_EQ(got.text, expected) << quantity;
-    }
-}
-
 void expectTexts(const ExpectedTexts& e, const ContinuousDesignResult& r) {
-    expectText("horizontal interval", e.interval, r.horizontalInterval);
-    expectText("vertical interval", e.verticalInterval, r.verticalInterval);
-    expectText("trench length per plot", e.trenchLength, r.trenchLength);
-    expectText("number of trenches", e.trenchCount, r.trenchCount);
-    expectText("earthwork volume", e.volume, r.earthworkVolume);
-    expectText("earthwork cost", e.cost, r.earthworkCost);
-    expectText("cost per hectare", e.costPerHectare, r.costPerHectare);
-    expectText("surface area covered", e.surfaceArea, r.surfaceAreaCovered);
-    expectText("runoff harvested", e.runoffHarvested, r.harvest.runoffHarvested);
-    expectText("water harvested", e.waterHarvested, r.harvest.waterHarvested);
+    expectStated("horizontal interval", e.interval, r.horizontalInterval);
+    expectStated("vertical interval", e.verticalInterval, r.verticalInterval);
+    expectStated("trench length per plot", e.trenchLength, r.trenchLength);
+    expectStated("number of trenches", e.trenchCount, r.trenchCount);
+    expectStated("earthwork volume", e.volume, r.earthworkVolume);
+    expectStated("earthwork cost", e.cost, r.earthworkCost);
+    expectStated("cost per hectare", e.costPerHectare, r.costPerHectare);
+    expectStated("surface area covered", e.surfaceArea, r.surfaceAreaCovered);
+    expectStated("runoff harvested", e.runoffHarvested, r.harvest.runoffHarvested);
+    expectStated("water harvested", e.waterHarvested, r.harvest.waterHarvested);
 }
 
 enum class Panel { Hidden, ModifyDimensions, ModifyRunoff };
@@ -98,15 +97,6 @@ Panel panelOf(const ContinuousAdvice& a) {
     if (!a.panelShown)
         return Panel::Hidden;
     return a.action == AdviceAction::ModifyRunoff ? Panel::ModifyRunoff : Panel::ModifyDimensions;
-}
-
-// By value: callers pass the designer's answer straight in, a temporary that ends with the statement.
-ContinuousDesignResult resultOf(const OrRefusal<ContinuousDesignResult>& out) {
-    if (const auto* refusal = std::get_if<DesignRefusal>(&out))
-        ADD_FAILURE() << "refused: " << refusal->text();
-    static const ContinuousDesignResult none{};
-    const auto* r = std::get_if<ContinuousDesignResult>(&out);
-    return r ? *r : none;
 }
 
 constexpr const char* kIntervalAdvice =
@@ -236,7 +226,7 @@ TEST(ContinuousDesign, WorkedExamplesShowTheStatedTexts) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const ContinuousDesignResult r = resultOf(designContinuous(row.in));
+        const ContinuousDesignResult r = accepted(designContinuous(row.in));
         expectTexts(row.texts, r);
         EXPECT_EQ(r.slope, "5");
         EXPECT_EQ(panelOf(r.advice), row.advice);
@@ -247,7 +237,7 @@ TEST(ContinuousDesign, WorkedExamplesShowTheStatedTexts) {
 TEST(ContinuousDesign, LaterStepsReadTheDisplayedValuesBack) {
     // The default road: HI 2.84 stands for 2.8441..., L 3521.13 for 3521.126...; the volume keeps its
     // unrounded value for the cost alone.
-    const ContinuousDesignResult r = resultOf(designContinuous(rectangular(7.12)));
+    const ContinuousDesignResult r = accepted(designContinuous(rectangular(7.12)));
     EXPECT_EQ(r.horizontalInterval.value, 2.84);
     EXPECT_EQ(r.trenchLength.value, 3521.13);
     EXPECT_EQ(r.earthworkVolume.value, 713.03);
@@ -259,7 +249,7 @@ TEST(ContinuousDesign, LaterStepsReadTheDisplayedValuesBack) {
 
     // The cost multiplies the unrounded volume: 1000·713.0282 is 713028, where the displayed
     // 713.03 would give 713030.
-    const ContinuousDesignResult& dear = resultOf(designContinuous(costing(rectangular(7.12), 1000)));
+    const ContinuousDesignResult& dear = accepted(designContinuous(costing(rectangular(7.12), 1000)));
     EXPECT_EQ(dear.earthworkVolume.text, "713.03");
     EXPECT_EQ(dear.earthworkCost.text, "713028");
 }
@@ -267,7 +257,7 @@ TEST(ContinuousDesign, LaterStepsReadTheDisplayedValuesBack) {
 TEST(ContinuousDesign, SlopeIsWrittenBackAsANumber) {
     ContinuousDesignInputs in = rectangular(7.12);
     in.slopePercent = 12.50;
-    const ContinuousDesignResult r = resultOf(designContinuous(in));
+    const ContinuousDesignResult r = accepted(designContinuous(in));
     EXPECT_EQ(r.slope, "12.5");
     EXPECT_EQ(r.verticalInterval.text, "0.36"); // 2.84·0.125 = 0.355, a tie, to the even 0.36
 }
@@ -305,12 +295,12 @@ TEST(ContinuousDesign, QuantitiesAtAGivenIntervalServeTheFitOptions) {
             continuousQuantitiesAtInterval(rectangular(7.12, row.widthCm, row.depthCm), row.intervalM);
         ASSERT_TRUE(std::holds_alternative<ContinuousQuantities>(out));
         const auto& q = std::get<ContinuousQuantities>(out);
-        expectText("vertical interval", row.texts.verticalInterval, q.verticalInterval);
-        expectText("trench length per plot", row.texts.trenchLength, q.trenchLength);
-        expectText("number of trenches", row.texts.trenchCount, q.trenchCount);
-        expectText("earthwork volume", row.texts.volume, q.earthworkVolume);
-        expectText("earthwork cost", row.texts.cost, q.earthworkCost);
-        expectText("surface area covered", row.texts.surfaceArea, q.surfaceAreaCovered);
+        expectStated("vertical interval", row.texts.verticalInterval, q.verticalInterval);
+        expectStated("trench length per plot", row.texts.trenchLength, q.trenchLength);
+        expectStated("number of trenches", row.texts.trenchCount, q.trenchCount);
+        expectStated("earthwork volume", row.texts.volume, q.earthworkVolume);
+        expectStated("earthwork cost", row.texts.cost, q.earthworkCost);
+        expectStated("surface area covered", row.texts.surfaceArea, q.surfaceAreaCovered);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/designers/continuous_fit_options.h"
 
+#include "tests/support/design_outcomes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,11 @@
 using namespace core;
 
 namespace {
+
+using support::accepted;
+using support::expectStated;
+using support::kKept;
+using support::textOf;
 
 // The default example: runoff 7.12 cm, P 100, slope 5, cost 60, plot 100 m by 100 m.
 FitSite site(double soilDepthCm, double rowSpacingM = 8) {
@@ -20,23 +27,6 @@ FitSite site(double soilDepthCm, double rowSpacingM = 8) {
     s.plotWidthM = 100;
     s.plotLengthM = 100;
     return s;
-}
-
-template <typename T> T accepted(const OrRefusal<T>& outcome) {
-    if (const auto* refusal = std::get_if<DesignRefusal>(&outcome))
-        ADD_FAILURE() << "refused: " << refusal->text();
-    return std::get<T>(outcome);
-}
-
-std::string textOf(const std::optional<DisplayedNumber>& d) {
-    return d ? d->text : "(unchanged)";
-}
-
-// Checks a text the worked example states; nullptr where it states none.
-void expectStated(const char* stated, const DisplayedNumber& got, const char* name) {
-    if (stated) {
-        EXPECT_EQ(got.text, stated) << name;
-    }
 }
 
 // --- rectangular ----------------------------------------------------------------------------------
@@ -119,8 +109,8 @@ TEST(RectangularFitOptions, WorkedExamples) {
         EXPECT_EQ(textOf(r.width), c.width) << c.name;
         EXPECT_EQ(textOf(r.depth), c.depth) << c.name;
         EXPECT_EQ(r.horizontalInterval.text, c.interval) << c.name;
-        expectStated(c.volume, r.quantities.earthworkVolume, c.name);
-        expectStated(c.cost, r.quantities.earthworkCost, c.name);
+        expectStated(c.name, c.volume, r.quantities.earthworkVolume);
+        expectStated(c.name, c.cost, r.quantities.earthworkCost);
         if (c.surface) {
             EXPECT_EQ(r.quantities.surfaceAreaCovered.text, c.surface) << c.name;
             EXPECT_EQ(r.optionCell.text, c.surface) << c.name;
@@ -155,12 +145,12 @@ TEST(RectangularFitOptions, SquareSectionChangesNothingWithRowsBelowFourMetres) 
 
 TEST(RectangularFitOptions, AtExactlySixtyTheLadderKeepsTheFieldsAndTheInterval) {
     const RectangularFitResult one = accepted(rectangularOption1(site(60), {45, 30, 1.9}));
-    EXPECT_EQ(textOf(one.depth), "(unchanged)");
+    EXPECT_EQ(textOf(one.depth), kKept);
     EXPECT_EQ(textOf(one.width), "60");
     EXPECT_EQ(one.horizontalInterval.text, "1.9");
     const RectangularFitResult two = *accepted(rectangularOption2(site(60), {45, 30, 1.9}));
-    EXPECT_EQ(textOf(two.width), "(unchanged)");
-    EXPECT_EQ(textOf(two.depth), "(unchanged)");
+    EXPECT_EQ(textOf(two.width), kKept);
+    EXPECT_EQ(textOf(two.depth), kKept);
 }
 
 TEST(RectangularFitOptions, RefusesWhatCannotBeComputed) {
@@ -240,7 +230,7 @@ TEST(TrapezoidalFitOptions, VolumeOptionKeepsTheEarthwork) {
         EXPECT_EQ(r.quantities.trenchCount.text, c.count) << c.name;
         EXPECT_EQ(r.depth.text, c.depth) << c.name;
         EXPECT_EQ(r.quantities.earthworkVolume.text, c.volume) << c.name;
-        expectStated(c.cost, r.quantities.earthworkCost, c.name);
+        expectStated(c.name, c.cost, r.quantities.earthworkCost);
         EXPECT_EQ(r.quantities.surfaceAreaCovered.text, c.surface) << c.name;
         EXPECT_EQ(r.optionCell.text, c.surface) << c.name;
     }
@@ -295,8 +285,8 @@ TEST(TrapezoidalFitOptions, DepthOptionMovesToTheWorkingDepth) {
           .displayedIntervalM = 4,
           .displayedVolumeM3 = 700,
           .displayedTrenchLengthM = 2500},
-         "(unchanged)",
-         "(unchanged)",
+         kKept,
+         kKept,
          "60",
          "4",
          "25",
@@ -330,9 +320,9 @@ TEST(TrapezoidalFitOptions, DepthOptionMovesToTheWorkingDepth) {
         EXPECT_EQ(r.horizontalInterval.text, c.interval) << c.name;
         EXPECT_EQ(r.quantities.trenchCount.text, c.count) << c.name;
         EXPECT_EQ(r.quantities.trenchLength.text, c.length) << c.name;
-        expectStated(c.volume, r.quantities.earthworkVolume, c.name);
-        expectStated(c.cost, r.quantities.earthworkCost, c.name);
-        expectStated(c.surface, r.quantities.surfaceAreaCovered, c.name);
+        expectStated(c.name, c.volume, r.quantities.earthworkVolume);
+        expectStated(c.name, c.cost, r.quantities.earthworkCost);
+        expectStated(c.name, c.surface, r.quantities.surfaceAreaCovered);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/designers/continuous_redesign.h"
 
+#include "tests/support/design_outcomes.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,15 +11,8 @@ using namespace core;
 
 namespace {
 
-std::string textOf(const std::optional<DisplayedNumber>& d) {
-    return d ? d->text : "-";
-}
-
-RedesignOutcome outcomeOf(const OrRefusal<RedesignOutcome>& r) {
-    if (const auto* refusal = std::get_if<DesignRefusal>(&r))
-        ADD_FAILURE() << "refused: " << refusal->text();
-    return std::get<RedesignOutcome>(r);
-}
+using support::accepted;
+using support::textOf;
 
 // The default rectangular example after Calculate: runoff 7.12, W 45, D 45, P 100, soil 100, plot
 // 100 m by 100 m, surface area covered 15.85, earthwork cost 42782.
@@ -153,8 +148,8 @@ TEST(RedesignDepth, WorkedExamplesAndConstraints) {
          {.depth = "35.57", .clickCalculate = true}},
     };
     for (const auto& c : cases)
-        expectOutcome(c.name, outcomeOf(redesignDepth(c.in)), c.e);
-    const RedesignOutcome constraint = outcomeOf(redesignDepth(rectangularDefault(25)));
+        expectOutcome(c.name, accepted(redesignDepth(c.in)), c.e);
+    const RedesignOutcome constraint = accepted(redesignDepth(rectangularDefault(25)));
     ASSERT_TRUE(constraint.message);
     EXPECT_EQ(constraint.message->text, "The proposed surface area can not be obtained by modifying depth "
                                         "alone. Modify runoff then try again.");
@@ -183,12 +178,12 @@ TEST(RedesignDepthAndWidth, WorkedExamplesAndConstraints) {
         {"trapezoid bottom 62.3 above 60", wideBottom, {.title = "DEPTH AND WIDTH CONSTRAINT"}},
     };
     for (const auto& c : cases)
-        expectOutcome(c.name, outcomeOf(redesignDepthAndWidth(c.in)), c.e);
-    const RedesignOutcome interval = outcomeOf(redesignDepthAndWidth(rectangularDefault(30)));
+        expectOutcome(c.name, accepted(redesignDepthAndWidth(c.in)), c.e);
+    const RedesignOutcome interval = accepted(redesignDepthAndWidth(rectangularDefault(30)));
     ASSERT_TRUE(interval.message);
     EXPECT_EQ(interval.message->text,
               "The proposed surface area can not be obtained by modifying depth and width.");
-    const RedesignOutcome depthAndWidth = outcomeOf(redesignDepthAndWidth(rectangularDefault(5)));
+    const RedesignOutcome depthAndWidth = accepted(redesignDepthAndWidth(rectangularDefault(5)));
     ASSERT_TRUE(depthAndWidth.message);
     EXPECT_EQ(depthAndWidth.message->text,
               "It is not possible to obtain proposed surface area by modifying depth "
@@ -236,11 +231,11 @@ TEST(RedesignCost, WorkingSizeThenThePercentageThatCostsTheDesiredAmount) {
         {"no trapezoidal design", withEmpty(trapezoidalDefault(30000), {false, true, true}), {}},
     };
     for (const auto& c : cases) {
-        const RedesignOutcome out = outcomeOf(redesignCost(c.in));
+        const RedesignOutcome out = accepted(redesignCost(c.in));
         expectOutcome(c.name, out, c.e);
         EXPECT_TRUE(out.firstCalculateShown) << c.name;
     }
-    const RedesignOutcome over = outcomeOf(redesignCost(rectangularDefault(50000)));
+    const RedesignOutcome over = accepted(redesignCost(rectangularDefault(50000)));
     ASSERT_TRUE(over.message);
     EXPECT_EQ(over.message->text,
               "This will result in overdesign of the structure please check the data and proceed.");

@@ -1,5 +1,7 @@
 #include "core/designers/plantation_fit_checks.h"
 
+#include "tests/support/design_outcomes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,8 @@
 using namespace core;
 
 namespace {
+
+using support::accepted;
 
 const std::string kTooWide =
     "The proposed trench width is too high hence it is not advisable to go for desired "
@@ -104,12 +108,6 @@ TEST(PlantationFitChecks, OkTargetInterval) {
     } cases[] = {{12, 2}, {15, 2.5}, {11.99, 3}, {8, 2}, {7.99, 4}, {4, 2}, {3.99, 3.99}, {10, 2.5}};
     for (const auto& c : cases)
         EXPECT_EQ(okTargetIntervalM(c.rows), c.target) << c.rows;
-}
-
-template <typename T> T accepted(const OrRefusal<T>& outcome) {
-    if (const auto* refusal = std::get_if<DesignRefusal>(&outcome))
-        ADD_FAILURE() << "refused: " << refusal->text();
-    return std::get<T>(outcome);
 }
 
 TEST(PlantationFitChecks, RectangularOk) {

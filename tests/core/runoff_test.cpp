@@ -15,10 +15,10 @@
 
 using core::checkWatershed;
 using core::estimateRunoff;
+using core::NotAboveZero;
 using core::NotANumber;
 using core::RunoffFailure;
 using core::RunoffResult;
-using core::SilentStop;
 using core::SoilClass;
 using core::WatershedCheck;
 using core::WatershedField;
@@ -77,10 +77,23 @@ TEST(RunoffEstimate, WorkedExamples) {
          RunoffResult{.cn3 = 100, .cn2s = 100, .cn3s = 100, .sMm = 0, .runoffCm = 12.5}},
         {"CN2 100, other: no retention", 125, 5, 100, kOther,
          RunoffResult{.cn3 = 100, .cn2s = 100, .cn3s = 100, .sMm = 0, .runoffCm = 12.5}},
-        {"rainfall below lambda S, black", 10, 5, 58, kBlack,
+        // The initial abstraction λ·S is 7.608 mm on black soil and 22.824 mm on other soil here.
+        {"rainfall just above lambda S, black", 10, 5, 58, kBlack,
          RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0.01}},
-        {"rainfall below lambda S, other", 10, 5, 58, kOther,
-         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0.26}},
+        {"rainfall below lambda S, other: no runoff", 10, 5, 58, kOther,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0}},
+        {"a drizzle, other: no runoff (the formula alone gives 0.97 cm)", 0.1, 5, 58, kOther,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0}},
+        {"a drizzle, black: no runoff", 0.1, 5, 58, kBlack,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0}},
+        {"rainfall exactly lambda S, black: no runoff", 7.608, 5, 58, kBlack,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0}},
+        {"rainfall exactly lambda S, other: no runoff", 22.824, 5, 58, kOther,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0}},
+        {"rainfall a hair above lambda S, other", 22.83, 5, 58, kOther,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0}},
+        {"rainfall below zero: no runoff", -0.9 * 76.08, 5, 58, kBlack,
+         RunoffResult{.cn3 = 76.95, .cn2s = 58, .cn3s = 76.95, .sMm = 76.08, .runoffCm = 0}},
         {"CN2S rounds to 0 on steep land", 125, 100, 0.003, kBlack, std::nullopt},
         {"CN2S rounds to 0 on flat land", 125, 1, 0.006, kOther, std::nullopt},
     };
@@ -108,9 +121,7 @@ TEST(RunoffEstimate, FailuresNameTheirCause) {
         {"largest rainfall, no retention", 1.7976931348623157e308, 5, 100, kOther,
          RunoffFailure::RainfallTooLarge},
         {"CN2S rounds to 0", 125, 100, 0.003, kBlack, RunoffFailure::CurveNumberTooSmall},
-        // Beyond what the checks let through: a rainfall that cancels the denominator, a slope whose
-        // exponential overflows.
-        {"rainfall cancels the denominator", -0.9 * 76.08, 5, 58, kBlack, RunoffFailure::NotComputable},
+        // Beyond what the checks let through: a slope whose exponential overflows.
         {"slope far below 0", 125, -1e6, 58, kBlack, RunoffFailure::NotComputable},
     };
     for (const auto& r : rows) {
@@ -155,8 +166,8 @@ std::string describe(const WatershedCheck& c) {
     if (const auto* s = std::get_if<WatershedStop>(&c))
         return "stop \"" + std::string(s->text) + "\" / \"" + std::string(s->title) + "\" focus " +
                (s->focus ? std::to_string(static_cast<int>(*s->focus)) : std::string("none"));
-    if (std::holds_alternative<SilentStop>(c))
-        return "silent stop";
+    if (const auto* z = std::get_if<NotAboveZero<WatershedField>>(&c))
+        return "not above zero in field " + std::to_string(static_cast<int>(z->field));
     return "not a number in field " +
            std::to_string(static_cast<int>(std::get<NotANumber<WatershedField>>(c).field));
 }
@@ -251,16 +262,29 @@ TEST(WatershedChecks, FirstFailingCheckDecidesInTableOrder) {
     }
 }
 
-TEST(WatershedChecks, ZeroOrNegativeInputsStopSilentlyAfterEveryMessage) {
+// Zero or below is refused naming the field, in the order of the page, once every message has had
+// its turn; a soil depth that low gets the shallow-soil message first.
+TEST(WatershedChecks, ZeroOrNegativeInputsAreRefusedNamingTheFieldAfterEveryMessage) {
     const struct {
         const char* what;
         Texts texts;
         WatershedCheck expected;
     } rows[] = {
-        {"slope 0", with([](Texts& t) { t.slope = "0"; }), SilentStop{}},
-        {"CN2 0", with([](Texts& t) { t.cn2 = "0"; }), SilentStop{}},
-        {"rainfall 0", with([](Texts& t) { t.rainfall = "0"; }), SilentStop{}},
-        {"negative rainfall", with([](Texts& t) { t.rainfall = "-5"; }), SilentStop{}},
+        {"slope 0", with([](Texts& t) { t.slope = "0"; }),
+         NotAboveZero<WatershedField>{WatershedField::Slope}},
+        {"negative slope", with([](Texts& t) { t.slope = "-12"; }),
+         NotAboveZero<WatershedField>{WatershedField::Slope}},
+        {"CN2 0", with([](Texts& t) { t.cn2 = "0"; }), NotAboveZero<WatershedField>{WatershedField::Cn2}},
+        {"rainfall 0", with([](Texts& t) { t.rainfall = "0"; }),
+         NotAboveZero<WatershedField>{WatershedField::Rainfall}},
+        {"negative rainfall", with([](Texts& t) { t.rainfall = "-5"; }),
+         NotAboveZero<WatershedField>{WatershedField::Rainfall}},
+        {"rainfall and slope 0: the rainfall, first on the page", with([](Texts& t) {
+             t.rainfall = "0";
+             t.slope = "0";
+         }),
+         NotAboveZero<WatershedField>{WatershedField::Rainfall}},
+        {"soil depth 0: the shallow-soil message", with([](Texts& t) { t.soilDepth = "0"; }), kShallow},
         {"slope 0 with close plants: the message comes first", with([](Texts& t) {
              t.slope = "0";
              t.plantSpacing = "1";
@@ -370,7 +394,7 @@ std::optional<RunoffResult> referenceEstimate(double p, double slope, double cn2
         return std::nullopt;
     r.sMm = referenceRound(25400 / r.cn3s - 254, 2);
     const double d = p - lambda * r.sMm;
-    r.runoffCm = referenceRound(d * d / (p + rest * r.sMm) / 10, 2);
+    r.runoffCm = d > 0 ? referenceRound(d * d / (p + rest * r.sMm) / 10, 2) : 0; // no runoff at or below λ·S
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "core/designers/staggered_design.h"
 
-#include "tests/core/staggered_panel_fixture.h"
+#include "tests/support/design_outcomes.h"
+#include "tests/support/staggered_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@ using namespace core;
 
 namespace {
 
-using staggered_fixture::rectangular;
-using staggered_fixture::trapezoidal;
+using support::accepted;
+using support::expectStated;
+using support::staggered_panel::rectangular;
+using support::staggered_panel::trapezoidal;
 
 StaggeredInputs trapping(StaggeredInputs in, double percent) {
     in.percentTrapped = percent;
@@ -50,32 +53,18 @@ struct ExpectedTexts {
     const char* rows = nullptr;
 };
 
-void expectText(const char* quantity, const char* expected, const DisplayedNumber& got) {
-    if (expected) {
-        EXPECT_EQ(got.text, expected) << quantity;
-    }
-}
-
 void expectTexts(const ExpectedTexts& e, const StaggeredResult& r) {
-    expectText("horizontal interval", e.interval, r.horizontalIntervalM);
-    expectText("vertical interval", e.verticalInterval, r.verticalIntervalM);
-    expectText("trench length per plot", e.trenchLength, r.trenchLengthPerPlotM);
-    expectText("number of trenches", e.trenchCount, r.numberOfTrenches);
-    expectText("earthwork volume", e.volume, r.earthworkVolumeM3);
-    expectText("earthwork cost", e.cost, r.earthworkCostRs);
-    expectText("cost per hectare", e.costPerHectare, r.costPerHectareRs);
-    expectText("surface area covered", e.surfaceArea, r.surfaceAreaPercent);
-    expectText("runoff harvested", e.runoffHarvested, r.runoffHarvestedCm);
-    expectText("water harvested", e.waterHarvested, r.waterHarvestedL);
-    expectText("rows in the plot", e.rows, r.rowsInPlot);
-}
-
-StaggeredResult resultOf(const OrRefusal<StaggeredResult>& out) {
-    if (const auto* refusal = std::get_if<DesignRefusal>(&out))
-        ADD_FAILURE() << "refused: " << refusal->text();
-    static const StaggeredResult none{};
-    const auto* r = std::get_if<StaggeredResult>(&out);
-    return r ? *r : none;
+    expectStated("horizontal interval", e.interval, r.horizontalIntervalM);
+    expectStated("vertical interval", e.verticalInterval, r.verticalIntervalM);
+    expectStated("trench length per plot", e.trenchLength, r.trenchLengthPerPlotM);
+    expectStated("number of trenches", e.trenchCount, r.numberOfTrenches);
+    expectStated("earthwork volume", e.volume, r.earthworkVolumeM3);
+    expectStated("earthwork cost", e.cost, r.earthworkCostRs);
+    expectStated("cost per hectare", e.costPerHectare, r.costPerHectareRs);
+    expectStated("surface area covered", e.surfaceArea, r.surfaceAreaPercent);
+    expectStated("runoff harvested", e.runoffHarvested, r.runoffHarvestedCm);
+    expectStated("water harvested", e.waterHarvested, r.waterHarvestedL);
+    expectStated("rows in the plot", e.rows, r.rowsInPlot);
 }
 
 std::string refusalOf(const OrRefusal<StaggeredResult>& out) {
@@ -209,7 +198,7 @@ TEST(StaggeredDesign, WorkedExamplesShowTheStatedTexts) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const StaggeredResult r = resultOf(designStaggered(row.in));
+        const StaggeredResult r = accepted(designStaggered(row.in));
         expectTexts(row.texts, r);
         EXPECT_EQ(r.slopeShown, "5");
         EXPECT_EQ(r.advice, row.advice);
@@ -219,7 +208,7 @@ TEST(StaggeredDesign, WorkedExamplesShowTheStatedTexts) {
 
 TEST(StaggeredDesign, LaterStepsReadTheDisplayedValuesBack) {
     // HI 2.06 stands for 2.0604...: the trench length per plot is (100/2.06)·100/2, not from 2.0604.
-    const StaggeredResult r = resultOf(designStaggered(rectangular(48.9, 60)));
+    const StaggeredResult r = accepted(designStaggered(rectangular(48.9, 60)));
     EXPECT_EQ(r.horizontalIntervalM.value, 2.06);
     EXPECT_EQ(r.trenchLengthPerPlotM.value, 2427);
     // The count is the unrounded 1213.5 inside the volume: 0.2934·1213.5·2 = 712.0818.
@@ -233,7 +222,7 @@ TEST(StaggeredDesign, LaterStepsReadTheDisplayedValuesBack) {
 TEST(StaggeredDesign, CostIsRoundedToThreeDecimalsBeforeTheWholeRupee) {
     // 7.96 Rs/m³ on 713.0025 m³ is 5675.4999: 5675.5 after 3 decimals, which ties to the even 5676,
     // where a direct rounding would give 5675.
-    const StaggeredResult r = resultOf(designStaggered(costing(rectangular(), 7.96)));
+    const StaggeredResult r = accepted(designStaggered(costing(rectangular(), 7.96)));
     EXPECT_EQ(r.earthworkVolumeM3.text, "713");
     EXPECT_EQ(r.earthworkCostRs.text, "5676");
 }
@@ -256,14 +245,14 @@ TEST(StaggeredDesign, WarningsComeBottomWidthFirstAndTheCalculationGoesOn) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const StaggeredResult r = resultOf(designStaggered(row.in));
+        const StaggeredResult r = accepted(designStaggered(row.in));
         EXPECT_EQ(r.warnings, row.warnings);
         EXPECT_FALSE(r.horizontalIntervalM.text.empty());
     }
     // The results of a bottom wider than the top use the mean width 65: the interval at 60/70 is
     // that of 70/60.
-    EXPECT_EQ(resultOf(designStaggered(trapezoidal(60, 70))).horizontalIntervalM,
-              resultOf(designStaggered(trapezoidal(70, 60))).horizontalIntervalM);
+    EXPECT_EQ(accepted(designStaggered(trapezoidal(60, 70))).horizontalIntervalM,
+              accepted(designStaggered(trapezoidal(70, 60))).horizontalIntervalM);
 }
 
 TEST(StaggeredDesign, ShallowSoilWritesTheStatusLine) {
@@ -273,15 +262,15 @@ TEST(StaggeredDesign, ShallowSoilWritesTheStatusLine) {
 
     StaggeredInputs in = rectangular();
     in.soilDepthCm = 40;
-    EXPECT_EQ(resultOf(designStaggered(in)).statusLine, kShallowSoil);
+    EXPECT_EQ(accepted(designStaggered(in)).statusLine, kShallowSoil);
     in.depthCm = 40;
-    EXPECT_EQ(resultOf(designStaggered(in)).statusLine, "");
+    EXPECT_EQ(accepted(designStaggered(in)).statusLine, "");
 }
 
 TEST(StaggeredDesign, TrapezoidalDrawingShowsTheTopWidthRounded) {
-    EXPECT_EQ(resultOf(designStaggered(trapezoidal(60.456, 45))).drawnTopWidth,
+    EXPECT_EQ(accepted(designStaggered(trapezoidal(60.456, 45))).drawnTopWidth,
               (DisplayedNumber{"60.46", 60.46}));
-    EXPECT_FALSE(resultOf(designStaggered(rectangular())).drawnTopWidth.has_value());
+    EXPECT_FALSE(accepted(designStaggered(rectangular())).drawnTopWidth.has_value());
 }
 
 TEST(StaggeredAdvice, DecisionByIntervalWidthAndPercentage) {

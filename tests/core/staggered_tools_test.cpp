@@ -6,7 +6,9 @@
 #include "core/designers/staggered_redesign.h"
 #include "core/designers/staggered_trapezoid_fit.h"
 
-#include "tests/core/staggered_panel_fixture.h"
+#include "tests/support/design_outcomes.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/staggered_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +19,20 @@ using namespace core;
 
 namespace {
 
-using staggered_fixture::rectangular;
-using staggered_fixture::trapezoidal;
+using support::accepted;
+using support::kKept;
+using support::textOf;
+using support::staggered_panel::rectangular;
+using support::staggered_panel::trapezoidal;
 
 StaggeredInputs onSoil(StaggeredInputs in, double soilDepthCm) {
     in.soilDepthCm = soilDepthCm;
     return in;
 }
 
-template <typename T, typename Variant> const T& ok(const Variant& outcome) {
-    if (const auto* refusal = std::get_if<DesignRefusal>(&outcome))
-        ADD_FAILURE() << "refused: " << refusal->text();
-    return std::get<T>(outcome);
-}
-
-std::string textOf(const std::optional<DisplayedNumber>& d) {
-    return d ? d->text : "(unchanged)";
-}
-
 // --- Modify trench dimensions -------------------------------------------------------------------
 
-struct DimensionsCase {
-    const char* name;
+struct DimensionsCase : support::NamedCase<DimensionsCase> {
     TrenchCrossSection trench;
     double intervalM;
     double soilDepthCm;
@@ -52,8 +46,7 @@ class ModifyTrenchDimensions : public testing::TestWithParam<DimensionsCase> {};
 
 TEST_P(ModifyTrenchDimensions, ScalesTowardTheAimedInterval) {
     const DimensionsCase& c = GetParam();
-    const AdviceOutcome out =
-        ok<AdviceOutcome>(modifyStaggeredTrenchDimensions(c.trench, c.intervalM, c.soilDepthCm));
+    const AdviceOutcome out = accepted(modifyStaggeredTrenchDimensions(c.trench, c.intervalM, c.soilDepthCm));
     EXPECT_EQ(textOf(out.fields.width), c.width);
     EXPECT_EQ(textOf(out.fields.bottomWidth), c.bottom);
     EXPECT_EQ(textOf(out.fields.depth), c.depth);
@@ -74,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     Staggered, ModifyTrenchDimensions,
     testing::Values(
         // k = 1.4789, s = 1.2161, W1 = D1 = 54.72: the depth capped, the width corrected for it.
-        DimensionsCase{"RectangularDeepSoil", kRect, 1.42, 100, "48.9", "(unchanged)", "60", false},
+        DimensionsCase{"RectangularDeepSoil", kRect, 1.42, 100, "48.9", kKept, "60", false},
         // The trench goes down to the soil: 1.4789·45 − 1.2161·5.
-        DimensionsCase{"RectangularShallowSoil", kRect, 1.42, 50, "60.47", "(unchanged)", "50", true},
+        DimensionsCase{"RectangularShallowSoil", kRect, 1.42, 50, "60.47", kKept, "50", true},
         // The trapezoid's widths are written at full precision under the cap.
         DimensionsCase{"TrapezoidalDeepSoil", kTrap, 1.66, 100, "57.5215122393354", "40.6515122393354", "60",
                        false},
@@ -86,21 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                        {TrenchSection::Rectangular, 61, 0, 45},
                        2,
                        100,
-                       "(unchanged)",
-                       "(unchanged)",
-                       "(unchanged)",
+                       kKept,
+                       kKept,
+                       kKept,
                        true},
-        DimensionsCase{"TrapezoidalWideInterval", kTrap, 2.5, 100, "(unchanged)", "(unchanged)",
-                       "(unchanged)", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        DimensionsCase{"TrapezoidalWideInterval", kTrap, 2.5, 100, kKept, kKept, kKept, false}),
+    support::caseName);
 
 TEST(StaggeredModifyTrenchDimensions, FollowingCalculateGivesTheIntervalOfTheNewTrench) {
     // Rectangular 48.9 × 60 gives 2.06 m. The trapezoid 57.52.. over 40.65.. at 60 gives a mean of
     // 49.0865 and HI0 = round2(49.0865·60/712) = 4.14, so 2.07 m.
     StaggeredInputs rect = rectangular(48.9, 60);
-    EXPECT_EQ(ok<StaggeredResult>(designStaggered(rect)).horizontalIntervalM.text, "2.06");
+    EXPECT_EQ(accepted(designStaggered(rect)).horizontalIntervalM.text, "2.06");
     StaggeredInputs trap = trapezoidal(57.5215122393354, 40.6515122393354, 60);
-    EXPECT_EQ(ok<StaggeredResult>(designStaggered(trap)).horizontalIntervalM.text, "2.07");
+    EXPECT_EQ(accepted(designStaggered(trap)).horizontalIntervalM.text, "2.07");
 }
 
 TEST(StaggeredModifyTrenchDimensions, RefusesAnIntervalOfZeroOrBelow) {
@@ -125,8 +117,7 @@ RunoffModificationInputs runoffInputs(double rowSpacingM, double soilDepthCm, do
     return in;
 }
 
-struct RunoffCase {
-    const char* name;
+struct RunoffCase : support::NamedCase<RunoffCase> {
     double rowSpacingM, soilDepthCm, runoffCm;
     const char* percentage;
 };
@@ -135,15 +126,15 @@ class ModifyRunoffComputed : public testing::TestWithParam<RunoffCase> {};
 
 TEST_P(ModifyRunoffComputed, HoldsWhatTheWorkingTrenchHoldsAtTheTargetInterval) {
     const RunoffCase& c = GetParam();
-    const AdviceOutcome rect = ok<AdviceOutcome>(
-        modifyStaggeredRunoffComputed(runoffInputs(c.rowSpacingM, c.soilDepthCm, c.runoffCm)));
+    const AdviceOutcome rect =
+        accepted(modifyStaggeredRunoffComputed(runoffInputs(c.rowSpacingM, c.soilDepthCm, c.runoffCm)));
     EXPECT_EQ(textOf(rect.fields.width), "60");
     EXPECT_FALSE(rect.fields.bottomWidth);
     EXPECT_FALSE(rect.fields.depth) << "the depth field keeps its text";
     EXPECT_EQ(textOf(rect.fields.percentage), c.percentage);
     EXPECT_EQ(rect.statusLine, "Press calculate.");
 
-    const AdviceOutcome trap = ok<AdviceOutcome>(modifyStaggeredRunoffComputed(
+    const AdviceOutcome trap = accepted(modifyStaggeredRunoffComputed(
         runoffInputs(c.rowSpacingM, c.soilDepthCm, c.runoffCm, {true, false, false})));
     EXPECT_EQ(textOf(trap.fields.width), "70");
     EXPECT_EQ(textOf(trap.fields.bottomWidth), "50");
@@ -155,11 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Staggered, ModifyRunoffComputed,
                                          RunoffCase{"Vc900Vr1200", 8, 100, 12, "75"},
                                          RunoffCase{"ShallowSoilVc750", 8, 50, 12, "62.5"},
                                          RunoffCase{"RowSpacing3Vc600", 3, 100, 12, "50"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         support::caseName);
 
 TEST(StaggeredModifyRunoff, ComputedChangesNothingWhenTheFieldsTellNoSection) {
     const AdviceOutcome out =
-        ok<AdviceOutcome>(modifyStaggeredRunoffComputed(runoffInputs(8, 100, 7.12, {false, false, false})));
+        accepted(modifyStaggeredRunoffComputed(runoffInputs(8, 100, 7.12, {false, false, false})));
     EXPECT_EQ(out, AdviceOutcome{});
 }
 
@@ -221,8 +212,7 @@ OrRefusal<RedesignOutcome> redesign(Branch branch, const RedesignInputs& in) {
     return staggeredRedesignCost(in);
 }
 
-struct RedesignCase {
-    const char* name;
+struct RedesignCase : support::NamedCase<RedesignCase> {
     Branch branch;
     TrenchSection section;
     double desired;
@@ -238,7 +228,7 @@ class StaggeredRedesign : public testing::TestWithParam<RedesignCase> {};
 
 TEST_P(StaggeredRedesign, MeetsOrRefusesTheRequest) {
     const RedesignCase& c = GetParam();
-    const RedesignOutcome out = ok<RedesignOutcome>(redesign(c.branch, redesignFrom(c.section, c.desired)));
+    const RedesignOutcome out = accepted(redesign(c.branch, redesignFrom(c.section, c.desired)));
     EXPECT_EQ(textOf(out.fields.width), c.width);
     EXPECT_EQ(textOf(out.fields.bottomWidth), c.bottom);
     EXPECT_EQ(textOf(out.fields.depth), c.depth);
@@ -256,7 +246,7 @@ TEST_P(StaggeredRedesign, MeetsOrRefusesTheRequest) {
 
 constexpr auto R = TrenchSection::Rectangular;
 constexpr auto T = TrenchSection::Trapezoidal;
-constexpr const char* U = "(unchanged)";
+constexpr const char* U = kKept;
 
 INSTANTIATE_TEST_SUITE_P(
     Staggered, StaggeredRedesign,
@@ -286,20 +276,20 @@ INSTANTIATE_TEST_SUITE_P(
         RedesignCase{"Cost80000Overcost", Branch::Cost, R, 80000, "60", U, "60", U, "OVERCOST ", false},
         RedesignCase{"Cost90NoChange", Branch::Cost, R, 90, U, U, U, U, "", false},
         RedesignCase{"TrapezoidCost50000", Branch::Cost, T, 50000, "70", "50", "60", "70.27", "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(StaggeredRedesignCost, ThePercentageIsCappedByWhatTheWorkingTrenchHolds) {
     // Runoff 12 cm: Vr 1200, Vc = 0.36·2500 = 900, so Pmax = 75; P' = 60000/(71300/100) = 84.15.
     RedesignInputs in = redesignFrom(R, 60000);
     in.runoffCm = 12;
-    const RedesignOutcome over = ok<RedesignOutcome>(staggeredRedesignCost(in));
+    const RedesignOutcome over = accepted(staggeredRedesignCost(in));
     ASSERT_TRUE(over.message);
     EXPECT_EQ(over.message->title, "OVERCOST ");
     in.desired = 50000; // P' 70.13 within 75
-    EXPECT_EQ(textOf(ok<RedesignOutcome>(staggeredRedesignCost(in)).fields.percentage), "70.13");
+    EXPECT_EQ(textOf(accepted(staggeredRedesignCost(in)).fields.percentage), "70.13");
     // A shallow soil sets the depth to the soil's own text.
     in.soilDepthCm = 52.5;
-    EXPECT_EQ(textOf(ok<RedesignOutcome>(staggeredRedesignCost(in)).fields.depth), "52.5");
+    EXPECT_EQ(textOf(accepted(staggeredRedesignCost(in)).fields.depth), "52.5");
 }
 
 TEST(StaggeredRedesignRefusals, ZeroDivisorsAreRefusedNotComputed) {
@@ -316,8 +306,7 @@ TEST(StaggeredRedesignRefusals, ZeroDivisorsAreRefusedNotComputed) {
 
 // --- OPTION 1 and OPTION 2 ------------------------------------------------------------------------
 
-struct OptionOneCase {
-    const char* name;
+struct OptionOneCase : support::NamedCase<OptionOneCase> {
     double rowSpacingM;
     const char* depth;
     const char* interval;
@@ -330,8 +319,7 @@ class StaggeredRectangularOption1 : public testing::TestWithParam<OptionOneCase>
 
 TEST_P(StaggeredRectangularOption1, SolvesTheDepthOfA70cmTrench) {
     const OptionOneCase& c = GetParam();
-    const StaggeredOptionResult out =
-        ok<StaggeredOptionResult>(staggeredRectangularOption1(rectangular(), c.rowSpacingM));
+    const StaggeredOptionResult out = accepted(staggeredRectangularOption1(rectangular(), c.rowSpacingM));
     EXPECT_EQ(out.width.text, "70");
     EXPECT_EQ(out.depth.text, c.depth);
     EXPECT_EQ(out.horizontalIntervalM.text, c.interval);
@@ -351,11 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionOneCase{"RowSpacing12", 12, "48.82", "2.4", "2083", "1042", "14.58"},
                     // x_1 = 61.0286 above 60 and only divisor 1 allowed: the chain runs at 70 × 45.
                     OptionOneCase{"RowSpacing3NothingChosen", 3, "45", "2.21", "2262", "1131", "15.83"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(StaggeredRectangularOption1, RowSpacing10GivesTheWholeChain) {
-    const StaggeredOptionResult out =
-        ok<StaggeredOptionResult>(staggeredRectangularOption1(rectangular(), 10));
+    const StaggeredOptionResult out = accepted(staggeredRectangularOption1(rectangular(), 10));
     EXPECT_EQ(out.quantities.verticalIntervalM.text, "0.12");
     EXPECT_EQ(out.quantities.earthworkVolumeM3.text, "712.04");
     EXPECT_EQ(out.quantities.earthworkCostRs.text, "71204");
@@ -405,8 +392,7 @@ TEST(StaggeredOptionOrder, Option2BeforeAnyOption1IsRefusedWithWhatToDo) {
 }
 
 TEST(StaggeredTrapezoidalOption1, KeepsTheFitIntervalAndSolvesTheDepth) {
-    const StaggeredOptionResult out =
-        ok<StaggeredOptionResult>(staggeredTrapezoidalOption1(trapezoidal(), 10, 1.66));
+    const StaggeredOptionResult out = accepted(staggeredTrapezoidalOption1(trapezoidal(), 10, 1.66));
     EXPECT_EQ(out.width.text, "70");
     EXPECT_EQ(textOf(out.bottomWidth), "50");
     EXPECT_EQ(out.depth.text, "59.33");
@@ -423,8 +409,7 @@ TEST(StaggeredTrapezoidalOption1, KeepsTheFitIntervalAndSolvesTheDepth) {
 
 TEST(StaggeredTrapezoidalOption1, WithNoStepTheDisplayedIntervalStands) {
     // Row spacing 3: x_1 = 71.2 above 60 and no other divisor; depth and interval keep their values.
-    const StaggeredOptionResult out =
-        ok<StaggeredOptionResult>(staggeredTrapezoidalOption1(trapezoidal(), 3, 1.66));
+    const StaggeredOptionResult out = accepted(staggeredTrapezoidalOption1(trapezoidal(), 3, 1.66));
     EXPECT_EQ(out.depth.text, "45");
     EXPECT_EQ(out.horizontalIntervalM.text, "1.66");
 }
@@ -460,8 +445,7 @@ TEST(StaggeredTrapezoidFit, IteratesOption2AndCalculateUntilTheIntervalsAgree) {
     // "Calculate ": HI0 6.66, HI 3.33; the top 90.36 is above 70 so OK is offered, but the holder
     // "2.5" differs from 3.33 and that status stands.
     StaggeredInputs fields = trapezoidal(90.36, 67.77, 60);
-    const StaggeredSecondCalculation second =
-        ok<StaggeredSecondCalculation>(staggeredSecondCalculation(fields, "2.5"));
+    const StaggeredSecondCalculation second = accepted(staggeredSecondCalculation(fields, "2.5"));
     EXPECT_EQ(second.design.horizontalIntervalM.text, "3.33");
     EXPECT_EQ(second.design.trenchLengthPerPlotM.text, "1502");
     EXPECT_EQ(second.design.earthworkVolumeM3.text, "712.53");
@@ -476,8 +460,8 @@ TEST(StaggeredTrapezoidFit, IteratesOption2AndCalculateUntilTheIntervalsAgree) {
         std::get<StaggeredTrapezoidOption2>(staggeredTrapezoidalOption2(fields, 10, 3.33, 12));
     EXPECT_EQ(again.topWidthCm.text, "67.84");
     EXPECT_EQ(again.bottomWidthCm.text, "50.88");
-    const StaggeredSecondCalculation agreed = ok<StaggeredSecondCalculation>(
-        staggeredSecondCalculation(trapezoidal(67.84, 50.88, 60), again.fitIntervalM.text));
+    const StaggeredSecondCalculation agreed =
+        accepted(staggeredSecondCalculation(trapezoidal(67.84, 50.88, 60), again.fitIntervalM.text));
     EXPECT_EQ(agreed.design.horizontalIntervalM.text, "2.5");
     EXPECT_EQ(agreed.design.trenchLengthPerPlotM.text, "2000");
     EXPECT_EQ(agreed.design.earthworkVolumeM3.text, "712.32");
@@ -489,21 +473,18 @@ TEST(StaggeredTrapezoidFit, IteratesOption2AndCalculateUntilTheIntervalsAgree) {
 
 TEST(StaggeredTrapezoidFit, SecondCalculationStatusTexts) {
     // The design-time holder text never matches an interval.
-    const auto shallow = ok<StaggeredSecondCalculation>(
-        staggeredSecondCalculation(onSoil(trapezoidal(60, 45, 60), 50), "Label19"));
+    const auto shallow = accepted(staggeredSecondCalculation(onSoil(trapezoidal(60, 45, 60), 50), "Label19"));
     EXPECT_TRUE(shallow.okOffered);
     EXPECT_EQ(shallow.statusLine, "PRESS OPTION 2 AGAIN");
     // Soil shallower than the trench, interval agreeing with the holder: the soil text stays.
-    const auto soilText = ok<StaggeredSecondCalculation>(
-        staggeredSecondCalculation(onSoil(trapezoidal(80, 60, 45), 40), "2.21"));
+    const auto soilText = accepted(staggeredSecondCalculation(onSoil(trapezoidal(80, 60, 45), 40), "2.21"));
     EXPECT_EQ(soilText.statusLine, "The soil depth is less then trench depth. Click OK and proceed");
     EXPECT_TRUE(soilText.okOffered);
-    const auto wide =
-        ok<StaggeredSecondCalculation>(staggeredSecondCalculation(trapezoidal(80, 60, 45), "2.21"));
+    const auto wide = accepted(staggeredSecondCalculation(trapezoidal(80, 60, 45), "2.21"));
     EXPECT_EQ(wide.statusLine, "The proposed trench width is high. Click OK and proceed");
     EXPECT_TRUE(wide.fitPanelShown);
     // An interval below 1.98 replaces the width text.
-    const auto narrow = ok<StaggeredSecondCalculation>(staggeredSecondCalculation(trapezoidal(), "1.66"));
+    const auto narrow = accepted(staggeredSecondCalculation(trapezoidal(), "1.66"));
     EXPECT_EQ(narrow.statusLine, "Horizontal interval constraint. Press Calculate.");
     EXPECT_FALSE(narrow.okOffered);
 }
@@ -520,8 +501,7 @@ TEST(StaggeredTrapezoidFit, Option2WithNoDivisorIsRefusedWithItsExplanation) {
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredTrapezoidalOption2(trapezoidal(), 10, 0, 12)));
 }
 
-struct OkCase {
-    const char* name;
+struct OkCase : support::NamedCase<OkCase> {
     double intervalM, rowSpacingM, soilDepthCm;
     const char* top;
     const char* bottom;
@@ -534,7 +514,7 @@ class StaggeredTrapezoidOk : public testing::TestWithParam<OkCase> {};
 TEST_P(StaggeredTrapezoidOk, RescalesTowardTheRowSpacing) {
     const OkCase& c = GetParam();
     const OkRescale out =
-        ok<OkRescale>(staggeredTrapezoidOk(60, 45, 45, c.intervalM, c.rowSpacingM, c.soilDepthCm));
+        accepted(staggeredTrapezoidOk(60, 45, 45, c.intervalM, c.rowSpacingM, c.soilDepthCm));
     EXPECT_EQ(out.width.text, c.top);
     EXPECT_EQ(textOf(out.bottomWidth), c.bottom);
     EXPECT_EQ(out.depth.text, c.depth);
@@ -552,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
                "The proposed horizontal interval is less than plantation spacing. Click on calculate."},
         OkCase{"AboveTheSpacingOnShallowSoil", 12, 10, 20, "38.73", "29.05", "29.05",
                "The proposed trench depth exceeds soil depth. Click on fit to plantation again."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(StaggeredTrapezoidOkRefusals, AZeroIntervalOrANegativeSpacingIsRefused) {
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredTrapezoidOk(60, 45, 45, 0, 10, 100)));

@@ -40,7 +40,7 @@ struct Encoder {
 
 std::optional<WindowId> windowNamed(std::string_view name) {
     for (std::size_t i = 0; i < screens::kWindowCount; ++i)
-        if (defOf(windowAt(i)).name == name)
+        if (defOf(windowAt(i)).ident == name)
             return windowAt(i);
     return std::nullopt;
 }

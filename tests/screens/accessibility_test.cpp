@@ -7,6 +7,7 @@
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
 #include "tests/support/random_actions.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,8 @@ namespace tr = screens::trenching;
 
 namespace {
 
-constexpr WindowId kAllWindows[] = {WindowId::frmSplash, WindowId::start,  WindowId::Trenching,
-                                    WindowId::Form2,     WindowId::Manual, WindowId::Form1};
-
 std::string where(const WindowDef& def, int id) {
-    return std::string(def.name) + "." + displayName(def.controls[static_cast<std::size_t>(id)].ident);
+    return std::string(def.ident) + "." + displayName(def.controls[static_cast<std::size_t>(id)].ident);
 }
 
 std::string lowered(std::string s) {
@@ -65,7 +63,7 @@ std::vector<std::string> sharedNamesOn(const WindowState& w) {
 }
 
 void expectReadable(const Session& s, const std::string& after) {
-    for (WindowId id : kAllWindows)
+    for (WindowId id : support::kEveryWindow)
         if (const WindowState* w = s.window(id)) {
             for (const std::string& fault : unnamedFiguresOn(*w))
                 ADD_FAILURE() << fault << " (after " << after << ")";
@@ -85,39 +83,55 @@ struct Road {
 const std::vector<Road>& designRoads() {
     static const std::vector<Road> roads = {
         {"continuous rectangular",
-         tr::Label17,
-         {tr::Command2, tr::Command12, tr::Command43, tr::Command5, tr::Command57, tr::Command50,
-          tr::Command33, tr::Command58, tr::Command50, tr::Command59, tr::Command50, tr::Command17,
-          tr::Command40, tr::Command8}},
+         tr::continuousHorizontalIntervalM,
+         {tr::blackSoilButton, tr::continuousRectangularButton, tr::continuousRectangularSubmit,
+          tr::continuousRectangularCalculate, tr::continuousRectangularOption1,
+          tr::continuousRectangularSecondCalculate, tr::continuousRectangularOk,
+          tr::continuousRectangularOption2, tr::continuousRectangularSecondCalculate,
+          tr::continuousRectangularOption3, tr::continuousRectangularSecondCalculate,
+          tr::continuousRectangularTrenchDesign, tr::continuousRectangularDrawingBack,
+          tr::continuousResultBack}},
         {"continuous trapezoidal",
-         tr::Label17,
-         {tr::Command3, tr::Command19, tr::Command44, tr::Command23, tr::Command62, tr::Command52,
-          tr::Command34, tr::Command63, tr::Command52, tr::Command65, tr::Command52, tr::Command24,
-          tr::Command41, tr::Command54, tr::Command8}},
+         tr::continuousHorizontalIntervalM,
+         {tr::otherSoilButton, tr::continuousTrapezoidalButton, tr::continuousTrapezoidalSubmit,
+          tr::continuousTrapezoidalCalculate, tr::continuousTrapezoidalOption1,
+          tr::continuousTrapezoidalSecondCalculate, tr::continuousTrapezoidalOk,
+          tr::continuousTrapezoidalOption2, tr::continuousTrapezoidalSecondCalculate,
+          tr::continuousTrapezoidalOption4, tr::continuousTrapezoidalSecondCalculate,
+          tr::continuousTrapezoidalTrenchDesign, tr::continuousTrapezoidalDrawingBack, tr::refreshPageButton,
+          tr::continuousResultBack}},
         {"staggered rectangular",
-         tr::Label42,
-         {tr::Command2, tr::Command13, tr::Command18, tr::Command9, tr::Command60, tr::Command9,
-          tr::Command61, tr::Command9, tr::Command16, tr::Command7, tr::Command14}},
+         tr::staggeredHorizontalIntervalM,
+         {tr::blackSoilButton, tr::staggeredRectangularButton, tr::staggeredRectangularSubmit,
+          tr::staggeredRectangularCalculate, tr::staggeredRectangularOption1,
+          tr::staggeredRectangularCalculate, tr::staggeredRectangularOption2,
+          tr::staggeredRectangularCalculate, tr::staggeredRectangularTrenchDesign,
+          tr::staggeredRectangularDrawingBack, tr::staggeredResultBack}},
         {"staggered trapezoidal",
-         tr::Label42,
-         {tr::Command2, tr::Command20, tr::Command45, tr::Command21, tr::Command66, tr::Command53,
-          tr::Command46, tr::Command67, tr::Command53, tr::Command22, tr::Command42, tr::Command14}},
+         tr::staggeredHorizontalIntervalM,
+         {tr::blackSoilButton, tr::staggeredTrapezoidalButton, tr::staggeredTrapezoidalSubmit,
+          tr::staggeredTrapezoidalCalculate, tr::staggeredTrapezoidalOption1,
+          tr::staggeredTrapezoidalSecondCalculate, tr::staggeredTrapezoidalOk,
+          tr::staggeredTrapezoidalOption2, tr::staggeredTrapezoidalSecondCalculate,
+          tr::staggeredTrapezoidalTrenchDesign, tr::staggeredTrapezoidalDrawingBack,
+          tr::staggeredResultBack}},
     };
     return roads;
 }
 
 // Each road starts on a freshly opened design window.
 void walk(Session& s, const Road& road) {
-    s.close(WindowId::Trenching);
-    s.open(WindowId::Trenching);
+    s.close(WindowId::designWindow);
+    s.open(WindowId::designWindow);
     bool designed = false;
     for (int control : road.presses) {
-        if (control == tr::Command18 || control == tr::Command45)
-            s.type(WindowId::Trenching, tr::Text13, "60"); // the staggered cost starts empty
-        s.click(WindowId::Trenching, control);
+        if (control == tr::staggeredRectangularSubmit || control == tr::staggeredTrapezoidalSubmit)
+            s.type(WindowId::designWindow, tr::staggeredCostPerCubicM,
+                   "60"); // the staggered cost starts empty
+        s.click(WindowId::designWindow, control);
         expectReadable(s, std::string(road.variant) + ", " +
-                              where(s.window(WindowId::Trenching)->def(), control));
-        const WindowState& w = *s.window(WindowId::Trenching);
+                              where(s.window(WindowId::designWindow)->def(), control));
+        const WindowState& w = *s.window(WindowId::designWindow);
         designed = designed || (w.onScreen(road.interval) && core::num(w[road.interval].text));
     }
     EXPECT_TRUE(designed) << road.variant << ": the road never showed its design";
@@ -126,7 +140,7 @@ void walk(Session& s, const Road& road) {
 } // namespace
 
 TEST(AccessibleNames, EveryControlAUserReachesIsNamedInEveryWindow) {
-    for (WindowId id : kAllWindows) {
+    for (WindowId id : support::kEveryWindow) {
         const WindowDef& def = behaviourOf(id).def;
         for (std::size_t i = 0; i < def.controls.size(); ++i) {
             const ControlDef& c = def.controls[i];
@@ -157,14 +171,14 @@ TEST(AccessibleNames, ButtonsAreReadByTheirCaptionWithoutAccessKeyOrBlanks) {
 
 TEST(AccessibleNames, FiguresAreNamedAndNamesDifferWithinAPanelAlongEveryDesignRoad) {
     Session s;
-    s.open(WindowId::Trenching);
-    s.open(WindowId::Form2);
+    s.open(WindowId::designWindow);
+    s.open(WindowId::pitWindow);
     expectReadable(s, "opening");
     for (const Road& road : designRoads())
         walk(s, road);
-    s.click(WindowId::Form2, pit::Command1); // ESTIMATE
+    s.click(WindowId::pitWindow, pit::estimateButton); // ESTIMATE
     expectReadable(s, "ESTIMATE");
-    EXPECT_EQ(accessibleName(s.window(WindowId::Form2)->control(pit::Label6)), "TOTAL NUMBER OF PITS");
+    EXPECT_EQ(accessibleName(s.window(WindowId::pitWindow)->control(pit::totalPits)), "TOTAL NUMBER OF PITS");
 }
 
 TEST(AccessibleNames, FiguresAreNamedAndNamesDifferWithinAPanelOverRandomUse) {
@@ -183,20 +197,19 @@ TEST(AccessibleNames, FiguresAreNamedAndNamesDifferWithinAPanelOverRandomUse) {
 }
 
 TEST(AccessibleDescriptions, ADrawingSaysWhatItShowsWithTheFiguresOnIt) {
-    Session s;
-    s.open(WindowId::Trenching);
-    for (int control : {tr::Command2, tr::Command12, tr::Command43, tr::Command5, tr::Command17})
-        s.click(WindowId::Trenching, control);
-    const WindowState& w = *s.window(WindowId::Trenching);
-    const std::string about = accessibleDescription(w, tr::Picture11);
+    const Session s = support::designWindowAfter(
+        {tr::blackSoilButton, tr::continuousRectangularButton, tr::continuousRectangularSubmit,
+         tr::continuousRectangularCalculate, tr::continuousRectangularTrenchDesign});
+    const WindowState& w = *s.window(WindowId::designWindow);
+    const std::string about = accessibleDescription(w, tr::continuousRectangularDrawing);
     EXPECT_EQ(about.rfind(tr::kContinuousRectangularLayout, 0), 0u) << about;
     for (const char* figure : {"Plot width (m): 100", "Horizontal interval (HI) (m): 2.84",
                                "Trench width (cm): 45", "Trench Depth (cm): 45"})
         EXPECT_NE(about.find(figure), std::string::npos) << figure << " missing from: " << about;
     // the trapezoidal drawing is hidden: its cells are not read out
-    EXPECT_EQ(accessibleDescription(w, tr::Picture17), tr::kContinuousTrapezoidalLayout);
+    EXPECT_EQ(accessibleDescription(w, tr::continuousTrapezoidalDrawing), tr::kContinuousTrapezoidalLayout);
     // a value label adds its figure to its name; a field and a button add nothing
-    EXPECT_EQ(accessibleDescription(w, tr::Label17), "2.84");
-    EXPECT_EQ(accessibleDescription(w, tr::Text1), "");
-    EXPECT_EQ(accessibleDescription(w, tr::Command17), "");
+    EXPECT_EQ(accessibleDescription(w, tr::continuousHorizontalIntervalM), "2.84");
+    EXPECT_EQ(accessibleDescription(w, tr::rainfallMm), "");
+    EXPECT_EQ(accessibleDescription(w, tr::continuousRectangularTrenchDesign), "");
 }

@@ -1,17 +1,20 @@
-// Every button of every window is answered by exactly one concern of its window, or waits on the
-// window's list of buttons still to come. The concerns' button lists are read as data, without
-// pressing anything; the list of buttons still to come is checked against the dispatcher itself,
-// so a button wired outside the lists is caught too.
+// Every button of every window is answered by exactly one concern of its window. The concerns'
+// button lists are read as data, without pressing anything; then the window's dispatcher is checked
+// against the lists, so a control wired outside them is caught too.
 
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace screens;
@@ -19,23 +22,17 @@ using namespace screens;
 namespace screens {
 // Failures name the window, not its bytes.
 void PrintTo(WindowId window, std::ostream* out) {
-    *out << behaviourOf(window).def.name;
+    *out << behaviourOf(window).def.ident;
 }
 } // namespace screens
 
 namespace {
 
-// Buttons of a window whose handlers are not built yet; a button answered by a concern must leave
-// the list. Every button of every window is answered now, so a new button needs a concern too.
-std::vector<int> stillToCome(WindowId /*window*/) {
-    return {};
-}
-
 std::string nameOf(WindowId window, int control) {
     const WindowDef& def = behaviourOf(window).def;
     if (control < 0 || static_cast<std::size_t>(control) >= def.controls.size())
-        return std::string(def.name) + ".<control " + std::to_string(control) + ">";
-    return std::string(def.name) + "." + displayName(def.controls[static_cast<std::size_t>(control)].ident);
+        return std::string(def.ident) + ".<control " + std::to_string(control) + ">";
+    return std::string(def.ident) + "." + displayName(def.controls[static_cast<std::size_t>(control)].ident);
 }
 
 std::vector<int> buttonsOf(WindowId window) {
@@ -58,6 +55,47 @@ std::map<int, std::vector<std::string>> claims(WindowId window) {
 
 bool contains(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The step a concern of the window lists for the control, or null when no concern answers it.
+const ButtonPress* listedPress(WindowId window, int control) {
+    for (const ButtonConcern& concern : behaviourOf(window).buttons)
+        if (const ButtonPress* b = concern.pressFor(control))
+            return b;
+    return nullptr;
+}
+
+// What a press did to the window, with every control of it shown.
+struct PressEffect {
+    WindowState state;
+    std::vector<Message> messages;
+    std::optional<int> focus;
+    Requests requests;
+    std::string stop; // how the press ended early: its refusal or its fault; empty when it ran through
+};
+
+template <typename Press> PressEffect effectOf(WindowState state, Press press) {
+    for (int id = 0; id < state.size(); ++id)
+        state[id].shown = true;
+    Action a(state);
+    std::string stop;
+    try {
+        press(a);
+    } catch (const Refusal& r) {
+        stop = "refused: " + r.text;
+    } catch (const std::exception& e) {
+        stop = std::string("fault: ") + e.what();
+    } catch (...) {
+        stop = "fault";
+    }
+    PressEffect effect{state, a.messages(), a.focusTarget(), a.requests(), std::move(stop)};
+    return effect;
+}
+
+bool sameEffect(const PressEffect& x, const PressEffect& y) {
+    return x.state == y.state && x.messages == y.messages && x.focus == y.focus &&
+           x.requests.open == y.requests.open && x.requests.close == y.requests.close &&
+           x.requests.print == y.requests.print && x.stop == y.stop;
 }
 
 class ButtonHandlers : public testing::TestWithParam<WindowId> {};
@@ -84,56 +122,40 @@ TEST_P(ButtonHandlers, NoButtonIsAnsweredByTwoConcerns) {
     }
 }
 
-TEST_P(ButtonHandlers, EveryButtonIsAnsweredOrStillToCome) {
+TEST_P(ButtonHandlers, EveryButtonIsAnsweredByAConcern) {
     const WindowId window = GetParam();
     const auto claimed = claims(window);
-    const std::vector<int> waiting = stillToCome(window);
     for (int button : buttonsOf(window))
-        EXPECT_TRUE(claimed.contains(button) || contains(waiting, button))
-            << nameOf(window, button) << " is answered by no concern and is not on the list still to come";
+        EXPECT_TRUE(claimed.contains(button)) << nameOf(window, button) << " is answered by no concern";
 }
 
-TEST_P(ButtonHandlers, NoButtonStillToComeIsAnswered) {
-    const WindowId window = GetParam();
-    const auto claimed = claims(window);
-    const std::vector<int> buttons = buttonsOf(window);
-    for (int waiting : stillToCome(window)) {
-        EXPECT_TRUE(contains(buttons, waiting)) << nameOf(window, waiting) << " is no button of the window";
-        EXPECT_FALSE(claimed.contains(waiting))
-            << nameOf(window, waiting) << " is answered now: take it off the list still to come";
-    }
-}
-
-// The dispatcher agrees with the lists: a press on a button still to come, made visible with every
-// panel, changes nothing, says nothing and asks for nothing.
-TEST_P(ButtonHandlers, APressOnAButtonStillToComeDoesNothing) {
+// The dispatcher agrees with the lists: a press on a control runs the step its concern lists for
+// it, and a press on a control that no concern answers changes nothing, says nothing and asks for
+// nothing. Each press starts from the window as it opens, every control made visible.
+TEST_P(ButtonHandlers, APressRunsTheListedStepOrNothing) {
     const WindowId window = GetParam();
     Session session;
     ASSERT_TRUE(session.open(window).empty());
-    for (int waiting : stillToCome(window)) {
-        WindowState state = *session.window(window);
-        for (int id = 0; id < state.size(); ++id)
-            state[id].shown = true;
-        const WindowState before = state;
-        Action press(state);
-        behaviourOf(window).click(press, waiting);
-        EXPECT_TRUE(state == before) << "a press on " << nameOf(window, waiting) << " changed the window";
-        EXPECT_TRUE(press.messages().empty())
-            << "a press on " << nameOf(window, waiting) << " showed a message";
-        EXPECT_FALSE(press.focusTarget()) << "a press on " << nameOf(window, waiting) << " moved the focus";
-        const Requests& asked = press.requests();
-        EXPECT_TRUE(asked.open.empty() && asked.close.empty() && !asked.print)
-            << "a press on " << nameOf(window, waiting) << " asked to open, close or print";
+    const WindowState& opened = *session.window(window);
+    ASSERT_GT(opened.size(), 0);
+    const PressEffect nothing = effectOf(opened, [](Action&) {});
+    for (int control = 0; control < opened.size(); ++control) {
+        const ButtonPress* listed = listedPress(window, control);
+        const PressEffect expected = listed ? effectOf(opened, listed->press) : nothing;
+        const PressEffect pressed =
+            effectOf(opened, [&](Action& a) { behaviourOf(window).click(a, control); });
+        EXPECT_TRUE(sameEffect(pressed, expected))
+            << "a press on " << nameOf(window, control)
+            << (listed ? " did otherwise than the step its concern lists"
+                       : ", which no concern answers, changed the window, said something or asked for "
+                         "something");
     }
 }
 
 std::string windowLabel(const testing::TestParamInfo<WindowId>& info) {
-    return std::string(behaviourOf(info.param).def.name);
+    return std::string(behaviourOf(info.param).def.ident);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, ButtonHandlers,
-                         testing::Values(WindowId::frmSplash, WindowId::start, WindowId::Trenching,
-                                         WindowId::Form2, WindowId::Manual, WindowId::Form1),
-                         windowLabel);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ButtonHandlers, testing::ValuesIn(support::kEveryWindow), windowLabel);
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
@@ -15,28 +16,22 @@ namespace {
 
 // The default design of one cross-section, calculated.
 Session calculated(int enter, int submit, int calculate) {
-    Session s;
-    s.open(WindowId::Trenching);
-    for (int button : {static_cast<int>(Command2), enter}) {
-        EXPECT_EQ(s.click(WindowId::Trenching, button).status, ClickOutcome::Status::Done);
-    }
-    s.type(WindowId::Trenching, Text5, "60");
-    for (int button : {submit, calculate}) {
-        EXPECT_EQ(s.click(WindowId::Trenching, button).status, ClickOutcome::Status::Done);
-    }
+    Session s = support::designWindowAfter({blackSoilButton, enter});
+    s.type(WindowId::designWindow, continuousCostPerCubicM, "60");
+    support::pressInTurn(s, WindowId::designWindow, {submit, calculate});
     return s;
 }
 
 // The second Calculate in the first one's place, then the redesign Submit pressed.
 WindowState pressWithSecondCalculate(const Session& s, int first, int second, int submit, const char* choice,
                                      const char* value) {
-    WindowState state = *s.window(WindowId::Trenching);
+    WindowState state = *s.window(WindowId::designWindow);
     state[first].shown = false;
     state[second].shown = true;
-    state[Combo9].text = choice;
-    state[Text7].text = value;
+    state[continuousRedesignChoice].text = choice;
+    state[continuousDesiredValue].text = value;
     Action press(state);
-    behaviourOf(WindowId::Trenching).click(press, submit);
+    behaviourOf(WindowId::designWindow).click(press, submit);
     return state;
 }
 
@@ -47,8 +42,12 @@ TEST(RedesignCalculateButtons, CostBringsBackTheFirstCalculateOfItsSection) {
         const char* name;
         int enter, submit, first, second, redesign;
     } sections[] = {
-        {"rectangular", Command12, Command43, Command5, Command50, Command1},
-        {"trapezoidal", Command19, Command44, Command23, Command52, Command27},
+        {"rectangular", continuousRectangularButton, continuousRectangularSubmit,
+         continuousRectangularCalculate, continuousRectangularSecondCalculate,
+         continuousRectangularRedesignSubmit},
+        {"trapezoidal", continuousTrapezoidalButton, continuousTrapezoidalSubmit,
+         continuousTrapezoidalCalculate, continuousTrapezoidalSecondCalculate,
+         continuousTrapezoidalRedesignSubmit},
     };
     for (const auto& c : sections) {
         const Session s = calculated(c.enter, c.submit, c.first);
@@ -66,6 +65,6 @@ TEST(RedesignCalculateButtons, CostBringsBackTheFirstCalculateOfItsSection) {
         const WindowState depth = pressWithSecondCalculate(s, c.first, c.second, c.redesign, "Depth", "20");
         EXPECT_FALSE(depth[c.first].shown) << c.name;
         EXPECT_TRUE(depth[c.second].shown) << c.name;
-        EXPECT_EQ(depth[Label155].text, "Click Calculate") << c.name;
+        EXPECT_EQ(depth[statusLine].text, "Click Calculate") << c.name;
     }
 }

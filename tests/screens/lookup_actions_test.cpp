@@ -15,23 +15,19 @@ using namespace screens;
 namespace {
 
 #define TEST_PAGE_CONTROLS(X)                                                                                \
-    X(watershedPage, Picture1, panel().at(0, 840, 12735, 8055))                                                             \
-    X(rainfallMm, Text1, field().in(watershedPage).at(2400, 720, 855, 375).says("125"))                                       \
-    X(slopePercent, Text4, field().in(watershedPage).at(2400, 1320, 855, 375).says("5"))                                        \
-    X(cn2, Text9, field().in(watershedPage).at(2400, 1800, 855, 375).says("58"))                                       \
+    X(watershedPage, Picture1, panel().at(0, 840, 12735, 8055))                                              \
+    X(rainfallMm, Text1, field().in(watershedPage).at(2400, 720, 855, 375).says("125"))                      \
+    X(slopePercent, Text4, field().in(watershedPage).at(2400, 1320, 855, 375).says("5"))                     \
+    X(cn2, Text9, field().in(watershedPage).at(2400, 1800, 855, 375).says("58"))                             \
     LOOKUP_CONTROLS(X)
 
 enum Id : int { TEST_PAGE_CONTROLS(SCREENS_CONTROL_ID) Count };
 constexpr std::array<ControlDef, Count> kControls = {{TEST_PAGE_CONTROLS(SCREENS_CONTROL_ROW)}};
 const WindowDef kPage{.id = WindowId::designWindow,
-                      .name = "Trenching",
-                      .caption = "",
+                      .ident = "Trenching",
+                      .name = "designWindow",
                       .clientWidth = 12735,
                       .clientHeight = 9405,
-                      .frame = Frame::Resizable,
-                      .centred = false,
-                      .clientLeft = -1,
-                      .clientTop = -1,
                       .controls = kControls};
 
 const StationControls kStation{.stateList = stateList,
@@ -39,10 +35,15 @@ const StationControls kStation{.stateList = stateList,
                                .rainfall = rainfallMm,
                                .slope = slopePercent,
                                .stationLists = LOOKUP_STATION_LISTS_IN_STATE_ORDER};
-const CoverControls kCover{
-    .landUse = landUseList, .treatment = treatmentList, .condition = hydrologicConditionList, .soilGroup = soilGroupList, .curveNumber = cn2};
-const SoilFinderControls kFinder{
-    .runoffPotential = runoffPotentialList, .soilType = soilTypeList, .infiltrationRate = infiltrationRateList, .soilGroup = soilGroupList};
+const CoverControls kCover{.landUse = landUseList,
+                           .treatment = treatmentList,
+                           .condition = hydrologicConditionList,
+                           .soilGroup = soilGroupList,
+                           .curveNumber = cn2};
+const SoilFinderControls kFinder{.runoffPotential = runoffPotentialList,
+                                 .soilType = soilTypeList,
+                                 .infiltrationRate = infiltrationRateList,
+                                 .soilGroup = soilGroupList};
 
 struct Pressed {
     std::vector<Message> messages;
@@ -160,7 +161,7 @@ TEST_F(LookupPage, LoadFillsTheCurveNumberAndFinderLists) {
     EXPECT_EQ(page[hydrologicConditionList].items, (Items{"Poor", "Fair", "Good"}));
     EXPECT_EQ(page[soilGroupList].items, (Items{"A", "B", "C", "D"}));
     EXPECT_EQ(page[runoffPotentialList].items, (Items{"Low (Sandy soils)", "Moderate low (Loam)",
-                                         "Moderate high (Clay loam)", "High (Clay)"}));
+                                                      "Moderate high (Clay loam)", "High (Clay)"}));
     EXPECT_EQ(page[soilTypeList].items, (Items{"Sandy", "Loamy", "Clay loam", "Clay"}));
     EXPECT_EQ(page[infiltrationRateList].items,
               (Items{"High(Sandy soils)", "Moderate high(Loam)", "Moderate low(Clay loam)", "Low(Clay)"}));

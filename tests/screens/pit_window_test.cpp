@@ -11,7 +11,7 @@ namespace {
 
 Session withPitWindow() {
     Session s;
-    s.open(WindowId::Form2);
+    s.open(WindowId::pitWindow);
     return s;
 }
 
@@ -19,14 +19,14 @@ Session withPitWindow() {
 
 TEST(PitWindow, PrintOutputAsksForAPrintOnlyWhileTheDrawingIsShown) {
     Session s = withPitWindow();
-    EXPECT_EQ(s.click(WindowId::Form2, pit::Command3).status, ClickOutcome::Status::NotOnScreen);
+    EXPECT_EQ(s.click(WindowId::pitWindow, pit::printOutputButton).status, ClickOutcome::Status::NotOnScreen);
 
-    s.click(WindowId::Form2, pit::Command1);
-    const WindowState before = *s.window(WindowId::Form2);
-    const ClickOutcome printed = s.click(WindowId::Form2, pit::Command3);
+    s.click(WindowId::pitWindow, pit::estimateButton);
+    const WindowState before = *s.window(WindowId::pitWindow);
+    const ClickOutcome printed = s.click(WindowId::pitWindow, pit::printOutputButton);
     EXPECT_TRUE(printed.requests.print);
     EXPECT_TRUE(printed.messages.empty());
-    EXPECT_TRUE(*s.window(WindowId::Form2) == before);
+    EXPECT_TRUE(*s.window(WindowId::pitWindow) == before);
 }
 
 TEST(PitWindow, ARefusedEstimateLeavesEveryControlAsItWas) {
@@ -36,18 +36,19 @@ TEST(PitWindow, ARefusedEstimateLeavesEveryControlAsItWas) {
         const char* typed;
         std::optional<int> focus;
     } rows[] = {
-        {pit::Text1, "0", pit::Text1}, {pit::Text2, "-0", pit::Text2},  {pit::Text8, "0", pit::Text8},
-        {pit::Text9, "0", pit::Text9}, {pit::Text6, "six", pit::Text6}, {pit::Text7, "1e308", std::nullopt},
+        {pit::rowSpacingM, "0", pit::rowSpacingM}, {pit::plantSpacingM, "-0", pit::plantSpacingM},
+        {pit::plotLengthM, "0", pit::plotLengthM}, {pit::plotWidthM, "0", pit::plotWidthM},
+        {pit::pitDepthCm, "six", pit::pitDepthCm}, {pit::earthworkCostRsPerM3, "1e308", std::nullopt},
     };
     for (const auto& r : rows) {
         Session s = withPitWindow();
-        s.click(WindowId::Form2, pit::Command1);
-        s.type(WindowId::Form2, r.field, r.typed);
-        const WindowState before = *s.window(WindowId::Form2);
-        const ClickOutcome out = s.click(WindowId::Form2, pit::Command1);
+        s.click(WindowId::pitWindow, pit::estimateButton);
+        s.type(WindowId::pitWindow, r.field, r.typed);
+        const WindowState before = *s.window(WindowId::pitWindow);
+        const ClickOutcome out = s.click(WindowId::pitWindow, pit::estimateButton);
         EXPECT_TRUE(out.refused) << r.typed;
         EXPECT_EQ(out.messages.size(), 1u) << r.typed;
         EXPECT_EQ(out.focus, r.focus) << r.typed;
-        EXPECT_TRUE(*s.window(WindowId::Form2) == before) << r.typed;
+        EXPECT_TRUE(*s.window(WindowId::pitWindow) == before) << r.typed;
     }
 }

@@ -26,7 +26,7 @@ std::string expectationsOf(const Session& s) {
     for (std::size_t i = 0; i < screens::kWindowCount; ++i) {
         const WindowId w = windowAt(i);
         const WindowState* state = s.window(w);
-        lines += "expect-open " + std::string(defOf(w).name) + (state ? " true\n" : " false\n");
+        lines += "expect-open " + std::string(defOf(w).ident) + (state ? " true\n" : " false\n");
         if (!state)
             continue;
         for (int id = 0; id < state->size(); ++id) {
@@ -58,7 +58,7 @@ TEST(RandomActions, KeepTheRulesOverThousandsOfSteps) {
     }
     // The walks must reach the windows and their refusals, or the rules were checked on nothing.
     for (std::size_t i = 0; i < all.visited.size(); ++i)
-        EXPECT_TRUE(all.visited[i]) << defOf(windowAt(i)).name << " was never open";
+        EXPECT_TRUE(all.visited[i]) << defOf(windowAt(i)).ident << " was never open";
     EXPECT_GT(all.presses, std::size(kSeeds) * kStepsPerSeed / 4);
     EXPECT_GT(all.refused, 20u);
     EXPECT_GT(all.messages, 20u);
@@ -83,18 +83,19 @@ TEST(RandomActions, TheirScenarioReplaysInTheDriverToTheSameScreens) {
 // held by a hidden panel, so every walk stays one a user could take.
 TEST(RandomActions, TypeOnlyIntoFieldsOnScreen) {
     Session session;
-    session.open(WindowId::Trenching);
-    const WindowState& design = *session.window(WindowId::Trenching);
-    ASSERT_FALSE(design.onScreen(screens::trenching::Text2)) << "the continuous panel should start hidden";
+    session.open(WindowId::designWindow);
+    const WindowState& design = *session.window(WindowId::designWindow);
+    ASSERT_FALSE(design.onScreen(screens::trenching::continuousWidthCm))
+        << "the continuous panel should start hidden";
     const auto typable = typableControls(session);
     const auto offers = [&](int control) {
         for (const ControlRef& r : typable)
-            if (r.window == WindowId::Trenching && r.control == control)
+            if (r.window == WindowId::designWindow && r.control == control)
                 return true;
         return false;
     };
-    EXPECT_TRUE(offers(screens::trenching::Text1));
-    EXPECT_FALSE(offers(screens::trenching::Text2));
+    EXPECT_TRUE(offers(screens::trenching::rainfallMm));
+    EXPECT_FALSE(offers(screens::trenching::continuousWidthCm));
 
     std::size_t typed = 0;
     for (std::uint64_t seed : {11u, 12u}) {
@@ -141,8 +142,8 @@ TEST(RandomActionRules, NotFiniteWordsAreFoundWhereverTheyStand) {
 
 TEST(RandomActionRules, ABrokenRefusalIsCaught) {
     Session session;
-    session.open(WindowId::Form2);
-    const Step press{Step::Kind::Click, WindowId::Form2, 0, {}};
+    session.open(WindowId::pitWindow);
+    const Step press{Step::Kind::Click, WindowId::pitWindow, 0, {}};
     const Snapshot kept = snapshotOf(session);
     const Windows before = viewOf(kept);
     ClickOutcome refused;
@@ -159,11 +160,11 @@ TEST(RandomActionRules, ABrokenRefusalIsCaught) {
     EXPECT_TRUE(checkRefusal(wrongTitle, before, before));
 
     Session changed;
-    changed.open(WindowId::Form2);
-    changed.type(WindowId::Form2, 2, "half applied");
+    changed.open(WindowId::pitWindow);
+    changed.type(WindowId::pitWindow, 2, "half applied");
     EXPECT_TRUE(checkRefusal(refused, before, viewOf(changed)));
 
-    changed.open(WindowId::Trenching);
+    changed.open(WindowId::designWindow);
     ClickOutcome done;
     EXPECT_TRUE(checkRequestsFollowed(done, press, before, viewOf(changed)))
         << "a window opened that no press asked for";

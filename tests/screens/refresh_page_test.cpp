@@ -22,17 +22,17 @@ struct Refreshed {
 // A freshly loaded design window with the given texts, then REFRESH PAGE pressed.
 Refreshed refreshWith(const std::map<int, std::string>& texts) {
     Session session;
-    session.open(WindowId::Trenching);
+    session.open(WindowId::designWindow);
     for (const auto& [id, text] : texts)
-        session.type(WindowId::Trenching, id, text);
-    WindowState state = *session.window(WindowId::Trenching);
-    state[Command54].shown = true;
-    state[Label155].text = "Click Calculate";
-    state[Picture20].shown = state[Picture7].shown = state[Picture13].shown = true;
-    state[Label8].text = "12.5";
+        session.type(WindowId::designWindow, id, text);
+    WindowState state = *session.window(WindowId::designWindow);
+    state[refreshPageButton].shown = true;
+    state[statusLine].text = "Click Calculate";
+    state[advicePanel].shown = state[harvestPanel].shown = state[fitPanel].shown = true;
+    state[fitOption1AreaPercent].text = "12.5";
     Action press(state);
     try {
-        behaviourOf(WindowId::Trenching).click(press, Command54);
+        behaviourOf(WindowId::designWindow).click(press, refreshPageButton);
     } catch (const Refusal& r) {
         return {state, {{"INVALID INPUT", r.text}}};
     }
@@ -40,57 +40,63 @@ Refreshed refreshWith(const std::map<int, std::string>& texts) {
 }
 
 void expectCommonResets(const WindowState& w) {
-    EXPECT_FALSE(w[Picture13].shown);
-    EXPECT_EQ(w[Label8].text, "0");
-    EXPECT_EQ(w[Label16].text, "");
-    EXPECT_FALSE(w[Picture9].shown);
-    EXPECT_FALSE(w[Picture20].shown);
-    EXPECT_FALSE(w[Picture7].shown);
-    EXPECT_FALSE(w[Picture8].shown);
-    EXPECT_FALSE(w[Command54].shown);
-    EXPECT_TRUE(w[Label155].shown == false); // emptied, its own flag untouched
-    EXPECT_EQ(w[Label155].text, "");
-    EXPECT_TRUE(w[Command28].shown);
-    EXPECT_FALSE(w[Command11].shown);
+    EXPECT_FALSE(w[fitPanel].shown);
+    EXPECT_EQ(w[fitOption1AreaPercent].text, "0");
+    EXPECT_EQ(w[fitMessage].text, "");
+    EXPECT_FALSE(w[optionPanel].shown);
+    EXPECT_FALSE(w[advicePanel].shown);
+    EXPECT_FALSE(w[harvestPanel].shown);
+    EXPECT_FALSE(w[continuousRedesignPanel].shown);
+    EXPECT_FALSE(w[refreshPageButton].shown);
+    EXPECT_TRUE(w[statusLine].shown == false); // emptied, its own flag untouched
+    EXPECT_EQ(w[statusLine].text, "");
+    EXPECT_TRUE(w[staggeredTrapezoidalRedesignSubmit].shown);
+    EXPECT_FALSE(w[staggeredRectangularRedesignSubmit].shown);
 }
 
 } // namespace
 
 TEST(RefreshPage, ContinuousRectangularWithShallowSoil) {
-    const auto r =
-        refreshWith({{Text2, "70"}, {Text24, "30"}, {Text25, "50"}, {Text26, "200"}, {Text8, "80"}});
+    const auto r = refreshWith({{continuousWidthCm, "70"},
+                                {soilDepthCm, "30"},
+                                {plotWidthM, "50"},
+                                {plotLengthM, "200"},
+                                {continuousPercentTrapped, "80"}});
     const WindowState& w = r.state;
     EXPECT_TRUE(r.messages.empty());
-    EXPECT_TRUE(w[Picture3].shown);
-    EXPECT_FALSE(w[Picture2].shown);
-    EXPECT_FALSE(w[Picture1].shown);
-    EXPECT_TRUE(w[Command43].shown);
-    EXPECT_FALSE(w[Command5].shown);
-    EXPECT_EQ(w[Text2].text, "45");
-    EXPECT_EQ(w[Text8].text, "100");
-    EXPECT_EQ(w[Text3].text, "30");
-    EXPECT_EQ(w[Text6].text, "50");
-    EXPECT_EQ(w[Text17].text, "200");
-    EXPECT_FALSE(w[Text22].shown);
+    EXPECT_TRUE(w[continuousPanel].shown);
+    EXPECT_FALSE(w[staggeredPanel].shown);
+    EXPECT_FALSE(w[watershedPage].shown);
+    EXPECT_TRUE(w[continuousRectangularSubmit].shown);
+    EXPECT_FALSE(w[continuousRectangularCalculate].shown);
+    EXPECT_EQ(w[continuousWidthCm].text, "45");
+    EXPECT_EQ(w[continuousPercentTrapped].text, "100");
+    EXPECT_EQ(w[continuousDepthCm].text, "30");
+    EXPECT_EQ(w[continuousPlotWidthM].text, "50");
+    EXPECT_EQ(w[continuousPlotLengthM].text, "200");
+    EXPECT_FALSE(w[continuousTopWidthCm].shown);
     expectCommonResets(w);
 }
 
 TEST(RefreshPage, ContinuousRectangularKeepsPlotFieldsWhenWatershedPlotIsZero) {
-    const auto r = refreshWith({{Text2, "45"}, {Text25, "0"}, {Text6, "70"}, {Text17, "90"}});
-    EXPECT_EQ(r.state[Text6].text, "70");
-    EXPECT_EQ(r.state[Text17].text, "90");
+    const auto r = refreshWith({{continuousWidthCm, "45"},
+                                {plotWidthM, "0"},
+                                {continuousPlotWidthM, "70"},
+                                {continuousPlotLengthM, "90"}});
+    EXPECT_EQ(r.state[continuousPlotWidthM].text, "70");
+    EXPECT_EQ(r.state[continuousPlotLengthM].text, "90");
 }
 
 TEST(RefreshPage, ContinuousTrapezoidalCopiesThePlotWhateverItIs) {
-    const auto r = refreshWith({{Text22, "80"}, {Text25, "0"}, {Text24, "45.0"}});
+    const auto r = refreshWith({{continuousTopWidthCm, "80"}, {plotWidthM, "0"}, {soilDepthCm, "45.0"}});
     const WindowState& w = r.state;
-    EXPECT_EQ(w[Text6].text, "0");
-    EXPECT_EQ(w[Text22].text, "60");
-    EXPECT_EQ(w[Text23].text, "45");
-    EXPECT_EQ(w[Text3].text, "45.0") << "a soil depth of exactly 45 is copied as typed";
-    EXPECT_TRUE(w[Command44].shown);
-    EXPECT_TRUE(w[Label129].shown);
-    EXPECT_FALSE(w[Text2].shown);
+    EXPECT_EQ(w[continuousPlotWidthM].text, "0");
+    EXPECT_EQ(w[continuousTopWidthCm].text, "60");
+    EXPECT_EQ(w[continuousBottomWidthCm].text, "45");
+    EXPECT_EQ(w[continuousDepthCm].text, "45.0") << "a soil depth of exactly 45 is copied as typed";
+    EXPECT_TRUE(w[continuousTrapezoidalSubmit].shown);
+    EXPECT_TRUE(w[continuousTopCaption].shown);
+    EXPECT_FALSE(w[continuousWidthCm].shown);
     expectCommonResets(w);
 }
 
@@ -100,45 +106,45 @@ TEST(RefreshPage, StaggeredGapAndTrenchLengthFollowThePlantSpacing) {
         const char* share;
     } rows[] = {{"8", "2"}, {"5", "2.5"}, {"6", "1.5"}, {"7", "1.75"}};
     for (const auto& row : rows) {
-        const auto r = refreshWith({{Text16, "45"}, {Text27, row.plantSpacing}});
-        EXPECT_EQ(r.state[Text11].text, row.share) << "plant spacing " << row.plantSpacing;
-        EXPECT_EQ(r.state[Text18].text, row.share) << "plant spacing " << row.plantSpacing;
-        EXPECT_TRUE(r.state[Picture2].shown);
-        EXPECT_TRUE(r.state[Command18].shown);
-        EXPECT_EQ(r.state[Text16].text, "45");
-        EXPECT_EQ(r.state[Text15].text, "45");
+        const auto r = refreshWith({{staggeredWidthCm, "45"}, {plantSpacingM, row.plantSpacing}});
+        EXPECT_EQ(r.state[staggeredGapM].text, row.share) << "plant spacing " << row.plantSpacing;
+        EXPECT_EQ(r.state[staggeredTrenchLengthM].text, row.share) << "plant spacing " << row.plantSpacing;
+        EXPECT_TRUE(r.state[staggeredPanel].shown);
+        EXPECT_TRUE(r.state[staggeredRectangularSubmit].shown);
+        EXPECT_EQ(r.state[staggeredWidthCm].text, "45");
+        EXPECT_EQ(r.state[staggeredDepthCm].text, "45");
     }
 }
 
 TEST(RefreshPage, StaggeredTrapezoidalShowsBothWidths) {
-    const auto r = refreshWith({{Text20, "70"}, {Text27, "4"}});
+    const auto r = refreshWith({{staggeredTopWidthCm, "70"}, {plantSpacingM, "4"}});
     const WindowState& w = r.state;
-    EXPECT_EQ(w[Text20].text, "60");
-    EXPECT_EQ(w[Text21].text, "45");
-    EXPECT_TRUE(w[Command45].shown);
-    EXPECT_FALSE(w[Text16].shown);
-    EXPECT_TRUE(w[Label107].shown);
-    EXPECT_EQ(w[Text11].text, "2");
+    EXPECT_EQ(w[staggeredTopWidthCm].text, "60");
+    EXPECT_EQ(w[staggeredBottomWidthCm].text, "45");
+    EXPECT_TRUE(w[staggeredTrapezoidalSubmit].shown);
+    EXPECT_FALSE(w[staggeredWidthCm].shown);
+    EXPECT_TRUE(w[staggeredTopCaption].shown);
+    EXPECT_EQ(w[staggeredGapM].text, "2");
 }
 
 TEST(RefreshPage, EmptiedRectangularWidthResetsTheStaggeredPanel) {
     // With every width field empty the first rule, staggered rectangular, applies.
     const auto r = refreshWith({});
-    EXPECT_TRUE(r.state[Picture2].shown);
-    EXPECT_FALSE(r.state[Picture3].shown);
-    EXPECT_EQ(r.state[Text16].text, "45");
+    EXPECT_TRUE(r.state[staggeredPanel].shown);
+    EXPECT_FALSE(r.state[continuousPanel].shown);
+    EXPECT_EQ(r.state[staggeredWidthCm].text, "45");
 }
 
 TEST(RefreshPage, NoVariantWhenTwoWidthsAreFilled) {
-    const auto r = refreshWith({{Text2, "45"}, {Text16, "45"}, {Text24, "abc"}});
+    const auto r = refreshWith({{continuousWidthCm, "45"}, {staggeredWidthCm, "45"}, {soilDepthCm, "abc"}});
     EXPECT_TRUE(r.messages.empty()) << "the soil depth is not read when no variant is found";
-    EXPECT_FALSE(r.state[Picture2].shown);
-    EXPECT_FALSE(r.state[Picture3].shown);
+    EXPECT_FALSE(r.state[staggeredPanel].shown);
+    EXPECT_FALSE(r.state[continuousPanel].shown);
     expectCommonResets(r.state);
 }
 
 TEST(RefreshPage, TextThatIsNotANumberIsRefusedNamingTheField) {
-    const auto r = refreshWith({{Text2, "45"}, {Text24, "deep"}});
+    const auto r = refreshWith({{continuousWidthCm, "45"}, {soilDepthCm, "deep"}});
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].title, "INVALID INPUT");
     EXPECT_NE(r.messages[0].text.find("Soil Depth (cm)"), std::string::npos);

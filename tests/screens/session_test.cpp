@@ -1,5 +1,6 @@
 #include "screens/framework/session.h"
 #include "screens/shell/shell_windows.h"
+#include "tests/support/sessions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,28 +8,26 @@ using namespace screens;
 
 TEST(Session, StartsWithTheSplashAlone) {
     Session s;
-    EXPECT_TRUE(s.isOpen(WindowId::frmSplash));
-    for (WindowId w :
-         {WindowId::start, WindowId::Trenching, WindowId::Form2, WindowId::Manual, WindowId::Form1})
-        EXPECT_FALSE(s.isOpen(w));
+    for (WindowId w : support::kEveryWindow)
+        EXPECT_EQ(s.isOpen(w), w == WindowId::splashWindow) << windowName(w);
 }
 
 TEST(Session, ClickOnAClosedWindowOrHiddenControlChangesNothing) {
     Session s;
-    EXPECT_EQ(s.click(WindowId::start, choice::Command1).status, ClickOutcome::Status::NotOnScreen);
-    EXPECT_FALSE(s.isOpen(WindowId::start));
-    EXPECT_EQ(s.click(WindowId::frmSplash, 99).status, ClickOutcome::Status::NotOnScreen);
+    EXPECT_EQ(s.click(WindowId::choicePage, choice::enterButton).status, ClickOutcome::Status::NotOnScreen);
+    EXPECT_FALSE(s.isOpen(WindowId::choicePage));
+    EXPECT_EQ(s.click(WindowId::splashWindow, 99).status, ClickOutcome::Status::NotOnScreen);
 }
 
 TEST(Session, ReopeningAWindowKeepsItsContentsUntilClosed) {
     Session s;
-    s.click(WindowId::frmSplash, splash::Command1);
-    s.type(WindowId::start, choice::Combo1, "typed");
-    s.open(WindowId::start);
-    EXPECT_EQ((*s.window(WindowId::start))[choice::Combo1].text, "typed");
-    s.close(WindowId::start);
+    s.click(WindowId::splashWindow, splash::continueButton);
+    s.type(WindowId::choicePage, choice::choiceList, "typed");
+    s.open(WindowId::choicePage);
+    EXPECT_EQ((*s.window(WindowId::choicePage))[choice::choiceList].text, "typed");
+    s.close(WindowId::choicePage);
     EXPECT_FALSE(s.anyOpen());
-    s.open(WindowId::start);
-    EXPECT_EQ((*s.window(WindowId::start))[choice::Combo1].text, "Select");
-    EXPECT_EQ((*s.window(WindowId::start))[choice::Combo1].items.size(), 4u);
+    s.open(WindowId::choicePage);
+    EXPECT_EQ((*s.window(WindowId::choicePage))[choice::choiceList].text, "Select");
+    EXPECT_EQ((*s.window(WindowId::choicePage))[choice::choiceList].items.size(), 4u);
 }

@@ -32,28 +32,25 @@ enum TestControl : int {
 };
 
 constexpr std::array<ControlDef, ControlCount> kControls = {{
-    withIdent(field().named("Length (m)"), "Field"),
-    withIdent(panel().hidden(), "HiddenPanel"),
-    withIdent(field().in(HiddenPanel).named("Hidden (m)"), "FieldOnHiddenPanel"),
-    withIdent(label().says("start"), "Status"),
-    withIdent(button(), "ReadsOutOfRange"),
-    withIdent(button(), "ThrowsNoException"),
-    withIdent(button(), "OpensFaultyWindow"),
-    withIdent(button(), "OpensRefusingWindow"),
-    withIdent(button(), "RefusesNamingField"),
-    withIdent(button(), "RefusesNamingHiddenField"),
-    withIdent(button(), "WritesThenRefusesNotANumber"),
-    withIdent(button(), "ClosesItselfOpensFaultyWindow"),
+    withNames(field().named("Length (m)"), "Field", "Field"),
+    withNames(panel().hidden(), "HiddenPanel", "HiddenPanel"),
+    withNames(field().in(HiddenPanel).named("Hidden (m)"), "FieldOnHiddenPanel", "FieldOnHiddenPanel"),
+    withNames(label().says("start"), "Status", "Status"),
+    withNames(button(), "ReadsOutOfRange", "ReadsOutOfRange"),
+    withNames(button(), "ThrowsNoException", "ThrowsNoException"),
+    withNames(button(), "OpensFaultyWindow", "OpensFaultyWindow"),
+    withNames(button(), "OpensRefusingWindow", "OpensRefusingWindow"),
+    withNames(button(), "RefusesNamingField", "RefusesNamingField"),
+    withNames(button(), "RefusesNamingHiddenField", "RefusesNamingHiddenField"),
+    withNames(button(), "WritesThenRefusesNotANumber", "WritesThenRefusesNotANumber"),
+    withNames(button(), "ClosesItselfOpensFaultyWindow", "ClosesItselfOpensFaultyWindow"),
 }};
 const WindowDef kTestDef{.id = WindowId::splashWindow,
-                         .name = "frmSplash",
+                         .ident = "frmSplash",
+                         .name = "splashWindow",
                          .caption = "TEST",
                          .clientWidth = 1000,
                          .clientHeight = 1000,
-                         .frame = Frame::Resizable,
-                         .centred = false,
-                         .clientLeft = -1,
-                         .clientTop = -1,
                          .controls = kControls};
 
 void press(Action& a, int control) {

@@ -154,7 +154,7 @@ inline const std::vector<std::string>& interestingTexts() {
 struct Step {
     enum class Kind { Open, Close, Type, Click };
     Kind kind = Kind::Click;
-    WindowId window = WindowId::frmSplash;
+    WindowId window = WindowId::splashWindow;
     int control = -1; // Type and Click; a Click may name no control of the window at all
     std::string text; // Type
 };
@@ -173,7 +173,7 @@ inline bool hasControl(WindowId w, int control) {
 
 /// "Trenching.Label24(1)", as the scenario language names a control.
 inline std::string controlName(WindowId w, int control) {
-    return std::string(defOf(w).name) + "." +
+    return std::string(defOf(w).ident) + "." +
            screens::displayName(defOf(w).controls[static_cast<std::size_t>(control)].ident);
 }
 
@@ -197,7 +197,7 @@ inline std::string scriptString(std::string_view text) {
 
 /// The step as a line of a trench-script scenario.
 inline std::string scriptLine(const Step& s) {
-    const std::string window(defOf(s.window).name);
+    const std::string window(defOf(s.window).ident);
     switch (s.kind) {
     case Step::Kind::Open: return "open " + window;
     case Step::Kind::Close: return "close " + window;
@@ -374,7 +374,7 @@ inline std::optional<std::string> differenceIn(WindowId w, const WindowState& be
 inline std::optional<std::string> differenceIn(WindowId w, const Windows& before, const Windows& after) {
     const auto& was = before[static_cast<std::size_t>(w)];
     const auto& is = after[static_cast<std::size_t>(w)];
-    const std::string name(defOf(w).name);
+    const std::string name(defOf(w).ident);
     if ((was != nullptr) != (is != nullptr))
         return name + (was ? " closed" : " opened");
     return was ? differenceIn(w, *was, *is) : std::nullopt;
@@ -488,13 +488,13 @@ inline std::optional<std::string> checkRequestsFollowed(const ClickOutcome& out,
         const WindowId w = windowAt(i);
         const bool opened = asked(out.requests.open, w), closed = asked(out.requests.close, w);
         const bool expectOpen = opened || (before[i] != nullptr && !closed);
-        const std::string name(defOf(w).name);
+        const std::string name(defOf(w).ident);
         if ((after[i] != nullptr) != expectOpen)
             return name + (expectOpen ? " should be open" : " should be closed") + " after this press";
         if (w == step.window || opened || closed)
             continue;
         if (auto d = differenceIn(w, before, after))
-            return "a press on " + std::string(defOf(step.window).name) + " changed another window: " + *d;
+            return "a press on " + std::string(defOf(step.window).ident) + " changed another window: " + *d;
     }
     return std::nullopt;
 }
@@ -552,7 +552,7 @@ inline std::optional<std::string> checkOpenedOrClosed(const Step& step, const Wi
     const auto& is = after[static_cast<std::size_t>(step.window)];
     const bool open = step.kind == Step::Kind::Open;
     if ((is != nullptr) != open)
-        return std::string(defOf(step.window).name) + (open ? " did not open" : " did not close");
+        return std::string(defOf(step.window).ident) + (open ? " did not open" : " did not close");
     if (open && was) // already open: left as it was
         if (auto d = differenceIn(step.window, *was, *is))
             return "opening a window that was open changed it: " + *d;

@@ -8,6 +8,7 @@
 
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -156,9 +157,21 @@ HandResult designByHand(const PlotInputs& in) {
     press(v.calculate);
     if (!w().onScreen(v.interval))
         return r;
-    const int labels[] = {tr::cn3, tr::cn2s,  tr::cn3s,    tr::sMm, tr::runoffCm,
-                          v.interval,  v.vertical,   v.trenchLength, v.count,     v.volume,
-                          v.costRs,    v.perHectare, tr::surfaceAreaPercent,    tr::runoffHarvestedCm, tr::waterHarvestedL};
+    const int labels[] = {tr::cn3,
+                          tr::cn2s,
+                          tr::cn3s,
+                          tr::sMm,
+                          tr::runoffCm,
+                          v.interval,
+                          v.vertical,
+                          v.trenchLength,
+                          v.count,
+                          v.volume,
+                          v.costRs,
+                          v.perHectare,
+                          tr::surfaceAreaPercent,
+                          tr::runoffHarvestedCm,
+                          tr::waterHarvestedL};
     for (const int label : labels)
         r.figures.push_back(w()[label].text);
     if (w().onScreen(tr::advicePanel))
@@ -311,17 +324,12 @@ TEST(BatchDesigner, APressThatFailsInsideTheProgramGivesTheProgramsMessage) {
 
 // --- whole files ---------------------------------------------------------------------------------------
 
-struct FileCase {
-    const char* name;
+struct FileCase : support::NamedCase<FileCase> {
     std::string file;
     int status;
     std::string fileError;           // empty: the file is read
     std::vector<std::string> errors; // the error column of each row
 };
-
-void PrintTo(const FileCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BatchFiles : public testing::TestWithParam<FileCase> {};
 
@@ -446,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "",
                  {""}}),
-    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+    support::caseName);
 
 TEST(BatchDesigner, ARefusedPlotCarriesTheWindowsMessageAndTheOthersGoOn) {
     std::istringstream in("rainfall_mm,plot\n12o,first\n,second\n");

@@ -1,9 +1,13 @@
 // The one reader of scenario lines that the scenario driver and the window pictures tool share.
 
 #include "screens/pit/pit_controls.h"
+#include "screens/trenching/controls.h"
 #include "tools/scenario-lines/scenario_lines.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 using namespace tools;
 
@@ -51,8 +55,19 @@ TEST(ScenarioLines, StringLiteralsAreReadWithTheirEscapes) {
 TEST(ScenarioLines, TargetsNameAWindowAndAControlOfItsTable) {
     const auto control = parseTarget("Form2.Text9", true);
     ASSERT_TRUE(std::holds_alternative<ScriptTarget>(control));
-    EXPECT_EQ(std::get<ScriptTarget>(control).window, screens::WindowId::Form2);
-    EXPECT_EQ(std::get<ScriptTarget>(control).control, screens::pit::Text9);
+    EXPECT_EQ(std::get<ScriptTarget>(control).window, screens::WindowId::pitWindow);
+    EXPECT_EQ(std::get<ScriptTarget>(control).control, screens::pit::plotWidthM);
+
+    // A window and a control are named by their window ids or by their names in code, alike.
+    for (const std::string_view spelled :
+         {"Trenching.Label24(1)", "designWindow.continuousCostPerHectareRs",
+          "Trenching.continuousCostPerHectareRs", "designWindow.Label24(1)"}) {
+        const auto target = parseTarget(spelled, true);
+        ASSERT_TRUE(std::holds_alternative<ScriptTarget>(target)) << spelled;
+        EXPECT_EQ(std::get<ScriptTarget>(target).window, screens::WindowId::designWindow) << spelled;
+        EXPECT_EQ(std::get<ScriptTarget>(target).control, screens::trenching::continuousCostPerHectareRs)
+            << spelled;
+    }
 
     const auto window = parseTarget("Form2", false);
     ASSERT_TRUE(std::holds_alternative<ScriptTarget>(window));
@@ -62,9 +77,12 @@ TEST(ScenarioLines, TargetsNameAWindowAndAControlOfItsTable) {
         std::string_view spelled;
         TargetError error;
     } wrong[] = {
-        {"Form3.Text1", TargetError::UnknownWindow},  {"Form2.Text99", TargetError::UnknownControl},
+        {"Form3.Text1", TargetError::UnknownWindow},
+        {"Form2.Text99", TargetError::UnknownControl},
         {"Form2.text1", TargetError::UnknownControl}, // names keep their letter case
-        {"Form2.", TargetError::UnknownControl},      {"Form2", TargetError::ControlNeeded},
+        {"Form2.", TargetError::UnknownControl},
+        {"Form2", TargetError::ControlNeeded},
+        {"pitWindow.PlotWidthM", TargetError::UnknownControl}, // so do names in code
     };
     for (const auto& w : wrong) {
         const auto parsed = parseTarget(w.spelled, true);
@@ -72,4 +90,21 @@ TEST(ScenarioLines, TargetsNameAWindowAndAControlOfItsTable) {
         EXPECT_EQ(std::get<TargetError>(parsed), w.error) << w.spelled;
     }
     EXPECT_EQ(describe(TargetError::UnknownControl), "unknown control");
+}
+
+// Either spelling of a control must name one control only: no name is used twice in a window, and
+// no name in code is also some control's window id.
+TEST(ScenarioLines, EveryControlHasOneNameAndOneWindowIdOfItsOwn) {
+    for (int i = 0; i < screens::kWindowCount; ++i) {
+        const screens::WindowDef& def = screens::behaviourOf(static_cast<screens::WindowId>(i)).def;
+        std::set<std::string> names, idents;
+        for (const screens::ControlDef& c : def.controls) {
+            EXPECT_FALSE(c.name.empty()) << def.ident << "." << c.ident;
+            EXPECT_TRUE(names.insert(std::string(c.name)).second) << def.ident << "." << c.name;
+            EXPECT_TRUE(idents.insert(screens::displayName(c.ident)).second) << def.ident << "." << c.ident;
+        }
+        for (const std::string& name : names)
+            EXPECT_FALSE(idents.contains(name)) << def.ident << "." << name;
+        EXPECT_EQ(screens::windowNamed(def.name), screens::windowNamed(def.ident)) << def.ident;
+    }
 }

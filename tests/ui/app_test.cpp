@@ -3,6 +3,7 @@
 #include "screens/pit/pit_controls.h"
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/app_windows.h"
 #include "ui/app.h"
 #include "ui/window_host.h"
 
@@ -52,9 +53,7 @@ std::string stateText(ui::App& app, WindowId window, int id) {
 
 // The program past its splash, with a window opened as the choice page opens it, shown and active.
 void openActive(ui::App& app, WindowId window) {
-    app.start();
-    app.session().open(window);
-    app.followSession();
+    support::openPastTheSplash(app, window);
     ui::WindowHost* host = app.host(window);
     host->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(host));
@@ -72,67 +71,69 @@ class AppTest : public QObject {
     void walksFromSplashToTheRunoffResult() {
         ui::App app;
         app.start();
-        QVERIFY(app.host(WindowId::frmSplash));
-        QVERIFY(!app.host(WindowId::start));
-        QTest::mouseClick(control<QPushButton>(app, WindowId::frmSplash, screens::splash::Command1),
+        QVERIFY(app.host(WindowId::splashWindow));
+        QVERIFY(!app.host(WindowId::choicePage));
+        QTest::mouseClick(control<QPushButton>(app, WindowId::splashWindow, screens::splash::continueButton),
                           Qt::LeftButton);
-        QTRY_VERIFY(!app.host(WindowId::frmSplash));
-        QVERIFY(app.host(WindowId::start));
-        QCOMPARE(control<QComboBox>(app, WindowId::start, screens::choice::Combo1)->count(), 4);
-        QCOMPARE(control<QComboBox>(app, WindowId::start, screens::choice::Combo1)->currentText(),
+        QTRY_VERIFY(!app.host(WindowId::splashWindow));
+        QVERIFY(app.host(WindowId::choicePage));
+        QCOMPARE(control<QComboBox>(app, WindowId::choicePage, screens::choice::choiceList)->count(), 4);
+        QCOMPARE(control<QComboBox>(app, WindowId::choicePage, screens::choice::choiceList)->currentText(),
                  QString("Select"));
 
         // Enter with "Select" answers with the message, no icon
         MessageCatcher catcher;
         catcher.arm();
-        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1),
+        QTest::mouseClick(control<QPushButton>(app, WindowId::choicePage, screens::choice::enterButton),
                           Qt::LeftButton);
         QCOMPARE(catcher.title, QString("Choice of information missing"));
         QCOMPARE(catcher.text, QString("Please select choice of information."));
         QVERIFY(!catcher.hadIcon);
 
         // picking "Trenching" from the list, then Enter
-        control<QComboBox>(app, WindowId::start, screens::choice::Combo1)->setCurrentIndex(0);
-        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1),
+        control<QComboBox>(app, WindowId::choicePage, screens::choice::choiceList)->setCurrentIndex(0);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::choicePage, screens::choice::enterButton),
                           Qt::LeftButton);
-        ui::WindowHost* design = app.host(WindowId::Trenching);
+        ui::WindowHost* design = app.host(WindowId::designWindow);
         QVERIFY(design);
         QCOMPARE(design->windowTitle(), QString("TRENCHING"));
         QCOMPARE(design->size(), QSize(849, 627));
-        QCOMPARE(design->widget(tr::Text1)->geometry(), QRect(160, 48, 57, 25));
+        QCOMPARE(design->widget(tr::rainfallMm)->geometry(), QRect(160, 48, 57, 25));
 
         // typing reaches the window state; the soil button shows the result
-        auto* rainfall = control<QLineEdit>(app, WindowId::Trenching, tr::Text1);
+        auto* rainfall = control<QLineEdit>(app, WindowId::designWindow, tr::rainfallMm);
         rainfall->selectAll();
         QTest::keyClicks(rainfall, "100");
-        QCOMPARE((*app.session().window(WindowId::Trenching))[tr::Text1].text, std::string("100"));
+        QCOMPARE((*app.session().window(WindowId::designWindow))[tr::rainfallMm].text, std::string("100"));
         QTest::keyClicks(rainfall, "\b\b\b125");
-        QTest::mouseClick(control<QPushButton>(app, WindowId::Trenching, tr::Command2), Qt::LeftButton);
-        QCOMPARE(control<QLabel>(app, WindowId::Trenching, tr::Label11)->text(), QString("7.12"));
-        QVERIFY(design->widget(tr::Picture4)->isVisible());
-        QVERIFY(design->widget(tr::Command12)->isVisible());
+        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::blackSoilButton),
+                          Qt::LeftButton);
+        QCOMPARE(control<QLabel>(app, WindowId::designWindow, tr::runoffCm)->text(), QString("7.12"));
+        QVERIFY(design->widget(tr::runoffPanel)->isVisible());
+        QVERIFY(design->widget(tr::continuousRectangularButton)->isVisible());
 
         // a failed check: its message, then the focus on the field
         rainfall->clear();
-        app.session().type(WindowId::Trenching, tr::Text1, "");
+        app.session().type(WindowId::designWindow, tr::rainfallMm, "");
         catcher.arm();
-        QTest::mouseClick(control<QPushButton>(app, WindowId::Trenching, tr::Command3), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::otherSoilButton),
+                          Qt::LeftButton);
         QCOMPARE(catcher.title, QString("SUBMIT INFORMATION"));
         QCOMPARE(catcher.text, QString("Please enter Rainfall."));
-        QCOMPARE(design->focusWidget(), design->widget(tr::Text1));
+        QCOMPARE(design->focusWidget(), design->widget(tr::rainfallMm));
 
         // closing destroys; every window closed ends the run's windows
         design->close();
-        QTRY_VERIFY(!app.host(WindowId::Trenching));
-        QVERIFY(!app.session().isOpen(WindowId::Trenching));
-        app.host(WindowId::start)->close();
+        QTRY_VERIFY(!app.host(WindowId::designWindow));
+        QVERIFY(!app.session().isOpen(WindowId::designWindow));
+        app.host(WindowId::choicePage)->close();
         QVERIFY(!app.session().anyOpen());
     }
 
     void choiceListKeepsExactlyWhatTheUserTyped() {
         ui::App app;
-        openActive(app, WindowId::start);
-        auto* list = control<QComboBox>(app, WindowId::start, screens::choice::Combo1);
+        openActive(app, WindowId::choicePage);
+        auto* list = control<QComboBox>(app, WindowId::choicePage, screens::choice::choiceList);
         list->setFocus();
         list->lineEdit()->selectAll();
         QTest::keyClicks(list, "trenching");
@@ -140,13 +141,13 @@ class AppTest : public QObject {
         pressReturn(list);
         QTest::keyClick(list, Qt::Key_Tab); // leaving the list does not match it to an entry
         QCOMPARE(list->currentText(), QString("trenching"));
-        QCOMPARE(stateText(app, WindowId::start, screens::choice::Combo1), std::string("trenching"));
-        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1),
+        QCOMPARE(stateText(app, WindowId::choicePage, screens::choice::choiceList), std::string("trenching"));
+        QTest::mouseClick(control<QPushButton>(app, WindowId::choicePage, screens::choice::enterButton),
                           Qt::LeftButton);
-        QVERIFY(!app.host(WindowId::Trenching)); // lower case opens nothing
+        QVERIFY(!app.host(WindowId::designWindow)); // lower case opens nothing
 
         // "Select" stays "Select" under Return, leaving the list and the mouse wheel
-        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command2),
+        QTest::mouseClick(control<QPushButton>(app, WindowId::choicePage, screens::choice::refreshButton),
                           Qt::LeftButton);
         QCOMPARE(list->currentText(), QString("Select"));
         list->setFocus();
@@ -156,21 +157,21 @@ class AppTest : public QObject {
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(list, &wheel);
         QCOMPARE(list->currentText(), QString("Select"));
-        QCOMPARE(stateText(app, WindowId::start, screens::choice::Combo1), std::string("Select"));
+        QCOMPARE(stateText(app, WindowId::choicePage, screens::choice::choiceList), std::string("Select"));
         QCOMPARE(list->currentIndex(), -1); // opening the list offers no entry as chosen
 
         // the exact text, typed, opens the design window
         list->lineEdit()->selectAll();
         QTest::keyClicks(list, "Trenching");
-        QTest::mouseClick(control<QPushButton>(app, WindowId::start, screens::choice::Command1),
+        QTest::mouseClick(control<QPushButton>(app, WindowId::choicePage, screens::choice::enterButton),
                           Qt::LeftButton);
-        QVERIFY(app.host(WindowId::Trenching));
+        QVERIFY(app.host(WindowId::designWindow));
     }
 
     void returnPressesAFocusedButton() {
         ui::App app;
-        openActive(app, WindowId::start);
-        auto* enter = control<QPushButton>(app, WindowId::start, screens::choice::Command1);
+        openActive(app, WindowId::choicePage);
+        auto* enter = control<QPushButton>(app, WindowId::choicePage, screens::choice::enterButton);
         enter->setFocus();
         MessageCatcher catcher;
         catcher.arm();
@@ -186,55 +187,59 @@ class AppTest : public QObject {
 
     void returnWalksTheWatershedPageAndPressesTheTrenchPanelsButtons() {
         ui::App app;
-        openActive(app, WindowId::Trenching);
-        ui::WindowHost* design = app.host(WindowId::Trenching);
-        auto* rainfall = control<QLineEdit>(app, WindowId::Trenching, tr::Text1);
+        openActive(app, WindowId::designWindow);
+        ui::WindowHost* design = app.host(WindowId::designWindow);
+        auto* rainfall = control<QLineEdit>(app, WindowId::designWindow, tr::rainfallMm);
         rainfall->setFocus();
         pressReturn(rainfall);
-        QCOMPARE(design->focusWidget(), design->widget(tr::Text4));
-        QCOMPARE(control<QLineEdit>(app, WindowId::Trenching, tr::Text4)->selectedText(), QString("5"));
-        auto* plantSpacing = control<QLineEdit>(app, WindowId::Trenching, tr::Text27);
+        QCOMPARE(design->focusWidget(), design->widget(tr::slopePercent));
+        QCOMPARE(control<QLineEdit>(app, WindowId::designWindow, tr::slopePercent)->selectedText(),
+                 QString("5"));
+        auto* plantSpacing = control<QLineEdit>(app, WindowId::designWindow, tr::plantSpacingM);
         plantSpacing->setFocus();
         pressReturn(plantSpacing);
-        QCOMPARE(design->focusWidget(), design->widget(tr::Command2));
+        QCOMPARE(design->focusWidget(), design->widget(tr::blackSoilButton));
 
-        pressReturn(design->widget(tr::Command2)); // Black soil, pressed by Return
-        QCOMPARE(control<QLabel>(app, WindowId::Trenching, tr::Label11)->text(), QString("7.12"));
-        QTest::mouseClick(control<QPushButton>(app, WindowId::Trenching, tr::Command12), Qt::LeftButton);
-        auto* percent = control<QLineEdit>(app, WindowId::Trenching, tr::Text8);
+        pressReturn(design->widget(tr::blackSoilButton)); // Black soil, pressed by Return
+        QCOMPARE(control<QLabel>(app, WindowId::designWindow, tr::runoffCm)->text(), QString("7.12"));
+        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::continuousRectangularButton),
+                          Qt::LeftButton);
+        auto* percent = control<QLineEdit>(app, WindowId::designWindow, tr::continuousPercentTrapped);
         QVERIFY(percent->isVisible());
         percent->setFocus();
         pressReturn(percent); // Submit
-        QVERIFY(!design->widget(tr::Command43)->isVisible());
-        QVERIFY(design->widget(tr::Command5)->isVisible());
+        QVERIFY(!design->widget(tr::continuousRectangularSubmit)->isVisible());
+        QVERIFY(design->widget(tr::continuousRectangularCalculate)->isVisible());
         percent->setFocus();
         pressReturn(percent); // Calculate
-        QVERIFY(design->widget(tr::Picture6)->isVisible());
-        QCOMPARE(control<QLabel>(app, WindowId::Trenching, tr::Label17)->text(), QString("2.84"));
+        QVERIFY(design->widget(tr::continuousResultPanel)->isVisible());
+        QCOMPARE(control<QLabel>(app, WindowId::designWindow, tr::continuousHorizontalIntervalM)->text(),
+                 QString("2.84"));
     }
 
     void returnInThePitPanelEstimates() {
         ui::App app;
-        openActive(app, WindowId::Form2);
-        auto* rowSpacing = control<QLineEdit>(app, WindowId::Form2, screens::pit::Text1);
-        QVERIFY(control<QLabel>(app, WindowId::Form2, screens::pit::Label6)->text().isEmpty());
+        openActive(app, WindowId::pitWindow);
+        auto* rowSpacing = control<QLineEdit>(app, WindowId::pitWindow, screens::pit::rowSpacingM);
+        QVERIFY(control<QLabel>(app, WindowId::pitWindow, screens::pit::totalPits)->text().isEmpty());
         rowSpacing->setFocus();
         pressReturn(rowSpacing);
-        QVERIFY(!control<QLabel>(app, WindowId::Form2, screens::pit::Label6)->text().isEmpty());
+        QVERIFY(!control<QLabel>(app, WindowId::pitWindow, screens::pit::totalPits)->text().isEmpty());
     }
 
     void aControlHiddenWithTheFocusNeverHandsItToPrintOutput() {
         ui::App app;
-        openActive(app, WindowId::Trenching);
-        ui::WindowHost* design = app.host(WindowId::Trenching);
-        QTest::mouseClick(control<QPushButton>(app, WindowId::Trenching, tr::Command2), Qt::LeftButton);
+        openActive(app, WindowId::designWindow);
+        ui::WindowHost* design = app.host(WindowId::designWindow);
+        QTest::mouseClick(control<QPushButton>(app, WindowId::designWindow, tr::blackSoilButton),
+                          Qt::LeftButton);
         // by keyboard alone: the trench-type button, Submit, then a second press where the focus is
-        for (int button : {tr::Command12, tr::Command43}) {
+        for (int button : {tr::continuousRectangularButton, tr::continuousRectangularSubmit}) {
             QWidget* pressed = design->widget(button);
             pressed->setFocus();
             QTest::keyClick(pressed, Qt::Key_Space);
             QVERIFY(!pressed->isVisible());
-            QVERIFY2(design->focusWidget() != design->widget(tr::Command39),
+            QVERIFY2(design->focusWidget() != design->widget(tr::printOutputButton),
                      "the focus fell to Print Output");
             QWidget* now = design->focusWidget();
             QVERIFY(!now || now == design || now->isVisible());
@@ -243,15 +248,15 @@ class AppTest : public QObject {
 
     void theFocusGoesWhereThePressSaysAfterItsMessage() {
         ui::App app;
-        openActive(app, WindowId::Trenching);
-        ui::WindowHost* design = app.host(WindowId::Trenching);
-        auto* slope = control<QLineEdit>(app, WindowId::Trenching, tr::Text4);
+        openActive(app, WindowId::designWindow);
+        ui::WindowHost* design = app.host(WindowId::designWindow);
+        auto* slope = control<QLineEdit>(app, WindowId::designWindow, tr::slopePercent);
         slope->setFocus();
         slope->selectAll();
         QTest::keyClick(slope, Qt::Key_Delete);
         MessageCatcher catcher;
         catcher.arm();
-        QWidget* blackSoil = design->widget(tr::Command2);
+        QWidget* blackSoil = design->widget(tr::blackSoilButton);
         blackSoil->setFocus();
         pressReturn(blackSoil);
         QCOMPARE(catcher.text, QString("Please enter Slope."));
@@ -262,10 +267,10 @@ class AppTest : public QObject {
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("title");
-        QTest::newRow("choice missing") << int(WindowId::start) << int(screens::choice::Command1)
+        QTest::newRow("choice missing") << int(WindowId::choicePage) << int(screens::choice::enterButton)
                                         << QString("Choice of information missing");
-        QTest::newRow("submit information")
-            << int(WindowId::Trenching) << int(tr::Command10) << QString("SUBMIT INFORMATION");
+        QTest::newRow("submit information") << int(WindowId::designWindow) << int(tr::determineRainfallButton)
+                                            << QString("SUBMIT INFORMATION");
     }
     void messageBoxesAreWideEnoughForTheirTitles() {
         QFETCH(int, window);
@@ -273,9 +278,9 @@ class AppTest : public QObject {
         QFETCH(QString, title);
         ui::App app;
         openActive(app, WindowId(window));
-        if (WindowId(window) == WindowId::Trenching) { // a station block with no state chosen
-            app.session().type(WindowId::Trenching, tr::Text1, "");
-            button = tr::Command3;
+        if (WindowId(window) == WindowId::designWindow) { // a station block with no state chosen
+            app.session().type(WindowId::designWindow, tr::rainfallMm, "");
+            button = tr::otherSoilButton;
         }
         MessageCatcher catcher;
         catcher.arm();
@@ -294,8 +299,8 @@ class AppTest : public QObject {
     void aPasteCutAtTheFieldsLimitKeepsWholeCharacters_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("control");
-        QTest::newRow("field") << int(WindowId::Trenching) << int(tr::Text1);
-        QTest::newRow("list") << int(WindowId::start) << int(screens::choice::Combo1);
+        QTest::newRow("field") << int(WindowId::designWindow) << int(tr::rainfallMm);
+        QTest::newRow("list") << int(WindowId::choicePage) << int(screens::choice::choiceList);
     }
     void aPasteCutAtTheFieldsLimitKeepsWholeCharacters() {
         QFETCH(int, window);
@@ -329,12 +334,12 @@ class AppTest : public QObject {
     void aWindowCannotBeMadeSmallerThanItsClientArea() {
         ui::App app;
         app.start();
-        for (WindowId id :
-             {WindowId::start, WindowId::Trenching, WindowId::Form2, WindowId::Manual, WindowId::Form1})
+        for (WindowId id : {WindowId::choicePage, WindowId::designWindow, WindowId::pitWindow,
+                            WindowId::technicalManualWindow, WindowId::operationalManualWindow})
             app.session().open(id);
         app.followSession();
-        for (WindowId id :
-             {WindowId::start, WindowId::Trenching, WindowId::Form2, WindowId::Manual, WindowId::Form1}) {
+        for (WindowId id : {WindowId::choicePage, WindowId::designWindow, WindowId::pitWindow,
+                            WindowId::technicalManualWindow, WindowId::operationalManualWindow}) {
             ui::WindowHost* h = app.host(id);
             const QSize client(ui::px(h->def().clientWidth), ui::px(h->def().clientHeight));
             h->resize(200, 150);

@@ -5,6 +5,7 @@
 #include "screens/framework/windows.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/app_windows.h"
 #include "ui/backgrounds.h"
 #include "ui/window_host.h"
 
@@ -17,6 +18,9 @@
 #include <memory>
 
 namespace {
+
+using support::placeOf;
+using support::sizeOf;
 
 struct PanelOfWindow {
     const screens::WindowDef* window;
@@ -31,14 +35,6 @@ std::vector<PanelOfWindow> captionedPanels() {
             if (w->controls[i].kind == screens::Kind::Panel)
                 panels.push_back({w, static_cast<int>(i)});
     return panels;
-}
-
-QSizeF sizeOf(const screens::ControlDef& c) {
-    return QSizeF(c.place.width, c.place.height);
-}
-
-QRectF placeOf(const screens::ControlDef& c) {
-    return QRectF(c.place.left, c.place.top, c.place.width, c.place.height);
 }
 
 QString describe(const ui::Caption& c) {

@@ -7,6 +7,7 @@
 #include "screens/framework/windows.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/app_windows.h"
 #include "ui/backgrounds.h"
 
 #include <QtTest>
@@ -25,17 +26,24 @@ std::vector<NamedByOtherMeans> designWindowExceptions() {
     using namespace screens::trenching; // the station lists' macro names them unqualified
     namespace tr = screens::trenching;
     return {
-        {{tr::Text22, tr::Text23, tr::Text20, tr::Text21},
+        {{tr::continuousTopWidthCm, tr::continuousBottomWidthCm, tr::staggeredTopWidthCm,
+          tr::staggeredBottomWidthCm},
          "a trapezoid's widths are read by the width caption and the Top and Bottom labels"},
-        {{tr::Label24_1, tr::Label24_3}, "the cost per hectare is captioned by a label of the table"},
-        {{tr::Label8, tr::Label9, tr::Label10, tr::Label15}, "painted as the option and a % after the value"},
-        {{tr::Text7, tr::Text19, tr::Combo9, tr::Combo11}, "the redesign panel paints a longer request"},
-        {{tr::Label47, tr::Label54, tr::Label12, tr::Label18},
+        {{tr::continuousCostPerHectareRs, tr::staggeredCostPerHectareRs},
+         "the cost per hectare is captioned by a label of the table"},
+        {{tr::fitOption1AreaPercent, tr::fitOption2AreaPercent, tr::fitOption3AreaPercent,
+          tr::fitOption4AreaPercent},
+         "painted as the option and a % after the value"},
+        {{tr::continuousDesiredValue, tr::staggeredDesiredValue, tr::continuousRedesignChoice,
+          tr::staggeredRedesignChoice},
+         "the redesign panel paints a longer request"},
+        {{tr::harvestSlopePercent, tr::surfaceAreaPercent, tr::runoffHarvestedCm, tr::waterHarvestedL},
          "the harvest summary paints \" =\" before the value and the unit after it"},
-        {{tr::Label19, tr::Label23}, "hidden value holders, nothing is painted beside them"},
-        {{tr::Combo1}, "the state list stands under the station block's heading"},
+        {{tr::firstKeptValue, tr::secondKeptValue}, "hidden value holders, nothing is painted beside them"},
+        {{tr::stateList}, "the state list stands under the station block's heading"},
         {LOOKUP_STATION_LISTS_IN_STATE_ORDER, "the station lists stand under the station block's heading"},
-        {{tr::Combo6, tr::Combo7, tr::Combo8}, "the finder's lists are named by the text they start with"},
+        {{tr::runoffPotentialList, tr::soilTypeList, tr::infiltrationRateList},
+         "the finder's lists are named by the text they start with"},
     };
 }
 
@@ -43,10 +51,10 @@ std::vector<NamedByOtherMeans> designWindowExceptions() {
 std::vector<NamedByOtherMeans> pitWindowExceptions() {
     namespace pit = screens::pit;
     return {
-        {{pit::Label6, pit::Label7, pit::Label8, pit::Label9},
+        {{pit::totalPits, pit::volumePerPitM3, pit::totalVolumeM3, pit::costRs},
          "captioned by the result labels the estimate writes"},
-        {{pit::Label15, pit::Label16, pit::Label14, pit::Label13, pit::Label10, pit::Label11, pit::Label12,
-          pit::Label17},
+        {{pit::drawnPlantSpacingM, pit::drawnRowSpacingM, pit::effectiveDepthCm, pit::drawnPitWidthCm,
+          pit::drawnPlotLengthM, pit::drawnPlotWidthM, pit::pitsPerHectare, pit::costPerHectareRs},
          "the drawing paints its own wording, the unit apart from the caption"},
     };
 }
@@ -54,12 +62,9 @@ std::vector<NamedByOtherMeans> pitWindowExceptions() {
 // The layout drawings place their captions from their value cells; they are not captions of a list.
 bool isLayoutDrawing(screens::WindowId window, int panel) {
     namespace tr = screens::trenching;
-    return window == screens::WindowId::Trenching && (panel == tr::Picture11 || panel == tr::Picture17 ||
-                                                      panel == tr::Picture12 || panel == tr::Picture15);
-}
-
-QRectF placeOf(const screens::ControlDef& c) {
-    return QRectF(c.place.left, c.place.top, c.place.width, c.place.height);
+    return window == screens::WindowId::designWindow &&
+           (panel == tr::continuousRectangularDrawing || panel == tr::continuousTrapezoidalDrawing ||
+            panel == tr::staggeredRectangularDrawing || panel == tr::staggeredTrapezoidalDrawing);
 }
 
 QString qs(std::string_view s) {
@@ -82,10 +87,9 @@ bool captionStandsBeside(const screens::WindowDef& window, int id) {
     if (c.parent == screens::kOnWindow)
         return false;
     const screens::ControlDef& panel = window.controls[static_cast<std::size_t>(c.parent)];
-    const QRectF place = placeOf(c);
+    const QRectF place = support::placeOf(c);
     const QString name = nameOf(c);
-    for (const ui::Caption& caption :
-         ui::pictureCaptions(window.id, c.parent, QSizeF(panel.place.width, panel.place.height)))
+    for (const ui::Caption& caption : ui::pictureCaptions(window.id, c.parent, support::sizeOf(panel)))
         if (caption.text == name && caption.box.top() < place.bottom() &&
             caption.box.bottom() > place.top() && caption.box.right() <= place.left())
             return true;

@@ -4,6 +4,7 @@
 
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
+#include "tests/support/app_windows.h"
 #include "ui/app.h"
 #include "ui/backgrounds.h"
 #include "ui/fonts.h"
@@ -43,17 +44,15 @@ class FontsTest : public QObject {
         QTest::addColumn<WindowId>("window");
         QTest::addColumn<int>("control");
         QTest::newRow("splash button, MS Sans Serif in its table")
-            << WindowId::frmSplash << int(screens::splash::Command1);
-        QTest::newRow("Black soil, Arial in its table") << WindowId::Trenching << int(tr::Command2);
+            << WindowId::splashWindow << int(screens::splash::continueButton);
+        QTest::newRow("Black soil, Arial in its table") << WindowId::designWindow << int(tr::blackSoilButton);
     }
 
     void captionsResolveToLiberationSans() {
         QFETCH(WindowId, window);
         QFETCH(int, control);
         ui::App app;
-        app.start();
-        app.session().open(window);
-        app.followSession();
+        support::openPastTheSplash(app, window);
         const QFontInfo shown(app.host(window)->widget(control)->font());
         QCOMPARE(shown.family(), QString(ui::kCaptionFamily));
         QVERIFY(shown.bold());

@@ -84,12 +84,12 @@ class KeyboardWalkTest : public QObject {
     void walksTheTypicalRoadByKeyboardAlone() {
         ui::App app;
         app.start();
-        QTRY_VERIFY(activeHost(app, WindowId::frmSplash));
+        QTRY_VERIFY(activeHost(app, WindowId::splashWindow));
         EXPECT_FOCUS("CONTINUE");
         key(Qt::Key_Space);
 
         // the choice page: Enter with nothing chosen shows a box that Return closes
-        QTRY_VERIFY(activeHost(app, WindowId::start));
+        QTRY_VERIFY(activeHost(app, WindowId::choicePage));
         EXPECT_FOCUS("Select your choice of information");
         key(Qt::Key_Tab);
         EXPECT_FOCUS("Enter");
@@ -108,7 +108,7 @@ class KeyboardWalkTest : public QObject {
         key(Qt::Key_Return);
 
         // the watershed page: Return and Tab both move on; the last field's Return goes to Black soil
-        QTRY_VERIFY(activeHost(app, WindowId::Trenching));
+        QTRY_VERIFY(activeHost(app, WindowId::designWindow));
         const std::pair<const char*, const char*> watershed[] = {
             {"Rainfall for desired return period (mm)", "125"},
             {"Slope %", "5"},
@@ -126,8 +126,8 @@ class KeyboardWalkTest : public QObject {
         }
         EXPECT_FOCUS("Black soil");
         key(Qt::Key_Space);
-        QCOMPARE(figure(app, WindowId::Trenching, "ESTIMATED DIRECT RUNOFF (cm)"), QStringLiteral("7.12"));
-        QCOMPARE(figure(app, WindowId::Trenching, "AMC III (CN3)"), QStringLiteral("76.95"));
+        QCOMPARE(figure(app, WindowId::designWindow, "ESTIMATED DIRECT RUNOFF (cm)"), QStringLiteral("7.12"));
+        QCOMPARE(figure(app, WindowId::designWindow, "AMC III (CN3)"), QStringLiteral("76.95"));
 
         // the continuous rectangular trench: its panel, Submit, Calculate
         key(Qt::Key_Tab);
@@ -161,12 +161,12 @@ class KeyboardWalkTest : public QObject {
 
         // the results, read by their names
         const std::pair<const char*, const char*> results[] = {
-            {"Horizontal interval (m)", "2.84"},       {"Number of trenches / ha.", "35"},
+            {"Horizontal interval (m)", "2.84"},       {"Number of trenches / plot", "35"},
             {"Volume of earth work (cu.m)", "713.03"}, {"Cost of earth work (Rs)", "42782"},
             {"% of Surface area covered", "15.85"},
         };
         for (const auto& [name, value] : results)
-            QCOMPARE(figure(app, WindowId::Trenching, name), QString::fromUtf8(value));
+            QCOMPARE(figure(app, WindowId::designWindow, name), QString::fromUtf8(value));
 
         // on through the tools to the drawing, and back
         EXPECT_FOCUS("Calculate");
@@ -177,7 +177,7 @@ class KeyboardWalkTest : public QObject {
         }
         key(Qt::Key_Return);
         EXPECT_FOCUS("BACK");
-        const QWidget* drawing = shownNamed(app, WindowId::Trenching, "Trench layout drawing");
+        const QWidget* drawing = shownNamed(app, WindowId::designWindow, "Trench layout drawing");
         QVERIFY(drawing);
         QVERIFY2(drawing->accessibleDescription().contains("Horizontal interval (HI) (m): 2.84"),
                  qPrintable(drawing->accessibleDescription()));
@@ -192,14 +192,14 @@ class KeyboardWalkTest : public QObject {
         EXPECT_FOCUS("Rainfall for desired return period (mm)");
 
         // the pit window, from the choice page; switching windows is the window manager's key
-        app.host(WindowId::start)->activateWindow();
-        QTRY_VERIFY(activeHost(app, WindowId::start));
+        app.host(WindowId::choicePage)->activateWindow();
+        QTRY_VERIFY(activeHost(app, WindowId::choicePage));
         EXPECT_FOCUS("Enter");
         key(Qt::Key_Backtab);
         retype("Pit Estimation");
         key(Qt::Key_Tab);
         key(Qt::Key_Space);
-        QTRY_VERIFY(activeHost(app, WindowId::Form2));
+        QTRY_VERIFY(activeHost(app, WindowId::pitWindow));
         for (const char* next :
              {"PLANT TO PLANT (m)", "SOIL DEPTH (cm)", "PIT LENGTH (cm)", "PIT WIDTH (cm)", "PIT DEPTH (cm)",
               "COST OF EARTHWORK (Rs/cu.m)", "PLOT LENGTH (m)", "PLOT WIDTH (m)", "ESTIMATE"}) {
@@ -207,9 +207,9 @@ class KeyboardWalkTest : public QObject {
             QTRY_COMPARE(focusedName(), QString::fromUtf8(next));
         }
         key(Qt::Key_Space);
-        QCOMPARE(figure(app, WindowId::Form2, "TOTAL NUMBER OF PITS"), QStringLiteral("144"));
-        QCOMPARE(figure(app, WindowId::Form2, "COST OF PIT DIGGING (Rs)"), QStringLiteral("3110.4"));
-        QCOMPARE(figure(app, WindowId::Form2, "Number of pits per hectare"), QStringLiteral("144"));
+        QCOMPARE(figure(app, WindowId::pitWindow, "TOTAL NUMBER OF PITS"), QStringLiteral("144"));
+        QCOMPARE(figure(app, WindowId::pitWindow, "COST OF PIT DIGGING (Rs)"), QStringLiteral("3110.4"));
+        QCOMPARE(figure(app, WindowId::pitWindow, "Number of pits per hectare"), QStringLiteral("144"));
     }
 };
 

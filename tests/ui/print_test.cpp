@@ -15,8 +15,8 @@ class PrintTest : public QObject {
   private slots:
     void printsTheWindowOrSaysWhyNot() {
         screens::Session session;
-        session.click(screens::WindowId::frmSplash, 0);
-        const screens::WindowState before = *session.window(screens::WindowId::start);
+        session.click(screens::WindowId::splashWindow, 0);
+        const screens::WindowState before = *session.window(screens::WindowId::choicePage);
         ui::WindowHost host(
             before, [](int) {}, [](int, std::string) {}, [] {});
         host.sync(before);
@@ -32,7 +32,7 @@ class PrintTest : public QObject {
         } else {
             QVERIFY2(!failure.has_value(), qPrintable(failure.value_or(QString())));
         }
-        QVERIFY(*session.window(screens::WindowId::start) == before);
+        QVERIFY(*session.window(screens::WindowId::choicePage) == before);
         QVERIFY(host.isVisible());
     }
 };

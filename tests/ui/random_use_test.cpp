@@ -247,8 +247,8 @@ class Walk : public QObject {
     // The program started again after its last window closed.
     void startAgain() {
         note("# the program starts again");
-        takeModelStep({Step::Kind::Open, WindowId::frmSplash, -1, {}});
-        app_.session().open(WindowId::frmSplash);
+        takeModelStep({Step::Kind::Open, WindowId::splashWindow, -1, {}});
+        app_.session().open(WindowId::splashWindow);
         app_.followSession();
         settle();
     }
@@ -486,21 +486,21 @@ class Walk : public QObject {
 
     // A window of the choice list chosen from its popup, then Enter; from the splash window, CONTINUE.
     void openFromChoicePage() {
-        if (ui::WindowHost* choice = app_.host(WindowId::start)) {
-            auto* list = qobject_cast<QComboBox*>(choice->widget(screens::choice::Combo1));
+        if (ui::WindowHost* choice = app_.host(WindowId::choicePage)) {
+            auto* list = qobject_cast<QComboBox*>(choice->widget(screens::choice::choiceList));
             if (!list->isVisible() || list->count() == 0)
                 return;
             const int entry = static_cast<int>(below(static_cast<std::size_t>(list->count())));
             list->showPopup();
             list->view()->setCurrentIndex(list->model()->index(entry, 0));
             QTest::keyClick(list->view(), Qt::Key_Return);
-            takeModelStep(
-                {Step::Kind::Type, WindowId::start, screens::choice::Combo1, str(list->currentText())});
-            QWidget* enter = choice->widget(screens::choice::Command1);
+            takeModelStep({Step::Kind::Type, WindowId::choicePage, screens::choice::choiceList,
+                           str(list->currentText())});
+            QWidget* enter = choice->widget(screens::choice::enterButton);
             if (enter->isVisible())
                 clickAt(choice, enter->geometry().center(), enter->parentWidget());
-        } else if (ui::WindowHost* splash = app_.host(WindowId::frmSplash)) {
-            QWidget* go = splash->widget(screens::splash::Command1);
+        } else if (ui::WindowHost* splash = app_.host(WindowId::splashWindow)) {
+            QWidget* go = splash->widget(screens::splash::continueButton);
             clickAt(splash, go->geometry().center(), go->parentWidget());
         }
     }
@@ -670,7 +670,7 @@ class Walk : public QObject {
     void checkWindowsOpen() {
         for (int i = 0; i < screens::kWindowCount; ++i) {
             const WindowId id = WindowId(i);
-            const std::string name(support::defOf(id).name);
+            const std::string name(support::defOf(id).ident);
             ui::WindowHost* h = app_.host(id);
             if (app_.session().isOpen(id) != (h != nullptr))
                 return fail(qs(

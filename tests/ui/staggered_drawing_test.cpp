@@ -23,7 +23,7 @@ struct DrawingOnScreen {
     std::unique_ptr<ui::WindowHost> host;
 
     DrawingOnScreen(int panel, const std::vector<std::pair<int, std::string>>& values) {
-        state[tr::Picture1].shown = false;
+        state[tr::watershedPage].shown = false;
         state[panel].shown = true;
         for (const auto& [cell, text] : values)
             state[cell].text = text;
@@ -56,13 +56,30 @@ std::vector<int> cellsOf(int panel) {
 
 // The values of the default staggered design.
 std::vector<std::pair<int, std::string>> sampleValues(int panel) {
-    if (panel == tr::Picture12)
-        return {{tr::Label77, "100"}, {tr::Label78, "100"}, {tr::Label103, "70"},   {tr::Label79, "1.42"},
-                {tr::Label80, "2"},   {tr::Label81, "2"},   {tr::Label101, "1.42"}, {tr::Label83, "45"},
-                {tr::Label82, "45"},  {tr::Label4, "0.07"}, {tr::Label5, "1.42"}};
-    return {{tr::Label110, "100"}, {tr::Label111, "100"}, {tr::Label109, "70"},   {tr::Label3, "1.42"},
-            {tr::Label112, "2"},   {tr::Label113, "2"},   {tr::Label114, "1.42"}, {tr::Label115, "60.25"},
-            {tr::Label116, "30"},  {tr::Label117, "45"},  {tr::Label6, "0.07"},   {tr::Label7, "1.42"}};
+    if (panel == tr::staggeredRectangularDrawing)
+        return {{tr::staggeredRectangularDrawnPlotWidthM, "100"},
+                {tr::staggeredRectangularDrawnPlotLengthM, "100"},
+                {tr::staggeredRectangularDrawnRowCount, "70"},
+                {tr::staggeredRectangularDrawnIntervalM, "1.42"},
+                {tr::staggeredRectangularDrawnTrenchLengthM, "2"},
+                {tr::staggeredRectangularDrawnGapM, "2"},
+                {tr::staggeredRectangularDrawnDetailIntervalM, "1.42"},
+                {tr::staggeredRectangularDrawnWidthCm, "45"},
+                {tr::staggeredRectangularDrawnDepthCm, "45"},
+                {tr::staggeredRectangularDrawnVerticalIntervalM, "0.07"},
+                {tr::staggeredRectangularDrawnProfileIntervalM, "1.42"}};
+    return {{tr::staggeredTrapezoidalDrawnPlotWidthM, "100"},
+            {tr::staggeredTrapezoidalDrawnPlotLengthM, "100"},
+            {tr::staggeredTrapezoidalDrawnRowCount, "70"},
+            {tr::staggeredTrapezoidalDrawnIntervalM, "1.42"},
+            {tr::staggeredTrapezoidalDrawnTrenchLengthM, "2"},
+            {tr::staggeredTrapezoidalDrawnGapM, "2"},
+            {tr::staggeredTrapezoidalDrawnDetailIntervalM, "1.42"},
+            {tr::staggeredTrapezoidalDrawnTopWidthCm, "60.25"},
+            {tr::staggeredTrapezoidalDrawnBottomWidthCm, "30"},
+            {tr::staggeredTrapezoidalDrawnDepthCm, "45"},
+            {tr::staggeredTrapezoidalDrawnVerticalIntervalM, "0.07"},
+            {tr::staggeredTrapezoidalDrawnProfileIntervalM, "1.42"}};
 }
 
 QString identOf(int cell) {
@@ -73,8 +90,8 @@ QString identOf(int cell) {
 void addDrawings() {
     QTest::addColumn<int>("panel");
     QTest::addColumn<int>("cellCount");
-    QTest::newRow("rectangular") << int(tr::Picture12) << 11;
-    QTest::newRow("trapezoidal") << int(tr::Picture15) << 12;
+    QTest::newRow("rectangular") << int(tr::staggeredRectangularDrawing) << 11;
+    QTest::newRow("trapezoidal") << int(tr::staggeredTrapezoidalDrawing) << 12;
 }
 
 int inkedPixels(const QImage& picture, QRect area) {

@@ -33,7 +33,8 @@ struct ScriptTarget {
 
 enum class TargetError { UnknownWindow, UnknownControl, ControlNeeded };
 
-/// "Trenching.Label24(1)", or "Trenching" when a whole window may be named.
+/// "WINDOW.CONTROL", each by its window id or its name in code, or "WINDOW" when a whole window may
+/// be named.
 std::variant<ScriptTarget, TargetError> parseTarget(std::string_view spelled, bool controlRequired);
 
 /// What went wrong, as the tools report it: "unknown window", "unknown control", ...

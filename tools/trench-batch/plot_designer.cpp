@@ -244,8 +244,10 @@ std::optional<Choices> choicesOf(const PlotInputs& inputs, PlotResult& result) {
 
 const Variant& variantOf(const Choices& c) {
     static const Variant variants[2][2] = {
-        {{tr::kContinuousRectangular, tr::continuousRectangularButton}, {tr::kContinuousTrapezoidal, tr::continuousTrapezoidalButton}},
-        {{tr::kStaggeredRectangular, tr::staggeredRectangularButton}, {tr::kStaggeredTrapezoidal, tr::staggeredTrapezoidalButton}},
+        {{tr::kContinuousRectangular, tr::continuousRectangularButton},
+         {tr::kContinuousTrapezoidal, tr::continuousTrapezoidalButton}},
+        {{tr::kStaggeredRectangular, tr::staggeredRectangularButton},
+         {tr::kStaggeredTrapezoidal, tr::staggeredTrapezoidalButton}},
     };
     return variants[c.layout][c.section];
 }

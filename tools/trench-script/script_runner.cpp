@@ -158,7 +158,7 @@ class Runner {
 
     static std::string qualifiedName(WindowId w, int control) {
         const auto& def = screens::behaviourOf(w).def;
-        return std::string(def.name) + "." +
+        return std::string(def.ident) + "." +
                screens::displayName(def.controls[static_cast<std::size_t>(control)].ident);
     }
 
@@ -253,7 +253,7 @@ class Runner {
     Session session_;
     std::string line_;
     std::optional<ClickOutcome> last_;
-    WindowId lastWindow_ = WindowId::frmSplash;
+    WindowId lastWindow_ = WindowId::splashWindow;
     std::size_t pendingMessage_ = 0;
     bool ok_ = true;
 };

@@ -117,16 +117,16 @@ void drawCaption(QPainter& p, const Caption& c) {
 
 Captions pictureCaptions(screens::WindowId window, int panel, QSizeF twips) {
     switch (window) {
-    case screens::WindowId::Trenching: return trenchingCaptions(panel, twips);
-    case screens::WindowId::Form2: return pitCaptions(panel, twips);
+    case screens::WindowId::designWindow: return trenchingCaptions(panel, twips);
+    case screens::WindowId::pitWindow: return pitCaptions(panel, twips);
     default: return {};
     }
 }
 
 void paintBackground(QPainter& p, screens::WindowId window, int panel, QSizeF twips) {
     switch (window) {
-    case screens::WindowId::Trenching: paintTrenchingBackground(p, panel, twips); break;
-    case screens::WindowId::Form2: paintPitBackground(p, panel, twips); break;
+    case screens::WindowId::designWindow: paintTrenchingBackground(p, panel, twips); break;
+    case screens::WindowId::pitWindow: paintPitBackground(p, panel, twips); break;
     default: paintShellBackground(p, window, panel, twips); break;
     }
     for (const Caption& c : pictureCaptions(window, panel, twips))

@@ -59,9 +59,9 @@ void paintDrawing(QPainter& p, Section s, QSizeF size) {
 } // namespace
 
 void paintContinuousDrawing(QPainter& p, int panel, QSizeF twips) {
-    if (panel == screens::trenching::Picture11)
+    if (panel == screens::trenching::continuousRectangularDrawing)
         paintDrawing(p, Section::Rectangular, twips);
-    else if (panel == screens::trenching::Picture17)
+    else if (panel == screens::trenching::continuousTrapezoidalDrawing)
         paintDrawing(p, Section::Trapezoidal, twips);
 }
 

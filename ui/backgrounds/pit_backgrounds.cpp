@@ -48,7 +48,8 @@ Captions inputPanelCaptions(QSizeF size) {
         caption(QRectF(120, 1980, across, 360), "DESIRED PIT DIMENSIONS", kPurple, 9.75, Qt::AlignCenter));
     out.push_back(caption(QRectF(120, 4380, across, 360), "PLOT DIMENSIONS", kPurple, 9.75, Qt::AlignCenter));
     using namespace screens::pit;
-    for (const int field : {rowSpacingM, plantSpacingM, soilDepthCm, pitLengthCm, pitWidthCm, pitDepthCm, earthworkCostRsPerM3, plotLengthM, plotWidthM})
+    for (const int field : {rowSpacingM, plantSpacingM, soilDepthCm, pitLengthCm, pitWidthCm, pitDepthCm,
+                            earthworkCostRsPerM3, plotLengthM, plotWidthM})
         out.push_back(caption(QRectF(150, control(field).place.top - 60, 2280, 495), nameOf(field), kInk,
                               8.25, Qt::AlignRight | Qt::AlignVCenter));
     return out;

@@ -79,9 +79,9 @@ void paintChoicePage(QPainter& p, QSizeF size) {
 void paintShellBackground(QPainter& p, screens::WindowId window, int panel, QSizeF twips) {
     if (panel != kWholeWindow)
         return;
-    if (window == screens::WindowId::frmSplash)
+    if (window == screens::WindowId::splashWindow)
         paintSplash(p, twips);
-    else if (window == screens::WindowId::start)
+    else if (window == screens::WindowId::choicePage)
         paintChoicePage(p, twips);
 }
 

@@ -144,9 +144,9 @@ void paintDrawing(QPainter& p, Section s, QSizeF size) {
 } // namespace
 
 void paintStaggeredDrawing(QPainter& p, int panel, QSizeF twips) {
-    if (panel == screens::trenching::Picture12)
+    if (panel == screens::trenching::staggeredRectangularDrawing)
         paintDrawing(p, Section::Rectangular, twips);
-    else if (panel == screens::trenching::Picture15)
+    else if (panel == screens::trenching::staggeredTrapezoidalDrawing)
         paintDrawing(p, Section::Trapezoidal, twips);
 }
 

@@ -80,7 +80,10 @@ Captions watershedCaptions() {
     using namespace screens::trenching;
     Captions out;
     out.push_back(caption(120, 180, 3240, 420, nameOf(watershedPage), 12, kHeadingInk, Qt::AlignCenter));
-    fieldCaptions(out, 2400, {rainfallMm, slopePercent, cn2, soilDepthCm, plotWidthM, plotLengthM, rowSpacingM, plantSpacingM}, 375);
+    fieldCaptions(
+        out, 2400,
+        {rainfallMm, slopePercent, cn2, soilDepthCm, plotWidthM, plotLengthM, rowSpacingM, plantSpacingM},
+        375);
     out.push_back(caption(120, 3780, 3240, 360, "PLANTATION SPACING", 9.75, kHeadingInk, Qt::AlignCenter));
     out.push_back(caption(120, 5280, 2880, 720, "Click on soil type for further estimations", 9.75,
                           kHeadingInk, Qt::AlignCenter));
@@ -129,7 +132,8 @@ Caption inputCaption(int field, double width, double margin) {
 Captions continuousInputCaptions() {
     using namespace screens::trenching;
     Captions out;
-    for (const int field : {continuousPercentTrapped, continuousDepthCm, continuousPlotWidthM, continuousPlotLengthM})
+    for (const int field :
+         {continuousPercentTrapped, continuousDepthCm, continuousPlotWidthM, continuousPlotLengthM})
         out.push_back(inputCaption(field, kInputCaptionWidth, 60));
     out.push_back(inputCaption(continuousWidthCm, kWidthCaptionWidth, 60));
     out.push_back(inputCaption(continuousCostPerCubicM, kInputCaptionWidth, 60));
@@ -143,7 +147,8 @@ void paintStaggeredInputs(QPainter& p) {
 Captions staggeredInputCaptions() {
     using namespace screens::trenching;
     Captions out;
-    for (const int field : {staggeredPercentTrapped, staggeredDepthCm, staggeredPlotWidthM, staggeredPlotLengthM, staggeredGapM, staggeredTrenchLengthM})
+    for (const int field : {staggeredPercentTrapped, staggeredDepthCm, staggeredPlotWidthM,
+                            staggeredPlotLengthM, staggeredGapM, staggeredTrenchLengthM})
         out.push_back(inputCaption(field, kInputCaptionWidth, 30));
     out.push_back(inputCaption(staggeredWidthCm, kWidthCaptionWidth, 30));
     out.push_back(inputCaption(staggeredCostPerCubicM, kInputCaptionWidth, 30));
@@ -201,8 +206,8 @@ void paintOptionPanel(QPainter& p) {
 
 Captions optionPanelCaptions() {
     Captions out;
-    out.push_back(
-        caption(120, 0, 4680, 450, nameOf(screens::trenching::optionPanel), 9.75, kHeadingInk, Qt::AlignCenter));
+    out.push_back(caption(120, 0, 4680, 450, nameOf(screens::trenching::optionPanel), 9.75, kHeadingInk,
+                          Qt::AlignCenter));
     out.push_back(caption(kCautionNote.left() + 60, kCautionNote.top() + 30, kCautionNote.width() - 120,
                           kCautionNote.height() - 60,
                           "CAUTION ALWAYS USE OPTION IN SEQUENCE TO AVOID VARIATION IN RESULTS", 9.75,
@@ -245,8 +250,14 @@ Captions trenchingCaptions(int panel, QSizeF) {
     case runoffPanel: return runoffResultCaptions();
     case continuousPanel: return continuousInputCaptions();
     case staggeredPanel: return staggeredInputCaptions();
-    case continuousResultPanel: return designResultCaptions({continuousHorizontalIntervalM, continuousVerticalIntervalM, continuousTrenchLengthPerPlotM, continuousNumberOfTrenches, continuousEarthworkVolumeM3, continuousEarthworkCostRs});
-    case staggeredResultPanel: return designResultCaptions({staggeredHorizontalIntervalM, staggeredVerticalIntervalM, staggeredTrenchLengthPerPlotM, staggeredNumberOfTrenches, staggeredEarthworkVolumeM3, staggeredEarthworkCostRs});
+    case continuousResultPanel:
+        return designResultCaptions({continuousHorizontalIntervalM, continuousVerticalIntervalM,
+                                     continuousTrenchLengthPerPlotM, continuousNumberOfTrenches,
+                                     continuousEarthworkVolumeM3, continuousEarthworkCostRs});
+    case staggeredResultPanel:
+        return designResultCaptions({staggeredHorizontalIntervalM, staggeredVerticalIntervalM,
+                                     staggeredTrenchLengthPerPlotM, staggeredNumberOfTrenches,
+                                     staggeredEarthworkVolumeM3, staggeredEarthworkCostRs});
     case harvestPanel: return harvestSummaryCaptions();
     case fitPanel: return fitToPlantationCaptions();
     case optionPanel: return optionPanelCaptions();

@@ -1,11 +1,12 @@
 #pragma once
 // The staggered panel as it opens on the default watershed page after "Black soil", for the tests
-// of the staggered designer and its tools: runoff 7.12 cm, plant spacing 8 (gap and trench length
-// 2), soil depth 100, plot 100 m by 100 m, slope 5 %, and a cost of 100 Rs/m³ typed in.
+// of the staggered designer and its tools and for the staggered design benchmark: runoff 7.12 cm,
+// plant spacing 8 (gap and trench length 2), soil depth 100, plot 100 m by 100 m, slope 5 %, and a
+// cost of 100 Rs/m³ typed in.
 
 #include "core/designers/staggered_design.h"
 
-namespace staggered_fixture {
+namespace support::staggered_panel {
 
 inline core::StaggeredInputs rectangular(double widthCm = 45, double depthCm = 45) {
     core::StaggeredInputs in;
@@ -32,4 +33,4 @@ inline core::StaggeredInputs trapezoidal(double topCm = 60, double bottomCm = 45
     return in;
 }
 
-} // namespace staggered_fixture
+} // namespace support::staggered_panel
