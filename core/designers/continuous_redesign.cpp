@@ -116,9 +116,10 @@ RedesignOutcome byCost(const RedesignInputs& in) {
         guard::orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
                                         limits::kWorkingWidthCm * depthCm / 10000, intervalM))
             .value;
-    // The cost of a design is proportional to its percentage: P' = T/(cost/P) costs T.
+    // The cost of a design is proportional to its percentage: P' = T/(cost/P) costs T. The desired
+    // cost is per hectare, as the panel's choice says, so it is held against the cost per hectare.
     const double costPerPercent =
-        aboveZero(in.earthworkCostRs, "earthwork cost") /
+        aboveZero(in.costPerHectareRs, "cost per hectare") /
         aboveZero(in.percentage, "percentage of runoff to be trapped", DesignField::Percentage);
     const double percentage =
         guard::finite(in.desired / costPerPercent, "percentage of runoff to be trapped");

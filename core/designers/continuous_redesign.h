@@ -88,9 +88,9 @@ struct RedesignInputs {
     double runoffCm = 0;           // Q, as displayed
     // "Cost" only:
     EmptyWidthFields empty;
-    double earthworkCostRs = 0; // the displayed earthwork cost of the plot
-    double plotWidthM = 0;      // PW
-    double plotLengthM = 0;     // PL
+    double costPerHectareRs = 0; // the displayed cost per hectare, which the desired cost is
+    double plotWidthM = 0;       // PW
+    double plotLengthM = 0;      // PL
 };
 
 /// The factor on the depth for a desired share T of the surface, from the share SA covered now:

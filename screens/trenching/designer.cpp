@@ -139,7 +139,6 @@ void calculateContinuous(Action& a, const DesignerPanel& p) {
     // The fit-to-plantation cell of the option the design itself stands for.
     a.setText(p.section == TrenchSection::Rectangular ? fitOption3AreaPercent : fitOption2AreaPercent,
               a.text(surfaceAreaPercent));
-    write(a, p.results.costPerHectare, r.costPerHectare);
 }
 
 // --- Calculate, staggered -----------------------------------------------------------------------------
@@ -168,7 +167,6 @@ void calculateStaggered(Action& a, const DesignerPanel& p) {
     writeHarvest(a, r.runoffHarvestedCm, r.waterHarvestedL);
     offerWayOut(a, p);
     offerOptions(a, p);
-    write(a, p.results.costPerHectare, r.costPerHectareRs);
 }
 
 void calculate(Action& a, const DesignerPanel& p) {

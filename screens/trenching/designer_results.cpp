@@ -83,6 +83,10 @@ void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r) {
     write(a, p.results.count, r.count);
     write(a, p.results.volume, r.volume);
     write(a, p.results.cost, r.cost);
+    // The cost per hectare always follows the cost it is worked out from, whichever step wrote it.
+    write(a, p.results.costPerHectare,
+          orRefuse(a, p,
+                   core::costPerHectare(r.cost.value, a.num(p.fields.plotWidth), a.num(p.fields.plotLength))));
 }
 
 void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,

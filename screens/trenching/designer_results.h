@@ -64,6 +64,7 @@ struct ShownResults {
     const core::DisplayedNumber& cost;
 };
 
+/// The six results, and the cost per hectare worked out from the cost and the panel's plot size.
 void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r);
 
 /// The harvest summary and redesign panels come up with the slope and the surface area covered.

@@ -217,7 +217,6 @@ void secondCalculationRectangular(Action& a) {
     a.setText(fitOption4AreaPercent, kZeroCell);
     a.show({fitPanel});
     write(a, fitOption3AreaPercent, r.surfaceAreaCovered);
-    write(a, continuousCostPerHectareRs, r.costPerHectare);
 }
 
 // The options ranked by their surface area covered: two on soils deeper than 60 cm, four otherwise.
@@ -260,7 +259,6 @@ void secondCalculationTrapezoidal(Action& a) {
     a.hide({continuousTrapezoidalSecondCalculate});
     a.show({refreshPageButton, continuousResultBack});
     rankTrapezoidalOptions(a, r.surfaceAreaCovered);
-    write(a, continuousCostPerHectareRs, r.costPerHectare);
 }
 
 // --- OK -----------------------------------------------------------------------------------------------

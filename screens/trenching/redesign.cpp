@@ -52,7 +52,7 @@ void readCostInputs(const Action& a, core::RedesignInputs& in) {
     in.plotLengthM = a.num(continuousPlotLengthM);
     in.plotWidthM = a.num(continuousPlotWidthM);
     in.runoffCm = estimatedRunoffCm(a);
-    in.earthworkCostRs = calculatedResult(a, continuousEarthworkCostRs, "cost of earth work");
+    in.costPerHectareRs = calculatedResult(a, continuousCostPerHectareRs, "cost per hectare");
     in.percentage = a.num(continuousPercentTrapped);
 }
 

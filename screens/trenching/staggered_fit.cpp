@@ -161,7 +161,6 @@ void secondCalculation(Action& a) {
     write(a, fitOption2AreaPercent, r.optionCell);
     if (r.fitPanelShown)
         a.show({fitPanel});
-    write(a, kTrap.results.costPerHectare, d.costPerHectareRs);
 }
 
 // OK rescales the trench toward the row spacing and sends the user back to "Calculate ".

@@ -52,7 +52,7 @@ void readCostInputs(const Action& a, const DesignerPanel& p, core::RedesignInput
     in.plotLengthM = a.num(p.fields.plotLength);
     in.plotWidthM = a.num(p.fields.plotWidth);
     in.runoffCm = continuous::estimatedRunoffCm(a);
-    in.earthworkCostRs = continuous::calculatedResult(a, p.results.cost, "cost of earth work");
+    in.costPerHectareRs = continuous::calculatedResult(a, p.results.costPerHectare, "cost per hectare");
     in.percentage = a.num(p.fields.percentage);
 }
 

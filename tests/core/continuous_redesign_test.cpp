@@ -27,7 +27,7 @@ RedesignInputs rectangularDefault(double desired) {
     in.soilDepthCm = 100;
     in.runoffCm = 7.12;
     in.empty = {false, true, true};
-    in.earthworkCostRs = 42782;
+    in.costPerHectareRs = 42782;
     in.plotWidthM = 100;
     in.plotLengthM = 100;
     return in;
@@ -42,7 +42,7 @@ RedesignInputs trapezoidalDefault(double desired) {
     in.bottomWidthCm = 45;
     in.surfaceAreaCovered = 15.81;
     in.empty = {true, false, false};
-    in.earthworkCostRs = 42696;
+    in.costPerHectareRs = 42696;
     return in;
 }
 
@@ -191,7 +191,7 @@ TEST(RedesignDepthAndWidth, WorkedExamplesAndConstraints) {
 }
 
 TEST(RedesignCost, WorkingSizeThenThePercentageThatCostsTheDesiredAmount) {
-    const auto withCost = [](RedesignInputs in, double cost) { return in.earthworkCostRs = cost, in; };
+    const auto withCost = [](RedesignInputs in, double cost) { return in.costPerHectareRs = cost, in; };
     const auto withRunoff = [](RedesignInputs in, double q) { return in.runoffCm = q, in; };
     const auto withSoil = [](RedesignInputs in, double s) { return in.soilDepthCm = s, in; };
     const auto withEmpty = [](RedesignInputs in, EmptyWidthFields e) { return in.empty = e, in; };
@@ -249,8 +249,8 @@ TEST(RedesignCost, RefusesWhatItDividesBy) {
     const OrRefusal<RedesignOutcome> noRunoff{
         DesignRefusal{DesignRefusal::Reason::NoRunoff, "estimated runoff", std::nullopt}};
     RedesignInputs in = rectangularDefault(30000);
-    in.earthworkCostRs = 0;
-    EXPECT_EQ(redesignCost(in), refusal("earthwork cost"));
+    in.costPerHectareRs = 0;
+    EXPECT_EQ(redesignCost(in), refusal("cost per hectare"));
     in = rectangularDefault(30000);
     in.percentage = 0;
     EXPECT_EQ(redesignCost(in), refusal("percentage of runoff to be trapped", DesignField::Percentage));

@@ -183,13 +183,13 @@ RedesignInputs redesignFrom(TrenchSection section, double desired) {
     if (section == TrenchSection::Rectangular) {
         in.surfaceAreaCovered = 15.84;
         in.widthCm = 45;
-        in.earthworkCostRs = 71300;
+        in.costPerHectareRs = 71300;
         in.empty = {false, true, true};
     } else {
         in.surfaceAreaCovered = 15.81;
         in.topWidthCm = 60;
         in.bottomWidthCm = 45;
-        in.earthworkCostRs = 71158;
+        in.costPerHectareRs = 71158;
         in.empty = {true, false, false};
     }
     in.depthCm = 45;
@@ -297,7 +297,7 @@ TEST(StaggeredRedesignRefusals, ZeroDivisorsAreRefusedNotComputed) {
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredRedesignDepth(zeroDesired)));
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredRedesignDepthAndWidth(zeroDesired)));
     RedesignInputs noCost = redesignFrom(R, 50000);
-    noCost.earthworkCostRs = 0;
+    noCost.costPerHectareRs = 0;
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredRedesignCost(noCost)));
     RedesignInputs noPercentage = redesignFrom(R, 10);
     noPercentage.percentage = 0;
