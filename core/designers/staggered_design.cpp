@@ -231,6 +231,10 @@ OrRefusal<StaggeredResult> designStaggered(const StaggeredInputs& in) {
         StaggeredResult r;
         r.horizontalIntervalM = horizontalIntervalOrStop(width, in.depthCm, in.runoffCm, in.percentTrapped,
                                                          in.gapM, in.trenchLengthM);
+        // Every input is above zero, so only a trench too small for the runoff gets here, refused as
+        // the continuous designer refuses it.
+        if (!(r.horizontalIntervalM.value > 0))
+            refuse(DesignRefusal::Reason::IntervalRoundsToZero, "horizontal interval");
         // Every later step works with the interval as displayed.
         const double hi = r.horizontalIntervalM.value;
         const StaggeredQuantities q = quantitiesOrStop(in, width, hi);

@@ -326,7 +326,9 @@ TEST(StaggeredDesign, RefusesZeroOrNegativeDivisorsNamingTheInput) {
         {"width 0", rectangular(0), "The trench width must be above zero."},
         {"negative depth", rectangular(45, -45), "The trench depth must be above zero."},
         {"negative cost", costing(rectangular(), -3), "The cost of earthwork cannot be negative."},
-        {"an interval that rounds to 0", rectangular(1, 1), "The horizontal interval must be above zero."},
+        {"an interval that rounds to 0: refused as the continuous designer refuses it", rectangular(1, 1),
+         "The trench is too small for this runoff: the horizontal interval rounds to 0 m; enter a larger "
+         "width or depth."},
         {"an overflowing section", hugeSection,
          "The horizontal interval cannot be computed from these values."},
         {"an overflowing cost", costing(rectangular(), 1e306),
