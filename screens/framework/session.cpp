@@ -1,5 +1,6 @@
 #include "screens/framework/session.h"
 
+#include "screens/framework/design_file.h"
 #include "screens/framework/windows.h"
 
 #include <algorithm>
@@ -124,6 +125,17 @@ std::vector<Message> Session::open(WindowId id) {
     if (const auto stop = guarded([&] { state = loaded(id); }, consequence))
         return {stop->message};
     windows_[index(id)] = std::move(state);
+    return {};
+}
+
+std::vector<Message> Session::restore(const DesignFile& file) {
+    std::unique_ptr<WindowState> state;
+    const std::string consequence =
+        ", and the window \"" + windowTitle(behaviours_(file.window).def) + "\" could not be opened";
+    if (const auto stop = guarded([&] { state = loaded(file.window); }, consequence))
+        return {stop->message};
+    applyDesignFile(file, *state);
+    windows_[index(file.window)] = std::move(state);
     return {};
 }
 

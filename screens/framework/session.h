@@ -15,6 +15,8 @@
 
 namespace screens {
 
+struct DesignFile;
+
 /// How a window behaves: its control table, its load step and its buttons.
 struct WindowBehaviour {
     const WindowDef& def;
@@ -61,6 +63,9 @@ class Session {
     std::vector<Message> open(WindowId id);
     /// Closes it as its close box does: its contents are gone.
     void close(WindowId id);
+    /// Shows a design file's state in its window, opened afresh (its load step fills the lists) in
+    /// place of what it showed; returns the internal-error message when the load step fails.
+    std::vector<Message> restore(const DesignFile& file);
 
     /// The user types into a field or a list's edit box: not an action, nothing else changes.
     void type(WindowId id, int control, std::string text);

@@ -1,11 +1,14 @@
 #include "tools/trench-script/script_runner.h"
 
+#include "screens/framework/design_file.h"
 #include "screens/framework/session.h"
 #include "tools/scenario-lines/scenario_lines.h"
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -51,6 +54,10 @@ class Runner {
             expectFocus(rest);
         else if (verb == "expect-open")
             expectOpen(rest);
+        else if (verb == "save")
+            save(rest);
+        else if (verb == "load")
+            load(rest);
         else
             error("unknown command");
     }
@@ -228,6 +235,61 @@ class Runner {
         if (held)
             ++pendingMessage_;
         check(held, messagesOfLastClick());
+    }
+
+    // A file's path: a JSON string literal, or one word.
+    std::optional<std::string> pathOf(std::string_view rest) {
+        rest = trimmed(rest);
+        if (rest.starts_with('"'))
+            return nextString(rest);
+        const std::string_view word = nextWord(rest);
+        if (word.empty())
+            return std::nullopt;
+        return std::string(word);
+    }
+
+    // save WINDOW PATH: the window's state as a design file.
+    void save(std::string_view rest) {
+        const auto w = windowOf(nextWord(rest));
+        const auto path = pathOf(rest);
+        if (!w)
+            return;
+        if (!path)
+            return error("a file path is needed");
+        const screens::WindowState* state = session_.window(*w);
+        if (!state)
+            return error("window not open");
+        std::ofstream file(*path, std::ios::binary | std::ios::trunc);
+        file << screens::designFileText(*state, {.program = "trench-script", .savedAt = "", .plotName = ""});
+        if (!file.flush())
+            error("the file could not be written");
+    }
+
+    // load PATH: a design file into its window; a refused file shows its message as a press does.
+    void load(std::string_view rest) {
+        const auto path = pathOf(rest);
+        if (!path)
+            return error("a file path is needed");
+        std::ifstream file(*path, std::ios::binary);
+        if (!file)
+            return error("the file could not be read");
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        ClickOutcome outcome;
+        const auto read = screens::readDesignFile(text);
+        if (const auto* why = std::get_if<std::string>(&read)) {
+            outcome.refused = true;
+            outcome.messages = {{std::string(screens::kOpenDesignTitle), *why}};
+        } else {
+            const auto& design = std::get<screens::DesignFile>(read);
+            outcome.messages = session_.restore(design);
+            outcome.failed = !outcome.messages.empty();
+            lastWindow_ = design.window;
+        }
+        emit(Json{{"load", *path}, {"messages", messagesJson(outcome.messages)}});
+        if (outcome.failed)
+            ok_ = false;
+        pendingMessage_ = 0;
+        last_ = std::move(outcome);
     }
 
     // expect-open WINDOW true|false: whether the window exists now.
