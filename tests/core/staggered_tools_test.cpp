@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -277,6 +278,38 @@ INSTANTIATE_TEST_SUITE_P(
         RedesignCase{"Cost90NoChange", Branch::Cost, R, 90, U, U, U, U, "", false},
         RedesignCase{"TrapezoidCost50000", Branch::Cost, T, 50000, "70", "50", "60", "70.27", "", true}),
     support::caseName);
+
+// What a branch decides on the desired value alone, before it reads anything else.
+TEST(StaggeredRedesignEndsEarly, OnTheDesiredValueAlone) {
+    const struct {
+        RedesignChoice choice;
+        double desired;
+        std::optional<std::string> title; // nothing: the branch goes on to read its values
+        bool ends;
+    } cases[] = {
+        {RedesignChoice::Depth, 101, "SURFACE AREA CONSTRAINT.", true},
+        {RedesignChoice::DepthAndWidth, 150, "SURFACE AREA CONSTRAINT.", true},
+        {RedesignChoice::Cost, 90, std::nullopt, true}, // no change and no message
+        {RedesignChoice::Cost, 100, std::nullopt, true},
+        {RedesignChoice::Depth, 100, std::nullopt, false},
+        {RedesignChoice::Depth, 0, std::nullopt, false}, // refused where the factor divides by it
+        {RedesignChoice::DepthAndWidth, -5, std::nullopt, false},
+        {RedesignChoice::Cost, 101, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<RedesignOutcome> out = staggeredRedesignEndsEarly({c.choice, c.desired});
+        ASSERT_EQ(out.has_value(), c.ends) << c.desired;
+        if (!out)
+            continue;
+        EXPECT_EQ(out->fields, TrenchFieldTexts{}) << c.desired;
+        EXPECT_FALSE(out->statusLine) << c.desired;
+        EXPECT_EQ(out->message ? std::optional<std::string>(out->message->title) : std::nullopt, c.title)
+            << c.desired;
+        if (out->message) {
+            EXPECT_EQ(out->message->focus, RedesignField::DesiredValue);
+        }
+    }
+}
 
 TEST(StaggeredRedesignCost, ThePercentageIsCappedByWhatTheWorkingTrenchHolds) {
     // Runoff 12 cm: Vr 1200, Vc = 0.36·2500 = 900, so Pmax = 75; P' = 60000/(71300/100) = 84.15.
