@@ -226,12 +226,11 @@ TrapezoidalFitResult volumeOptionOrStop(const FitReader& read) {
     return r;
 }
 
-// Widths times D/d when deepening (the cross-section area stays), times d/D when the trench is
-// deeper than the working depth.
+// X·D/d when deepening (the cross-section area stays), X·d/D when the trench is deeper than the
+// working depth: the product first, then the quotient, as written.
 double widthAtWorkingDepth(double widthCm, double depthBeforeCm, double workingDepthCm) {
-    const double scale =
-        depthBeforeCm < workingDepthCm ? depthBeforeCm / workingDepthCm : workingDepthCm / depthBeforeCm;
-    return widthCm * scale;
+    return depthBeforeCm < workingDepthCm ? widthCm * depthBeforeCm / workingDepthCm
+                                          : widthCm * workingDepthCm / depthBeforeCm;
 }
 
 TrapezoidalFitResult depthOptionOrStop(const FitReader& read) {

@@ -92,9 +92,9 @@ struct TrapezoidalFitResult {
 /// interval only when the ladder takes no step; the displayed volume V0 always.
 OrRefusal<TrapezoidalFitResult> trapezoidalVolumeOption(const FitReader& read);
 
-/// OPTION 2 and OPTION 4: the depth becomes the working depth d. With D the depth before, top and
-/// bottom are multiplied by D/d when D < d (the cross-section area stays) and by d/D when D > d,
-/// unrounded; the mean width Wm follows. The ladder's candidate is
+/// OPTION 2 and OPTION 4: the depth becomes the working depth d. With D the depth before, each of
+/// top and bottom X becomes X·D/d when D < d (the cross-section area stays) and X·d/D when D > d,
+/// evaluated from the left as written and unrounded; the mean width Wm follows. The ladder's candidate is
 /// (P·Q/60)·r/j on soils deeper than 60 cm and (P·Q/S)·r/j on shallower ones. With the trench length L0
 /// before:
 ///   N = PL/HI unrounded,  L = round0(PW·N),  VI = round2(HI·s/100),

@@ -45,10 +45,10 @@ StaggeredTrapezoidOption2 option2(const FitReader& read, std::optional<double> o
     StaggeredTrapezoidOption2 out;
     out.fitIntervalM = step->interval;
     const double ht = aboveZero(out.fitIntervalM.value, "fit interval");
-    // The cross-section, and so the interval, scales with the widths: Ht/Hc brings it near Ht.
-    const double scale = ht / aboveZero(readInput(read, FitInput::ShownInterval), "horizontal interval");
-    const double top = finite(in.topWidthCm * scale, "top width");
-    const double bottom = finite(in.bottomWidthCm * scale, "bottom width");
+    // The cross-section, and so the interval, scales with the widths: T·Ht/Hc brings it near Ht.
+    const double hc = aboveZero(readInput(read, FitInput::ShownInterval), "horizontal interval");
+    const double top = finite(in.topWidthCm * ht / hc, "top width");
+    const double bottom = finite(in.bottomWidthCm * ht / hc, "bottom width");
     out.topWidthCm = shown(top, 2, "top width");
     out.bottomWidthCm = shown(bottom, 2, "bottom width");
     out.depthCm = asText(d, "trench depth");

@@ -45,7 +45,7 @@ struct StaggeredTrapezoidOption2 {
 /// and the row spacing r, then, once the ladder has chosen, the displayed interval Hc; it reads no
 /// cost (it writes none) and no depth (it sets it). With d = 60 on soils of 60 cm or more, else S,
 /// the ladder with c = (P·Q)·2/d only chooses the divisor k; Ht = round2(r/k); T' = T·Ht/Hc and
-/// B' = B·Ht/Hc unrounded, so that the next interval comes out near Ht;
+/// B' = B·Ht/Hc, unrounded and evaluated from the left, so that the next interval comes out near Ht;
 ///   VI = round2(Ht·s/100), Lt by the ratio tests on (PL/Ht)·PW,
 ///   N = round0(((PL·PW)/Ht/2)/((G + L)/2)), SA = round2((Ltt·(T' + B')/2)/(PL·PW)).
 /// Refused with an explanation when OPTION 1's cell holds no number (once the panel is read) or the
