@@ -28,18 +28,49 @@ constexpr std::string_view kOptions1And2Lowest =
     "LOWEST SURFACE AREA COVERING OPTION IS OPTION 1 and 2. WHILE OPTION 3 HAS MAXIMUM SURFACE AREA "
     "COVERAGE.";
 
-std::vector<LadderStep> ladderOrStop(const FitSite& site, const CandidateFunction& candidate) {
+// What every option reads besides the trench, in the order it reads them.
+struct Site {
+    double rowSpacingM = 0;  // r
+    double soilDepthCm = 0;  // S
+    double percentage = 0;   // P
+    double runoffCm = 0;     // Q, as displayed
+    double slopePercent = 0; // s
+    double costRsPerM3 = 0;  // C
+    double plotWidthM = 0;   // PW
+    double plotLengthM = 0;  // PL
+};
+
+Site readSite(const FitReader& read, double rowSpacingM) {
+    Site s;
+    s.rowSpacingM = rowSpacingM;
+    s.soilDepthCm = readInput(read, FitInput::SoilDepth);
+    s.percentage = readInput(read, FitInput::Percentage);
+    s.runoffCm = readInput(read, FitInput::Runoff);
+    s.slopePercent = readInput(read, FitInput::Slope);
+    s.costRsPerM3 = readInput(read, FitInput::Cost);
+    s.plotWidthM = readInput(read, FitInput::PlotWidth);
+    s.plotLengthM = readInput(read, FitInput::PlotLength);
+    return s;
+}
+
+Site readSite(const FitReader& read) {
+    return readSite(read, readInput(read, FitInput::RowSpacing));
+}
+
+std::vector<LadderStep> ladderOrStop(const Site& site, const CandidateFunction& candidate) {
     return orStop(climbSpacingLadder(site.rowSpacingM, site.soilDepthCm, candidate));
 }
 
-// The interval the last step took, or the one displayed when the ladder took none.
-DisplayedNumber intervalAfter(const std::vector<LadderStep>& steps, double displayedIntervalM) {
-    return steps.empty() ? shown(displayedIntervalM, 2, "horizontal interval") : steps.back().interval;
+// The interval the last step took, or, when the ladder took none, the one displayed, read now.
+DisplayedNumber intervalAfter(const std::vector<LadderStep>& steps, const FitReader& read) {
+    if (!steps.empty())
+        return steps.back().interval;
+    return shown(readInput(read, FitInput::ShownInterval), 2, "horizontal interval");
 }
 
 // The option result step of a rectangular option: the design recomputed at the interval with the
 // width and depth the fields now read; the cost per hectare is left as it was.
-RectangularFitResult rectangularResultStep(const FitSite& site, double widthCm, double depthCm,
+RectangularFitResult rectangularResultStep(const Site& site, double widthCm, double depthCm,
                                            const DisplayedNumber& interval) {
     ContinuousDesignInputs in;
     in.section = TrenchSection::Rectangular;
@@ -62,20 +93,22 @@ RectangularFitResult rectangularResultStep(const FitSite& site, double widthCm, 
 }
 
 // The runoff to be held per metre of contour and metre of interval, P·Q (cm·%).
-double heldRunoff(const FitSite& site) {
+double heldRunoff(const Site& site) {
     return site.percentage * site.runoffCm;
 }
 
-RectangularFitResult option1OrStop(const FitSite& site, const RectangularTrench& trench) {
+RectangularFitResult option1OrStop(const FitReader& read) {
+    const Site site = readSite(read);
     // The depth a 60 cm wide trench needs for an interval of r/j: (P·Q/60)·r/j.
     const double depthPerMetre = heldRunoff(site) / limits::kWorkingWidthCm;
     const auto steps =
         ladderOrStop(site, [&](int j) { return roundedCandidate(depthPerMetre * site.rowSpacingM / j, j); });
-    const DisplayedNumber depth = steps.empty() ? asText(trench.depthCm, "trench depth")
+    // The last step taken wrote the depth; with none the field keeps its text and is read.
+    const DisplayedNumber depth = steps.empty() ? asText(readInput(read, FitInput::Depth), "trench depth")
                                                 : asText(steps.back().candidate, "trench depth");
     const DisplayedNumber width = asText(limits::kWorkingWidthCm, "trench width");
-    RectangularFitResult r = rectangularResultStep(site, width.value, depth.value,
-                                                   intervalAfter(steps, trench.displayedIntervalM));
+    const DisplayedNumber interval = intervalAfter(steps, read);
+    RectangularFitResult r = rectangularResultStep(site, width.value, depth.value, interval);
     r.width = width;
     if (!steps.empty())
         r.depth = depth;
@@ -83,9 +116,12 @@ RectangularFitResult option1OrStop(const FitSite& site, const RectangularTrench&
     return r;
 }
 
-std::optional<RectangularFitResult> option2OrStop(const FitSite& site, const RectangularTrench& trench) {
-    if (site.rowSpacingM < limits::kSquareOptionMinRowSpacingM)
+std::optional<RectangularFitResult> option2OrStop(const FitReader& read) {
+    // Rows closer than 4 m leave the square nothing to fit: nothing changes, so nothing more is read.
+    const double rowSpacingM = readInput(read, FitInput::RowSpacing);
+    if (rowSpacingM < limits::kSquareOptionMinRowSpacingM)
         return std::nullopt;
+    const Site site = readSite(read, rowSpacingM);
     const double held = heldRunoff(site);
     const bool shallowSoil = site.soilDepthCm < limits::kWorkingDepthCm;
     // The side of a square section for an interval of r/j: √(P·Q·r/j), the area rounded first.
@@ -95,22 +131,24 @@ std::optional<RectangularFitResult> option2OrStop(const FitSite& site, const Rec
     };
     const auto steps = ladderOrStop(site, side);
 
-    DisplayedNumber width = asText(trench.widthCm, "trench width");
-    DisplayedNumber depth = asText(trench.depthCm, "trench depth");
-    if (!steps.empty()) {
-        const LadderStep& last = steps.back();
-        if (shallowSoil && last.divisor == highestSpacingDivisor(site.rowSpacingM)) {
-            // At the last divisor a shallow soil is dug to its depth and the width holds the runoff.
-            const double soil = aboveZero(site.soilDepthCm, "soil depth", DesignField::SoilDepth);
-            depth = asText(soil, "trench depth");
-            width = shown(held * (site.rowSpacingM / last.divisor) / soil, 4, "trench width");
-        } else {
-            width = asText(last.candidate, "trench width");
-            depth = width;
-        }
+    DisplayedNumber width;
+    DisplayedNumber depth;
+    if (steps.empty()) {
+        // No step wrote the fields: they keep their texts and are read.
+        width = asText(readInput(read, FitInput::Width), "trench width");
+        depth = asText(readInput(read, FitInput::Depth), "trench depth");
+    } else if (const LadderStep& last = steps.back();
+               shallowSoil && last.divisor == highestSpacingDivisor(site.rowSpacingM)) {
+        // At the last divisor a shallow soil is dug to its depth and the width holds the runoff.
+        const double soil = aboveZero(site.soilDepthCm, "soil depth", DesignField::SoilDepth);
+        depth = asText(soil, "trench depth");
+        width = shown(held * (site.rowSpacingM / last.divisor) / soil, 4, "trench width");
+    } else {
+        width = asText(last.candidate, "trench width");
+        depth = width;
     }
-    RectangularFitResult r = rectangularResultStep(site, width.value, depth.value,
-                                                   intervalAfter(steps, trench.displayedIntervalM));
+    RectangularFitResult r =
+        rectangularResultStep(site, width.value, depth.value, intervalAfter(steps, read));
     if (!steps.empty()) {
         r.width = width;
         r.depth = depth;
@@ -119,8 +157,8 @@ std::optional<RectangularFitResult> option2OrStop(const FitSite& site, const Rec
     return r;
 }
 
-RectangularFitResult option3OrStop(const FitSite& site, const RectangularTrench& trench,
-                                   double optionOneDepthCm) {
+RectangularFitResult option3OrStop(const FitReader& read, double optionOneDepthCm) {
+    const Site site = readSite(read);
     const bool deepSoil = site.soilDepthCm >= limits::kWorkingDepthCm;
     const DisplayedNumber depth =
         asText(deepSoil ? limits::kWorkingDepthCm : site.soilDepthCm, "trench depth");
@@ -133,8 +171,8 @@ RectangularFitResult option3OrStop(const FitSite& site, const RectangularTrench&
     const DisplayedNumber width =
         deepSoil ? asText(optionOneDepthCm, "trench width")
                  : asText(limits::kWorkingWidthCm * optionOneDepthCm / a, "trench width");
-    RectangularFitResult r = rectangularResultStep(site, width.value, depth.value,
-                                                   intervalAfter(steps, trench.displayedIntervalM));
+    RectangularFitResult r =
+        rectangularResultStep(site, width.value, depth.value, intervalAfter(steps, read));
     r.width = width;
     r.depth = depth;
     return r;
@@ -142,33 +180,40 @@ RectangularFitResult option3OrStop(const FitSite& site, const RectangularTrench&
 
 // --- trapezoidal ------------------------------------------------------------------------------------
 
-// The ladder of the trapezoidal options: the depth of a trench of mean width 60 on deep soils, the
-// width that `shallowDepthCm` needs on shallow ones.
-std::vector<LadderStep> trapezoidLadderOrStop(const FitSite& site, double shallowDepthCm,
-                                              std::string_view depthName) {
-    const double held = heldRunoff(site);
-    const double divisor = site.soilDepthCm > limits::kWorkingDepthCm ? limits::kWorkingWidthCm
-                                                                      : aboveZero(shallowDepthCm, depthName);
-    const double perMetre = held / divisor;
+// The ladder of the trapezoidal options, with the candidate (P·Q/divisor)·r/j.
+std::vector<LadderStep> trapezoidLadderOrStop(const Site& site, double divisor) {
+    const double perMetre = heldRunoff(site) / divisor;
     return ladderOrStop(site, [&](int j) { return roundedCandidate(perMetre * site.rowSpacingM / j, j); });
 }
 
-TrapezoidalFitResult volumeOptionOrStop(const FitSite& site, const TrapezoidalTrench& trench) {
-    const auto steps = trapezoidLadderOrStop(site, trench.depthCm, "trench depth");
-    const double pw = aboveZero(site.plotWidthM, "plot width", DesignField::PlotWidth);
-    const double pl = aboveZero(site.plotLengthM, "plot length", DesignField::PlotLength);
+// OPTION 1 and 3 size the depth of a trench of mean width 60 on deep soils and, on shallower ones, the
+// width the present depth needs: only there is the depth read. At exactly 60 the ladder takes no
+// step and the divisor is not used.
+double volumeCandidateDivisor(const Site& site, const FitReader& read) {
+    if (site.soilDepthCm < limits::kWorkingDepthCm)
+        return readInput(read, FitInput::Depth);
+    return limits::kWorkingWidthCm;
+}
 
+TrapezoidalFitResult volumeOptionOrStop(const FitReader& read) {
+    const Site site = readSite(read);
+    const auto steps = trapezoidLadderOrStop(site, volumeCandidateDivisor(site, read));
+    const double pw = site.plotWidthM;
+    const double pl = site.plotLengthM;
+
+    // Top and bottom are set, not read.
     TrapezoidalFitResult r;
     r.topWidth = asText(limits::kWorkingTopWidthCm, "top width");
     r.bottomWidth = asText(limits::kWorkingBottomWidthCm, "bottom width");
-    r.horizontalInterval = intervalAfter(steps, trench.displayedIntervalM);
+    r.horizontalInterval = intervalAfter(steps, read);
     const double hi = aboveZero(r.horizontalInterval.value, "horizontal interval");
     r.quantities.verticalInterval = shown(hi * (site.slopePercent / 100), 2, "vertical interval");
     r.quantities.trenchLength = shown(pl * pw / hi, 2, "trench length per plot");
     r.quantities.trenchCount = shown(pl / hi, 0, "number of trenches");
     const double length = aboveZero(r.quantities.trenchLength.value, "trench length per plot");
     // The earthwork V0 kept in a trench of mean width 60 over the new length: V0·10000/(60·L).
-    r.depth = shown(trench.displayedVolumeM3 * 10000 / (limits::kWorkingWidthCm * length), 2, "trench depth");
+    const double volumeBefore = readInput(read, FitInput::ShownVolume);
+    r.depth = shown(volumeBefore * 10000 / (limits::kWorkingWidthCm * length), 2, "trench depth");
     r.quantities.earthworkVolume =
         shown(length * limits::kWorkingWidthCm * r.depth.value / 10000, 2, "earthwork volume");
     r.quantities.earthworkCost =
@@ -181,42 +226,51 @@ TrapezoidalFitResult volumeOptionOrStop(const FitSite& site, const TrapezoidalTr
     return r;
 }
 
-TrapezoidalFitResult depthOptionOrStop(const FitSite& site, const TrapezoidalTrench& trench) {
-    const auto steps = trapezoidLadderOrStop(site, site.soilDepthCm, "soil depth");
-    const double pw = aboveZero(site.plotWidthM, "plot width", DesignField::PlotWidth);
-    const double pl = aboveZero(site.plotLengthM, "plot length", DesignField::PlotLength);
+// X·D/d when deepening (the cross-section area stays), X·d/D when the trench is deeper than the
+// working depth: the product first, then the quotient, as written.
+double widthAtWorkingDepth(double widthCm, double depthBeforeCm, double workingDepthCm) {
+    return depthBeforeCm < workingDepthCm ? widthCm * depthBeforeCm / workingDepthCm
+                                          : widthCm * workingDepthCm / depthBeforeCm;
+}
+
+TrapezoidalFitResult depthOptionOrStop(const FitReader& read) {
+    const Site site = readSite(read);
+    const TrapezoidWidths widths = readTrapezoidWidths(read);
+    const double before = readInput(read, FitInput::Depth);
+    // The depth of a trench of mean width 60 on deep soils, the width the soil depth needs on others.
+    const double divisor = site.soilDepthCm > limits::kWorkingDepthCm
+                               ? limits::kWorkingWidthCm
+                               : aboveZero(site.soilDepthCm, "soil depth");
+    const auto steps = trapezoidLadderOrStop(site, divisor);
+    const double pw = site.plotWidthM;
+    const double pl = site.plotLengthM;
     const double d = aboveZero(workingDepthCm(site.soilDepthCm), "soil depth");
-    const double before = trench.depthCm;
 
     TrapezoidalFitResult r;
     r.depth = asText(d, "trench depth");
-    double top = trench.topWidthCm;
-    double bottom = trench.bottomWidthCm;
+    double top = widths.topCm;
+    double bottom = widths.bottomCm;
     if (before != d) {
-        // Deepening keeps the cross-section area (widths times D/d); a trench deeper than the working
-        // depth has its widths cut by d/D as well.
-        const double scale =
-            before < d ? before / d : d / aboveZero(before, "trench depth", DesignField::Depth);
-        r.topWidth = asText(top * scale, "top width");
-        r.bottomWidth = asText(bottom * scale, "bottom width");
+        r.topWidth = asText(widthAtWorkingDepth(top, before, d), "top width");
+        r.bottomWidth = asText(widthAtWorkingDepth(bottom, before, d), "bottom width");
         top = r.topWidth->value;
         bottom = r.bottomWidth->value;
     }
     const double meanWidth = finite((top + bottom) / 2, "mean trench width");
-    r.horizontalInterval = intervalAfter(steps, trench.displayedIntervalM);
+    r.horizontalInterval = intervalAfter(steps, read);
     const double hi = aboveZero(r.horizontalInterval.value, "horizontal interval");
     r.quantities.verticalInterval = shown(hi * (site.slopePercent / 100), 2, "vertical interval");
     r.quantities.trenchCount = asText(pl / hi, "number of trenches");
     r.quantities.trenchLength = shown(pw * r.quantities.trenchCount.value, 0, "trench length per plot");
     // The volume and the surface are taken over the trench length of the design before.
+    const double lengthBefore = readInput(read, FitInput::ShownTrenchLength);
     const double sectionM2 = meanWidth * d / 10000;
-    r.quantities.earthworkVolume = shown(sectionM2 * trench.displayedTrenchLengthM, 2, "earthwork volume");
-    r.quantities.earthworkCost = shown(
-        roundN(finite(site.costRsPerM3 * sectionM2 * trench.displayedTrenchLengthM, "earthwork cost"), 3), 0,
-        "earthwork cost");
+    r.quantities.earthworkVolume = shown(sectionM2 * lengthBefore, 2, "earthwork volume");
+    r.quantities.earthworkCost =
+        shown(roundN(finite(site.costRsPerM3 * sectionM2 * lengthBefore, "earthwork cost"), 3), 0,
+              "earthwork cost");
     r.slope = text(site.slopePercent);
-    r.quantities.surfaceAreaCovered =
-        shown(trench.displayedTrenchLengthM * meanWidth / (pl * pw), 2, "surface area covered");
+    r.quantities.surfaceAreaCovered = shown(lengthBefore * meanWidth / (pl * pw), 2, "surface area covered");
     r.harvest = orStop(harvestSummary(site.runoffCm, site.percentage, r.quantities.earthworkVolume.value));
     r.optionCell = shown(r.quantities.surfaceAreaCovered.value, 2, "surface area covered");
     return r;
@@ -228,18 +282,16 @@ double workingDepthCm(double soilDepthCm) {
     return soilDepthCm >= limits::kWorkingDepthCm ? limits::kWorkingDepthCm : soilDepthCm;
 }
 
-OrRefusal<RectangularFitResult> rectangularOption1(const FitSite& site, const RectangularTrench& trench) {
-    return guarded([&] { return option1OrStop(site, trench); });
+OrRefusal<RectangularFitResult> rectangularOption1(const FitReader& read) {
+    return guarded([&] { return option1OrStop(read); });
 }
 
-OrRefusal<std::optional<RectangularFitResult>> rectangularOption2(const FitSite& site,
-                                                                  const RectangularTrench& trench) {
-    return guarded([&] { return option2OrStop(site, trench); });
+OrRefusal<std::optional<RectangularFitResult>> rectangularOption2(const FitReader& read) {
+    return guarded([&] { return option2OrStop(read); });
 }
 
-OrRefusal<RectangularFitResult> rectangularOption3(const FitSite& site, const RectangularTrench& trench,
-                                                   double optionOneDepthCm) {
-    return guarded([&] { return option3OrStop(site, trench, optionOneDepthCm); });
+OrRefusal<RectangularFitResult> rectangularOption3(const FitReader& read, double optionOneDepthCm) {
+    return guarded([&] { return option3OrStop(read, optionOneDepthCm); });
 }
 
 std::optional<std::string_view> compareThreeOptions(double t, double u, double v) {
@@ -256,13 +308,12 @@ std::optional<std::string_view> compareThreeOptions(double t, double u, double v
     return std::nullopt;
 }
 
-OrRefusal<TrapezoidalFitResult> trapezoidalVolumeOption(const FitSite& site,
-                                                        const TrapezoidalTrench& trench) {
-    return guarded([&] { return volumeOptionOrStop(site, trench); });
+OrRefusal<TrapezoidalFitResult> trapezoidalVolumeOption(const FitReader& read) {
+    return guarded([&] { return volumeOptionOrStop(read); });
 }
 
-OrRefusal<TrapezoidalFitResult> trapezoidalDepthOption(const FitSite& site, const TrapezoidalTrench& trench) {
-    return guarded([&] { return depthOptionOrStop(site, trench); });
+OrRefusal<TrapezoidalFitResult> trapezoidalDepthOption(const FitReader& read) {
+    return guarded([&] { return depthOptionOrStop(read); });
 }
 
 } // namespace core

@@ -1,7 +1,11 @@
 #pragma once
 // The fit-to-plantation options of the continuous designer: each picks a horizontal interval from the
 // row spacing by the spacing ladder (core/spacing_ladder.h), reshapes the trench to suit it and
-// recomputes the design, as pure functions of the numbers the option reads.
+// recomputes the design, as pure functions of the numbers the option reads (core/fit_reads.h).
+//
+// Each reads, in this order and when it first needs them: the row spacing r, the soil depth S, P, the
+// runoff Q, the slope s, the cost C, the plot width PW and length PL; then the trench fields it does
+// not write first, then the results displayed before it that it uses.
 //
 // Rectangular (OPTION 1 to 3): a trench 60 cm wide with the depth solved; a square section; a trench
 // at the working depth with OPTION 1's section turned on its side. Trapezoidal (OPTION 1 to 4):
@@ -11,6 +15,7 @@
 #include "core/design_limits.h"
 #include "core/designers/continuous_design.h"
 #include "core/designers/design_types.h"
+#include "core/designers/fit_reads.h"
 
 #include <optional>
 #include <string>
@@ -18,30 +23,10 @@
 
 namespace core {
 
-/// What every option reads besides the trench: the watershed page and the panel's other fields.
-struct FitSite {
-    double rowSpacingM = 0; // r, row to row
-    double soilDepthCm = 0; // S
-    // P, % of the runoff to be trapped
-    double percentage = limits::kWholeRunoffPct;
-    double runoffCm = 0;     // Q, as displayed
-    double slopePercent = 0; // s
-    double costRsPerM3 = 0;  // C
-    double plotWidthM = 0;   // PW
-    double plotLengthM = 0;  // PL
-};
-
 /// The working depth of a trench: 60 cm, or the soil depth when the soil is shallower.
 double workingDepthCm(double soilDepthCm);
 
 // --- rectangular ------------------------------------------------------------------------------------
-
-/// The rectangular trench as the panel shows it before the option.
-struct RectangularTrench {
-    double widthCm = 0;            // W
-    double depthCm = 0;            // D
-    double displayedIntervalM = 0; // HI as displayed
-};
 
 /// What a rectangular option writes. The option result step recomputes the design at the chosen
 /// interval with the width and depth as the fields then read.
@@ -59,21 +44,23 @@ struct RectangularFitResult {
 };
 
 /// OPTION 1: a trench 60 cm wide. Candidate depth c(j) = (P·Q/60)·r/j, the depth a 60 cm trench
-/// needs at r/j; the depth field takes the last candidate taken, the width field "60".
-OrRefusal<RectangularFitResult> rectangularOption1(const FitSite& site, const RectangularTrench& trench);
+/// needs at r/j; the depth field takes the last candidate taken, the width field "60". The width is
+/// never read; the depth and the displayed interval only when the ladder takes no step.
+OrRefusal<RectangularFitResult> rectangularOption1(const FitReader& read);
 
 /// OPTION 2: a square section. Side(j) = √(round(P·Q·r/j, d)), unrounded, with d = 4 for j = 1, 2
 /// and, from j = 3 on, 2 on soils deeper than 60 cm and 4 on shallower ones. A step writes its side
 /// into width and depth; on a shallow soil the step at the highest divisor instead digs to the soil
-/// depth S and widens to round4(P·Q·(r/j)/S). Nothing at all (no result) with r below 4 m.
-OrRefusal<std::optional<RectangularFitResult>> rectangularOption2(const FitSite& site,
-                                                                  const RectangularTrench& trench);
+/// depth S and widens to round4(P·Q·(r/j)/S). Width, depth and the displayed interval are read
+/// only when the ladder takes no step. With r below 4 m: nothing at all (no result), and nothing
+/// read after r.
+OrRefusal<std::optional<RectangularFitResult>> rectangularOption2(const FitReader& read);
 
 /// OPTION 3: the working depth a (60 cm, or S when shallower) with the width of OPTION 1's section:
 /// D1 itself on soils of 60 cm or more (60 deep, D1 wide), else 60·D1/a unrounded. The ladder on
 /// the width c(j) = (P·Q/a)·r/j gives the interval only. `optionOneDepthCm` is the holder's D1.
-OrRefusal<RectangularFitResult> rectangularOption3(const FitSite& site, const RectangularTrench& trench,
-                                                   double optionOneDepthCm);
+/// No trench field is read; the displayed interval only when the ladder takes no step.
+OrRefusal<RectangularFitResult> rectangularOption3(const FitReader& read, double optionOneDepthCm);
 
 /// OPTION 3's comparison of the three cells t, u, v (OPTION 1, 2, 3), first matching row:
 ///   u > v, t > v, t > u: OPTION 3 lowest, 1 highest;   t > v, t > u, u < v: 2 lowest, 1 highest;
@@ -82,16 +69,6 @@ OrRefusal<RectangularFitResult> rectangularOption3(const FitSite& site, const Re
 std::optional<std::string_view> compareThreeOptions(double t, double u, double v);
 
 // --- trapezoidal ------------------------------------------------------------------------------------
-
-/// The trapezoid and the results of the design before the option, as displayed.
-struct TrapezoidalTrench {
-    double topWidthCm = 0;             // T
-    double bottomWidthCm = 0;          // B
-    double depthCm = 0;                // D
-    double displayedIntervalM = 0;     // HI
-    double displayedVolumeM3 = 0;      // V0, the earthwork the option carries
-    double displayedTrenchLengthM = 0; // L0, the trench length per plot
-};
 
 /// What a trapezoidal option writes.
 struct TrapezoidalFitResult {
@@ -111,15 +88,20 @@ struct TrapezoidalFitResult {
 ///   L = round2(PL·PW/HI), N = round0(PL/HI), VI = round2(HI·s/100),
 ///   new depth = round2(V0·10000/(60·L)),  V = round2(L·60·depth/10000),  cost = round0(V·C),
 ///   surface area covered = round2(60·L/(PL·PW)).
-OrRefusal<TrapezoidalFitResult> trapezoidalVolumeOption(const FitSite& site, const TrapezoidalTrench& trench);
+/// Top and bottom are never read; the depth only on soils shallower than 60 cm, the displayed
+/// interval only when the ladder takes no step; the displayed volume V0 always.
+OrRefusal<TrapezoidalFitResult> trapezoidalVolumeOption(const FitReader& read);
 
-/// OPTION 2 and OPTION 4: the depth becomes the working depth d. With D the depth before, top and
-/// bottom are multiplied by D/d when D < d (the cross-section area stays) and by d/D when D > d,
-/// unrounded; the mean width Wm follows. The ladder's candidate is (P·Q/60)·r/j on soils deeper
-/// than 60 cm and (P·Q/S)·r/j on shallower ones. With the trench length L0 before:
+/// OPTION 2 and OPTION 4: the depth becomes the working depth d. With D the depth before, each of
+/// top and bottom X becomes X·D/d when D < d (the cross-section area stays) and X·d/D when D > d,
+/// evaluated from the left as written and unrounded; the mean width Wm follows. The ladder's candidate is
+/// (P·Q/60)·r/j on soils deeper than 60 cm and (P·Q/S)·r/j on shallower ones. With the trench length L0
+/// before:
 ///   N = PL/HI unrounded,  L = round0(PW·N),  VI = round2(HI·s/100),
 ///   V = round2((Wm·d/10000)·L0),  cost = round0(round3(C·(Wm·d/10000)·L0)),
 ///   surface area covered = round2(L0·Wm/(PL·PW)).
-OrRefusal<TrapezoidalFitResult> trapezoidalDepthOption(const FitSite& site, const TrapezoidalTrench& trench);
+/// Reads top, bottom and depth, the displayed interval only when the ladder takes no step, and the
+/// displayed trench length L0.
+OrRefusal<TrapezoidalFitResult> trapezoidalDepthOption(const FitReader& read);
 
 } // namespace core

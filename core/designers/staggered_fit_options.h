@@ -10,9 +10,14 @@
 // trapezoid of 70 over 50 (mean 60) and solves the depth; rectangular OPTION 2 fixes the depth at
 // its limit and solves the width, then compares the surface covered with OPTION 1's. The
 // trapezoidal OPTION 2 is an iteration of its own (core/staggered_trapezoid_fit.h).
+//
+// Each reads its values when it first needs them (core/fit_reads.h), in the order Calculate reads
+// the panel: P, G, PW, PL, C, s, L, then Q, the soil depth S and the row spacing r; the trench
+// field a ladder step writes only when the ladder takes no step.
 
 #include "core/designers/continuous_design.h"
 #include "core/designers/design_types.h"
+#include "core/designers/fit_reads.h"
 #include "core/designers/spacing_ladder.h"
 #include "core/designers/staggered_design.h"
 
@@ -68,28 +73,47 @@ struct StaggeredOptionResult {
 };
 
 /// OPTION 1, rectangular: the ladder on the depth with c = 2·P·Q/70; the width becomes "70" and the
-/// depth round2 of the last candidate taken (of the depth field when none was taken); then
-/// Calculate's chain at W = 70 and that depth, the interval recomputed. `in` holds the panel's
-/// fields as read (section rectangular).
-OrRefusal<StaggeredOptionResult> staggeredRectangularOption1(const StaggeredInputs& in, double rowSpacingM);
+/// depth round2 of the last candidate taken (of the depth field, read then, when none was taken);
+/// then Calculate's chain at W = 70 and that depth, the interval recomputed. The width is not read.
+OrRefusal<StaggeredOptionResult> staggeredRectangularOption1(const FitReader& read);
 
 /// OPTION1, trapezoidal: the ladder on the depth with c = P·Q·2/60; top "70", bottom "50", the depth
-/// round2 of the last candidate (or of the field); the interval stays the fit interval round2(r/k)
-/// (the displayed one when no step was taken) and the chain runs there with the mean width 60:
+/// round2 of the last candidate (or of the field, read then); the interval stays the fit interval
+/// round2(r/k) (the displayed one, read then, when no step was taken) and the chain runs there with
+/// the mean width 60; top and bottom are not read:
 ///   N = round0(((PL·PW)/HIt/2)/((G + L)/2)),  V = round2(((60·D/10000)·(Ltt/L))·L),
 ///   SA = round2((Ltt·60)/(PL·PW)),
 /// with the runoff and water harvested.
-OrRefusal<StaggeredOptionResult> staggeredTrapezoidalOption1(const StaggeredInputs& in, double rowSpacingM,
-                                                             double displayedIntervalM);
+OrRefusal<StaggeredOptionResult> staggeredTrapezoidalOption1(const FitReader& read);
 
 /// The depth the width options hold: 60 cm on soils of 60 cm or more, else the soil depth.
 double staggeredOptionDepthCm(double soilDepthCm);
 
 /// OPTION 2, rectangular: depth d = 60 on soils of 60 cm or more, else the soil depth; the ladder on the
-/// width with c = (P·Q)·2/d, the width round2 of the last candidate (or of the field); Calculate's chain at
-/// that width and d; the cell round2(SA) compared with OPTION 1's cell. A cell that holds no
-/// number (nothing) refuses the press: OPTION 1 comes first.
-OrFitRefusal<StaggeredOptionResult> staggeredRectangularOption2(const StaggeredInputs& in, double rowSpacingM,
+/// width with c = (P·Q)·2/d, the width round2 of the last candidate (or of the field, read then);
+/// Calculate's chain at that width and d; the cell round2(SA) compared with OPTION 1's cell. The
+/// depth is not read. A cell that holds no number (nothing) refuses the press once the panel is
+/// read: OPTION 1 comes first.
+OrFitRefusal<StaggeredOptionResult> staggeredRectangularOption2(const FitReader& read,
                                                                 std::optional<double> optionOneCell);
+
+namespace guard {
+
+/// What a staggered option reads besides its trench, in the order Calculate reads the panel: P, G,
+/// PW, PL, C (only for an option that writes a cost), s, L, the top and bottom (only when asked),
+/// then Q and the soil depth. Inside a guarded computation.
+struct StaggeredSiteReads {
+    bool cost = true;
+    bool trapezoidWidths = false;
+};
+StaggeredInputs readStaggeredSite(const FitReader& read, TrenchSection section, StaggeredSiteReads reads);
+
+/// OPTION 2 pressed out of turn: thrown inside the guarded computation, caught by the option.
+struct OptionOneMissing {};
+
+/// OPTION 1's cell, or OptionOneMissing when it holds no number.
+double optionOneCellOrStop(std::optional<double> optionOneCell);
+
+} // namespace guard
 
 } // namespace core

@@ -35,16 +35,18 @@ RedesignInputs withHalfRowWidths(RedesignInputs in) {
 }
 
 RedesignOutcome byDepth(const RedesignInputs& in) {
-    if (in.desired > limits::kWholeSurfacePct)
-        return *redesignEndsEarly({RedesignChoice::Depth, in.desired});
+    if (std::optional<RedesignOutcome> early =
+            staggeredRedesignEndsEarly({RedesignChoice::Depth, in.desired}))
+        return *early;
     checkDesiredSurface(in.desired);
     // The depth rule is the continuous one, at half the width.
     return orStop(redesignDepth(withHalfRowWidths(in)));
 }
 
 RedesignOutcome byDepthAndWidth(const RedesignInputs& in) {
-    if (in.desired > limits::kWholeSurfacePct)
-        return *redesignEndsEarly({RedesignChoice::DepthAndWidth, in.desired});
+    if (std::optional<RedesignOutcome> early =
+            staggeredRedesignEndsEarly({RedesignChoice::DepthAndWidth, in.desired}))
+        return *early;
     checkDesiredSurface(in.desired);
     const bool trapezoid = in.section == TrenchSection::Trapezoidal;
     const double f = surfaceShareFactor(in.desired, in.surfaceAreaCovered);
@@ -88,9 +90,9 @@ void setWorkingTrench(const RedesignInputs& in, double depthCm, RedesignOutcome&
 }
 
 RedesignOutcome byCost(const RedesignInputs& in) {
+    if (std::optional<RedesignOutcome> early = staggeredRedesignEndsEarly({RedesignChoice::Cost, in.desired}))
+        return *early;
     RedesignOutcome out;
-    if (!(in.desired > limits::kLowestDesiredCostRsPerHa))
-        return out;
     out.firstCalculateShown = true;
     const double depthCm =
         in.soilDepthCm > limits::kWorkingDepthCm ? limits::kWorkingDepthCm : in.soilDepthCm;
@@ -117,6 +119,14 @@ RedesignOutcome byCost(const RedesignInputs& in) {
 }
 
 } // namespace
+
+std::optional<RedesignOutcome> staggeredRedesignEndsEarly(RedesignRequest request) {
+    // Above 100 % the surface branches end as the continuous ones do; at or below it they go on here
+    // (0 is refused where the factor divides by it, below 0 the constraints answer).
+    if (request.choice != RedesignChoice::Cost && !(request.desired > limits::kWholeSurfacePct))
+        return std::nullopt;
+    return redesignEndsEarly(request);
+}
 
 OrRefusal<RedesignOutcome> staggeredRedesignDepth(const RedesignInputs& in) {
     return guarded([&] { return byDepth(in); });

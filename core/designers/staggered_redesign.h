@@ -9,7 +9,15 @@
 #include "core/designers/continuous_redesign.h"
 #include "core/designers/design_types.h"
 
+#include <optional>
+
 namespace core {
+
+/// What a branch decides on the desired value X alone, before it reads the trench or anything else:
+/// "Depth" and "Depth & Width" with X above 100 % give "SURFACE AREA CONSTRAINT." (focus on the
+/// value); "Cost" with X of 100 Rs/ha or less changes nothing. Nothing when the branch goes on to
+/// read its values.
+std::optional<RedesignOutcome> staggeredRedesignEndsEarly(RedesignRequest request);
 
 /// "Depth", for either section: above 100 % the "SURFACE AREA CONSTRAINT." message; else
 /// D' = round2(f·D) with f = surfaceShareFactor(X, SA), and the interval at D' of trenches along

@@ -30,8 +30,11 @@ constexpr std::string_view kClickOnCalculate = "Click on CALCULATE";
 // Thrown past guarded() when the ladder leaves OPTION 2 without a fit interval.
 struct NoFitInterval {};
 
-StaggeredTrapezoidOption2 option2(StaggeredInputs in, double rowSpacingM, double currentIntervalM,
-                                  double optionOneCell) {
+StaggeredTrapezoidOption2 option2(const FitReader& read, std::optional<double> optionOneCellRead) {
+    StaggeredInputs in =
+        readStaggeredSite(read, TrenchSection::Trapezoidal, {.cost = false, .trapezoidWidths = true});
+    const double rowSpacingM = readInput(read, FitInput::RowSpacing);
+    const double optionOneCell = optionOneCellOrStop(optionOneCellRead);
     const double d = staggeredOptionDepthCm(in.soilDepthCm);
     // A trench d deep along half of each row: mean width = (P·Q)·2·H/d. Only the divisor is used.
     const double c =
@@ -42,10 +45,10 @@ StaggeredTrapezoidOption2 option2(StaggeredInputs in, double rowSpacingM, double
     StaggeredTrapezoidOption2 out;
     out.fitIntervalM = step->interval;
     const double ht = aboveZero(out.fitIntervalM.value, "fit interval");
-    // The cross-section, and so the interval, scales with the widths: Ht/Hc brings it near Ht.
-    const double scale = ht / aboveZero(currentIntervalM, "horizontal interval");
-    const double top = finite(in.topWidthCm * scale, "top width");
-    const double bottom = finite(in.bottomWidthCm * scale, "bottom width");
+    // The cross-section, and so the interval, scales with the widths: T·Ht/Hc brings it near Ht.
+    const double hc = aboveZero(readInput(read, FitInput::ShownInterval), "horizontal interval");
+    const double top = finite(in.topWidthCm * ht / hc, "top width");
+    const double bottom = finite(in.bottomWidthCm * ht / hc, "bottom width");
     out.topWidthCm = shown(top, 2, "top width");
     out.bottomWidthCm = shown(bottom, 2, "bottom width");
     out.depthCm = asText(d, "trench depth");
@@ -54,6 +57,7 @@ StaggeredTrapezoidOption2 option2(StaggeredInputs in, double rowSpacingM, double
     in.topWidthCm = top;
     in.bottomWidthCm = bottom;
     in.depthCm = d;
+    // No cost is read: the earthwork this chain works out is not shown ("Calculate " shows it).
     out.quantities = orStop(staggeredQuantitiesAtInterval(in, (top + bottom) / 2, ht));
     // The water is the trapped runoff depth over one hectare, not the trench volume.
     const HarvestSummary runoff = orStop(harvestSummary(in.runoffCm, in.percentTrapped, 0));
@@ -114,20 +118,17 @@ OkRescale okRescale(double top, double bottom, double depth, double hi, double r
 
 } // namespace
 
-OrFitRefusal<StaggeredTrapezoidOption2> staggeredTrapezoidalOption2(const StaggeredInputs& in,
-                                                                    double rowSpacingM,
-                                                                    double displayedIntervalM,
+OrFitRefusal<StaggeredTrapezoidOption2> staggeredTrapezoidalOption2(const FitReader& read,
                                                                     std::optional<double> optionOneCell) {
-    if (!optionOneCell)
-        return FitOrderRefusal{kPressOptionOneFirst};
     try {
-        OrRefusal<StaggeredTrapezoidOption2> outcome =
-            guarded([&] { return option2(in, rowSpacingM, displayedIntervalM, *optionOneCell); });
+        OrRefusal<StaggeredTrapezoidOption2> outcome = guarded([&] { return option2(read, optionOneCell); });
         if (auto* refusal = std::get_if<DesignRefusal>(&outcome))
             return *refusal;
         return std::get<StaggeredTrapezoidOption2>(std::move(outcome));
     } catch (const NoFitInterval&) {
         return FitOrderRefusal{kNoFitInterval};
+    } catch (const OptionOneMissing&) {
+        return FitOrderRefusal{kPressOptionOneFirst};
     }
 }
 

@@ -41,17 +41,17 @@ struct StaggeredTrapezoidOption2 {
     bool operator==(const StaggeredTrapezoidOption2&) const = default;
 };
 
-/// OPTION 2, trapezoidal, from the panel's fields (section trapezoidal), the row spacing r, the
-/// displayed interval Hc and OPTION 1's cell. With d = 60 on soils of 60 cm or more, else S, the
-/// ladder with c = (P·Q)·2/d only chooses the divisor k; Ht = round2(r/k); T' = T·Ht/Hc and
-/// B' = B·Ht/Hc unrounded, so that the next interval comes out near Ht;
+/// OPTION 2, trapezoidal. It reads P, G, PW, PL, s, L, the top T and bottom B, Q, the soil depth S
+/// and the row spacing r, then, once the ladder has chosen, the displayed interval Hc; it reads no
+/// cost (it writes none) and no depth (it sets it). With d = 60 on soils of 60 cm or more, else S,
+/// the ladder with c = (P·Q)·2/d only chooses the divisor k; Ht = round2(r/k); T' = T·Ht/Hc and
+/// B' = B·Ht/Hc, unrounded and evaluated from the left, so that the next interval comes out near Ht;
 ///   VI = round2(Ht·s/100), Lt by the ratio tests on (PL/Ht)·PW,
 ///   N = round0(((PL·PW)/Ht/2)/((G + L)/2)), SA = round2((Ltt·(T' + B')/2)/(PL·PW)).
-/// Refused with an explanation when OPTION 1's cell holds no number or the ladder chooses no
-/// divisor; refused as numbers when Hc, r, plot sides, gap or length leave nothing to divide by.
-OrFitRefusal<StaggeredTrapezoidOption2> staggeredTrapezoidalOption2(const StaggeredInputs& in,
-                                                                    double rowSpacingM,
-                                                                    double displayedIntervalM,
+/// Refused with an explanation when OPTION 1's cell holds no number (once the panel is read) or the
+/// ladder chooses no divisor; refused as numbers when Hc or r leave nothing to divide by, and on the
+/// values it reads as Calculate refuses them.
+OrFitRefusal<StaggeredTrapezoidOption2> staggeredTrapezoidalOption2(const FitReader& read,
                                                                     std::optional<double> optionOneCell);
 
 /// What "Calculate " shows besides the design of Calculate.

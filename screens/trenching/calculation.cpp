@@ -126,6 +126,10 @@ double calculatedResult(const Action& a, int label, std::string_view quantity) {
              "\". Press Calculate first.");
 }
 
+core::FitReader fitReader(const Action& a) {
+    return trenching::fitReader(a, kContinuousRectangular);
+}
+
 core::EmptyWidthFields emptyWidthFields(const Action& a) {
     return {a.isEmpty(continuousWidthCm), a.isEmpty(continuousTopWidthCm),
             a.isEmpty(continuousBottomWidthCm)};

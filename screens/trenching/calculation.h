@@ -5,6 +5,7 @@
 
 #include "core/designers/continuous_advice.h"
 #include "core/designers/continuous_design.h"
+#include "core/designers/fit_reads.h"
 #include "screens/framework/action.h"
 
 #include <string_view>
@@ -21,6 +22,10 @@ double estimatedRunoffCm(const Action& a);
 /// A result label of the last calculation read back as a number; refuses the press, naming the
 /// quantity and asking for Calculate, when it holds no number.
 double calculatedResult(const Action& a, int label, std::string_view quantity);
+
+/// What the fit-to-plantation options read on the continuous panel, each value when an option asks
+/// for it (both sections share the panel's fields and result labels).
+core::FitReader fitReader(const Action& a);
 
 /// Which of the width fields (W, top, bottom) hold the empty text.
 core::EmptyWidthFields emptyWidthFields(const Action& a);

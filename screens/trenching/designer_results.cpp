@@ -33,28 +33,56 @@ void refuseWith(const Action& a, const DesignerPanel& p, const core::DesignRefus
     a.refuse(refusal.text());
 }
 
-core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p, TrenchReads reads) {
+core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p) {
     const PanelFields& f = p.fields;
     core::StaggeredInputs in;
     in.section = p.section;
     in.percentTrapped = a.num(f.percentage);
     in.gapM = a.num(f.gap);
-    if (reads.widths && p.section == TrenchSection::Rectangular)
+    if (p.section == TrenchSection::Rectangular)
         in.widthCm = a.num(f.width);
-    if (reads.depth)
-        in.depthCm = a.num(f.depth);
+    in.depthCm = a.num(f.depth);
     in.plotWidthM = a.num(f.plotWidth);
     in.plotLengthM = a.num(f.plotLength);
     in.costPerCubicM = a.num(f.cost);
     in.slopePercent = a.num(slopePercent);
     in.trenchLengthM = a.num(f.trenchLength);
-    if (reads.widths && p.section == TrenchSection::Trapezoidal) {
+    if (p.section == TrenchSection::Trapezoidal) {
         in.topWidthCm = a.num(f.topWidth);
         in.bottomWidthCm = a.num(f.bottomWidth);
     }
     in.runoffCm = continuous::estimatedRunoffCm(a);
     in.soilDepthCm = a.num(soilDepthCm);
     return in;
+}
+
+core::FitReader fitReader(const Action& a, const DesignerPanel& p) {
+    return [&a, &p](core::FitInput input) -> double {
+        using core::FitInput;
+        const PanelFields& f = p.fields;
+        const ResultLabels& shown = p.results;
+        switch (input) {
+        case FitInput::RowSpacing: return a.num(rowSpacingM);
+        case FitInput::SoilDepth: return a.num(soilDepthCm);
+        case FitInput::Slope: return a.num(slopePercent);
+        case FitInput::Runoff: return continuous::estimatedRunoffCm(a);
+        case FitInput::Percentage: return a.num(f.percentage);
+        case FitInput::Width: return a.num(f.width);
+        case FitInput::TopWidth: return a.num(f.topWidth);
+        case FitInput::BottomWidth: return a.num(f.bottomWidth);
+        case FitInput::Depth: return a.num(f.depth);
+        case FitInput::PlotWidth: return a.num(f.plotWidth);
+        case FitInput::PlotLength: return a.num(f.plotLength);
+        case FitInput::Cost: return a.num(f.cost);
+        case FitInput::Gap: return a.num(f.gap);
+        case FitInput::TrenchLength: return a.num(f.trenchLength);
+        case FitInput::ShownInterval:
+            return continuous::calculatedResult(a, shown.horizontalInterval, "horizontal interval");
+        case FitInput::ShownVolume: return continuous::calculatedResult(a, shown.volume, "earthwork volume");
+        case FitInput::ShownTrenchLength: break;
+        }
+        return continuous::calculatedResult(a, shown.trenchLength, "trench length per plot");
+    };
 }
 
 void write(Action& a, int id, const core::DisplayedNumber& value) {
@@ -84,9 +112,10 @@ void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r) {
     write(a, p.results.volume, r.volume);
     write(a, p.results.cost, r.cost);
     // The cost per hectare always follows the cost it is worked out from, whichever step wrote it.
-    write(a, p.results.costPerHectare,
-          orRefuse(a, p,
-                   core::costPerHectare(r.cost.value, a.num(p.fields.plotWidth), a.num(p.fields.plotLength))));
+    write(
+        a, p.results.costPerHectare,
+        orRefuse(a, p,
+                 core::costPerHectare(r.cost.value, a.num(p.fields.plotWidth), a.num(p.fields.plotLength))));
 }
 
 void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,

@@ -5,6 +5,7 @@
 // Calculate and the staggered tools that recompute a design share these steps.
 
 #include "core/designers/continuous_advice.h"
+#include "core/designers/fit_reads.h"
 #include "core/designers/staggered_design.h"
 #include "core/outcome.h"
 #include "screens/framework/action.h"
@@ -35,16 +36,15 @@ template <typename T> T orRefuse(const Action& a, const DesignerPanel& p, core::
     return std::get<T>(std::move(outcome));
 }
 
-/// Which trench fields a staggered action reads; a field it does not read is not converted.
-struct TrenchReads {
-    bool widths = true;
-    bool depth = true;
-};
-
 /// The numbers of one staggered calculation, read in the order the calculation reads them, so that
 /// the first text that is not a number is the one named. The width field the section hides is not
 /// read.
-core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p, TrenchReads reads = {});
+core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p);
+
+/// What the fit-to-plantation options read on this designer's panel, each value from its field or
+/// label at the moment an option asks for it. A text that is not a number refuses the press naming
+/// its field; the runoff and the displayed results say what to press instead.
+core::FitReader fitReader(const Action& a, const DesignerPanel& p);
 
 void write(Action& a, int id, const core::DisplayedNumber& value);
 

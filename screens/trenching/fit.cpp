@@ -25,19 +25,6 @@ constexpr std::string_view kZeroCell = "0";
 
 // --- reading ------------------------------------------------------------------------------------------
 
-core::FitSite fitSite(const Action& a) {
-    core::FitSite site;
-    site.rowSpacingM = a.num(rowSpacingM);
-    site.soilDepthCm = a.num(soilDepthCm);
-    site.percentage = a.num(continuousPercentTrapped);
-    site.runoffCm = estimatedRunoffCm(a);
-    site.slopePercent = a.num(slopePercent);
-    site.costRsPerM3 = a.num(continuousCostPerCubicM);
-    site.plotWidthM = a.num(continuousPlotWidthM);
-    site.plotLengthM = a.num(continuousPlotLengthM);
-    return site;
-}
-
 // The options build on one another; a holder or cell that holds no number yet means an earlier
 // option was skipped, and the press is refused with what to do.
 [[noreturn]] void refuseOutOfOrder(const Action& a, std::string_view missing) {
@@ -85,22 +72,14 @@ void writeRectangularOption(Action& a, const core::RectangularFitResult& r) {
 }
 
 void rectangularOption1(Action& a) {
-    const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{
-        0, a.num(continuousDepthCm),
-        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
-    const auto r = orRefuse(a, core::rectangularOption1(site, trench));
+    const auto r = orRefuse(a, core::rectangularOption1(fitReader(a)));
     writeRectangularOption(a, r);
     write(a, fitOption1AreaPercent, r.optionCell);
     write(a, secondKeptValue, *r.depthHolder);
 }
 
 void rectangularOption2(Action& a) {
-    const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{
-        a.num(continuousWidthCm), a.num(continuousDepthCm),
-        calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
-    const auto r = orRefuse(a, core::rectangularOption2(site, trench));
+    const auto r = orRefuse(a, core::rectangularOption2(fitReader(a)));
     if (!r)
         return; // rows closer than 4 m: nothing changes
     writeRectangularOption(a, *r);
@@ -109,10 +88,7 @@ void rectangularOption2(Action& a) {
 
 void rectangularOption3(Action& a) {
     const double optionOneDepth = optionNumber(a, secondKeptValue, "the depth chosen by OPTION 1");
-    const core::FitSite site = fitSite(a);
-    const core::RectangularTrench trench{
-        0, 0, calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval")};
-    const auto r = orRefuse(a, core::rectangularOption3(site, trench, optionOneDepth));
+    const auto r = orRefuse(a, core::rectangularOption3(fitReader(a), optionOneDepth));
     writeRectangularOption(a, r);
     write(a, fitOption3AreaPercent, r.optionCell);
     if (const auto text = core::compareThreeOptions(optionCell(a, fitOption1AreaPercent),
@@ -125,17 +101,6 @@ void rectangularOption3(Action& a) {
 }
 
 // --- trapezoidal options ------------------------------------------------------------------------------
-
-core::TrapezoidalTrench trapezoidalTrench(const Action& a) {
-    core::TrapezoidalTrench t;
-    t.topWidthCm = a.num(continuousTopWidthCm);
-    t.bottomWidthCm = a.num(continuousBottomWidthCm);
-    t.depthCm = a.num(continuousDepthCm);
-    t.displayedIntervalM = calculatedResult(a, continuousHorizontalIntervalM, "horizontal interval");
-    t.displayedVolumeM3 = calculatedResult(a, continuousEarthworkVolumeM3, "earthwork volume");
-    t.displayedTrenchLengthM = calculatedResult(a, continuousTrenchLengthPerPlotM, "trench length per plot");
-    return t;
-}
 
 void writeTrapezoidalOption(Action& a, const core::TrapezoidalFitResult& r) {
     if (r.topWidth)
@@ -152,7 +117,7 @@ void writeTrapezoidalOption(Action& a, const core::TrapezoidalFitResult& r) {
 
 // OPTION 1 and OPTION 3: a 70 over 50 trapezoid keeping the earthwork of the design before.
 core::TrapezoidalFitResult trapezoidalVolumeOption(Action& a) {
-    const auto r = orRefuse(a, core::trapezoidalVolumeOption(fitSite(a), trapezoidalTrench(a)));
+    const auto r = orRefuse(a, core::trapezoidalVolumeOption(fitReader(a)));
     writeTrapezoidalOption(a, r);
     return r;
 }
@@ -161,7 +126,7 @@ core::TrapezoidalFitResult trapezoidalVolumeOption(Action& a) {
 core::TrapezoidalFitResult trapezoidalDepthOption(Action& a) {
     a.hide({continuousTrapezoidalCalculate});
     a.show({continuousTrapezoidalSecondCalculate});
-    const auto r = orRefuse(a, core::trapezoidalDepthOption(fitSite(a), trapezoidalTrench(a)));
+    const auto r = orRefuse(a, core::trapezoidalDepthOption(fitReader(a)));
     writeTrapezoidalOption(a, r);
     showStatus(a, core::kPressSecondCalculateStatus);
     return r;

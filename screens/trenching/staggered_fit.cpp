@@ -70,18 +70,16 @@ void writeOption(Action& a, const DesignerPanel& p, const core::StaggeredOptionR
         writeHarvest(a, r.harvest->runoffHarvested, r.harvest->waterHarvested);
 }
 
-// OPTION 1 fixes the width and solves the depth, so the width fields are not read.
+// OPTION 1 fixes the width and solves the depth: the width is not read, the depth only when the
+// ladder writes none.
 void rectangularOption1(Action& a) {
-    const core::StaggeredInputs in = staggeredInputs(a, kRect, {.widths = false});
-    const auto r = orRefuse(a, kRect, core::staggeredRectangularOption1(in, rowSpacingOf(a)));
+    const auto r = orRefuse(a, kRect, core::staggeredRectangularOption1(fitReader(a, kRect)));
     writeOption(a, kRect, r);
     write(a, fitOption1AreaPercent, r.optionCell);
 }
 
 void trapezoidalOption1(Action& a) {
-    const core::StaggeredInputs in = staggeredInputs(a, kTrap, {.widths = false});
-    const auto r = orRefuse(
-        a, kTrap, core::staggeredTrapezoidalOption1(in, rowSpacingOf(a), displayedInterval(a, kTrap)));
+    const auto r = orRefuse(a, kTrap, core::staggeredTrapezoidalOption1(fitReader(a, kTrap)));
     writeOption(a, kTrap, r);
     write(a, fitOption1AreaPercent, r.optionCell);
 }
@@ -95,11 +93,11 @@ void showComparison(Action& a, std::string_view comparison, bool panelShown) {
         a.show({fitPanel});
 }
 
-// OPTION 2 fixes the depth at its limit and solves the width, so the depth field is not read.
+// OPTION 2 fixes the depth at its limit and solves the width: the depth is not read, the width only
+// when the ladder writes none.
 void rectangularOption2(Action& a) {
-    const core::StaggeredInputs in = staggeredInputs(a, kRect, {.depth = false});
     const auto r =
-        orRefuseFit(a, kRect, core::staggeredRectangularOption2(in, rowSpacingOf(a), optionOneCell(a)));
+        orRefuseFit(a, kRect, core::staggeredRectangularOption2(fitReader(a, kRect), optionOneCell(a)));
     writeOption(a, kRect, r);
     write(a, fitOption2AreaPercent, r.optionCell);
     showComparison(a, r.comparison.value_or(""), true);
@@ -120,11 +118,10 @@ void offerSecondCalculate(Action& a, bool second) {
 
 // The widths rescaled toward the fit interval, the design at that interval (its volume and cost
 // wait for "Calculate "), and the interval kept in the hidden holder for "Calculate " to compare.
+// It writes no cost and sets the depth, so neither is read.
 void trapezoidalOption2(Action& a) {
-    const core::StaggeredInputs in = staggeredInputs(a, kTrap, {.depth = false});
-    const auto r = orRefuseFit(a, kTrap,
-                               core::staggeredTrapezoidalOption2(
-                                   in, rowSpacingOf(a), displayedInterval(a, kTrap), optionOneCell(a)));
+    const auto r =
+        orRefuseFit(a, kTrap, core::staggeredTrapezoidalOption2(fitReader(a, kTrap), optionOneCell(a)));
     write(a, kTrap.fields.topWidth, r.topWidthCm);
     write(a, kTrap.fields.bottomWidth, r.bottomWidthCm);
     write(a, kTrap.fields.depth, r.depthCm);

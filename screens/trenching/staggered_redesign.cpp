@@ -89,13 +89,14 @@ void apply(Action& a, const DesignerPanel& pressed, const DesignerPanel& written
 }
 
 void runBranch(Action& a, const DesignerPanel& p, core::RedesignRequest request) {
+    // The checks on the desired value alone come before anything is read: a surface above 100 %, a
+    // cost of 100 Rs/ha or less.
+    if (const std::optional<core::RedesignOutcome> early = core::staggeredRedesignEndsEarly(request))
+        return apply(a, p, p, *early);
     core::RedesignInputs in;
     in.section = p.section;
     in.desired = request.desired;
     if (request.choice == RedesignChoice::Cost) {
-        // A cost of 100 Rs/ha or less changes nothing, before anything is read.
-        if (const std::optional<core::RedesignOutcome> early = core::redesignEndsEarly(request))
-            return apply(a, p, p, *early);
         readCostInputs(a, p, in);
         return apply(a, p, panelWritten(p, in, request.choice),
                      orRefuse(a, p, core::staggeredRedesignCost(in)));

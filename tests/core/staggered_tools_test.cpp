@@ -7,13 +7,19 @@
 #include "core/designers/staggered_trapezoid_fit.h"
 
 #include "tests/support/design_outcomes.h"
+#include "tests/support/fit_reader.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/staggered_panel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
 using namespace core;
 
@@ -28,6 +34,27 @@ using support::staggered_panel::trapezoidal;
 StaggeredInputs onSoil(StaggeredInputs in, double soilDepthCm) {
     in.soilDepthCm = soilDepthCm;
     return in;
+}
+
+// The options on a panel as `in` holds it, with the row spacing and the displayed interval.
+OrRefusal<StaggeredOptionResult> staggeredRectangularOption1(const StaggeredInputs& in, double rowSpacingM) {
+    return core::staggeredRectangularOption1(support::staggeredTable(in, rowSpacingM).reader());
+}
+OrRefusal<StaggeredOptionResult> staggeredTrapezoidalOption1(const StaggeredInputs& in, double rowSpacingM,
+                                                             double shownIntervalM) {
+    return core::staggeredTrapezoidalOption1(
+        support::staggeredTable(in, rowSpacingM, shownIntervalM).reader());
+}
+OrFitRefusal<StaggeredOptionResult> staggeredRectangularOption2(const StaggeredInputs& in, double rowSpacingM,
+                                                                std::optional<double> optionOneCell) {
+    return core::staggeredRectangularOption2(support::staggeredTable(in, rowSpacingM).reader(),
+                                             optionOneCell);
+}
+OrFitRefusal<StaggeredTrapezoidOption2> staggeredTrapezoidalOption2(const StaggeredInputs& in,
+                                                                    double rowSpacingM, double shownIntervalM,
+                                                                    std::optional<double> optionOneCell) {
+    return core::staggeredTrapezoidalOption2(
+        support::staggeredTable(in, rowSpacingM, shownIntervalM).reader(), optionOneCell);
 }
 
 // --- Modify trench dimensions -------------------------------------------------------------------
@@ -277,6 +304,38 @@ INSTANTIATE_TEST_SUITE_P(
         RedesignCase{"Cost90NoChange", Branch::Cost, R, 90, U, U, U, U, "", false},
         RedesignCase{"TrapezoidCost50000", Branch::Cost, T, 50000, "70", "50", "60", "70.27", "", true}),
     support::caseName);
+
+// What a branch decides on the desired value alone, before it reads anything else.
+TEST(StaggeredRedesignEndsEarly, OnTheDesiredValueAlone) {
+    const struct {
+        RedesignChoice choice;
+        double desired;
+        std::optional<std::string> title; // nothing: the branch goes on to read its values
+        bool ends;
+    } cases[] = {
+        {RedesignChoice::Depth, 101, "SURFACE AREA CONSTRAINT.", true},
+        {RedesignChoice::DepthAndWidth, 150, "SURFACE AREA CONSTRAINT.", true},
+        {RedesignChoice::Cost, 90, std::nullopt, true}, // no change and no message
+        {RedesignChoice::Cost, 100, std::nullopt, true},
+        {RedesignChoice::Depth, 100, std::nullopt, false},
+        {RedesignChoice::Depth, 0, std::nullopt, false}, // refused where the factor divides by it
+        {RedesignChoice::DepthAndWidth, -5, std::nullopt, false},
+        {RedesignChoice::Cost, 101, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<RedesignOutcome> out = staggeredRedesignEndsEarly({c.choice, c.desired});
+        ASSERT_EQ(out.has_value(), c.ends) << c.desired;
+        if (!out)
+            continue;
+        EXPECT_EQ(out->fields, TrenchFieldTexts{}) << c.desired;
+        EXPECT_FALSE(out->statusLine) << c.desired;
+        EXPECT_EQ(out->message ? std::optional<std::string>(out->message->title) : std::nullopt, c.title)
+            << c.desired;
+        if (out->message) {
+            EXPECT_EQ(out->message->focus, RedesignField::DesiredValue);
+        }
+    }
+}
 
 TEST(StaggeredRedesignCost, ThePercentageIsCappedByWhatTheWorkingTrenchHolds) {
     // Runoff 12 cm: Vr 1200, Vc = 0.36·2500 = 900, so Pmax = 75; P' = 60000/(71300/100) = 84.15.
@@ -538,5 +597,182 @@ TEST(StaggeredTrapezoidOkRefusals, AZeroIntervalOrANegativeSpacingIsRefused) {
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredTrapezoidOk(60, 45, 45, 0, 10, 100)));
     EXPECT_TRUE(std::holds_alternative<DesignRefusal>(staggeredTrapezoidOk(60, 45, 45, 2, -10, 100)));
 }
+
+// --- what the options read ----------------------------------------------------------------------
+
+enum class Option { RectangularOne, RectangularTwo, TrapezoidalOne, TrapezoidalTwo };
+
+bool isRectangular(Option o) {
+    return o == Option::RectangularOne || o == Option::RectangularTwo;
+}
+
+// The option's outcome: a refusal of the numbers, a refusal of the order, or none.
+struct OptionOutcome {
+    std::optional<DesignRefusal> refusal;
+    std::optional<FitOrderRefusal> orderRefusal;
+};
+
+OptionOutcome outcomeOf(Option o, const FitReader& read, std::optional<double> optionOneCell) {
+    OptionOutcome out;
+    const auto take = [&](const auto& outcome) {
+        using Outcome = std::decay_t<decltype(outcome)>;
+        if (const auto* r = std::get_if<DesignRefusal>(&outcome))
+            out.refusal = *r;
+        if constexpr (std::variant_size_v<Outcome> == 3) {
+            if (const auto* r = std::get_if<FitOrderRefusal>(&outcome))
+                out.orderRefusal = *r;
+        }
+    };
+    switch (o) {
+    case Option::RectangularOne: take(core::staggeredRectangularOption1(read)); break;
+    case Option::RectangularTwo: take(core::staggeredRectangularOption2(read, optionOneCell)); break;
+    case Option::TrapezoidalOne: take(core::staggeredTrapezoidalOption1(read)); break;
+    case Option::TrapezoidalTwo: take(core::staggeredTrapezoidalOption2(read, optionOneCell)); break;
+    }
+    return out;
+}
+
+// The default panel after Calculate (HI 1.42 rectangular, 1.66 trapezoidal).
+support::FitTable defaultTable(Option o, double soilDepthCm, double rowSpacingM) {
+    return isRectangular(o) ? support::staggeredTable(onSoil(rectangular(), soilDepthCm), rowSpacingM, 1.42)
+                            : support::staggeredTable(onSoil(trapezoidal(), soilDepthCm), rowSpacingM, 1.66);
+}
+
+using enum Option;
+using enum FitInput;
+
+// In the order Calculate reads the panel, then the runoff, the soil and the row spacing.
+const std::vector<FitInput> kPanel = {Percentage, Gap,          PlotWidth, PlotLength, Cost,
+                                      Slope,      TrenchLength, Runoff,    SoilDepth,  RowSpacing};
+
+std::vector<FitInput> panelAnd(std::initializer_list<FitInput> more) {
+    std::vector<FitInput> all = kPanel;
+    all.insert(all.end(), more);
+    return all;
+}
+
+struct ReadsCase : support::NamedCase<ReadsCase> {
+    Option option;
+    double rowSpacingM;
+    std::optional<double> optionOneCell;
+    std::vector<FitInput> asked; // in order
+    bool orderRefused;           // OPTION 2 refused as pressed out of turn, or with no fit interval
+};
+
+class StaggeredOptionReads : public testing::TestWithParam<ReadsCase> {};
+
+// Every value the option does not ask for is made "not a number": the option must go through all the
+// same (or stop on the order of the options), having asked for exactly the listed values, in order.
+TEST_P(StaggeredOptionReads, AsksOnlyForTheValuesItUsesInOrder) {
+    const ReadsCase& c = GetParam();
+    support::FitTable t = defaultTable(c.option, 100, c.rowSpacingM);
+    for (FitInput input :
+         {RowSpacing, SoilDepth, Slope, Runoff, Percentage, Width, TopWidth, BottomWidth, Depth, PlotWidth,
+          PlotLength, Cost, Gap, TrenchLength, ShownInterval, ShownVolume, ShownTrenchLength})
+        if (std::find(c.asked.begin(), c.asked.end(), input) == c.asked.end())
+            t.notANumber(input);
+    OptionOutcome out;
+    ASSERT_NO_THROW(out = outcomeOf(c.option, t.reader(), c.optionOneCell));
+    EXPECT_FALSE(out.refusal) << out.refusal->text();
+    EXPECT_EQ(out.orderRefusal.has_value(), c.orderRefused);
+    EXPECT_EQ(t.asked(), c.asked);
+}
+
+// The trapezoid's OPTION 2 reads no cost and no depth; its top and bottom come where Calculate reads them.
+const std::vector<FitInput> kTrapezoidOptionTwo = {Percentage, Gap,          PlotWidth, PlotLength,
+                                                   Slope,      TrenchLength, TopWidth,  BottomWidth,
+                                                   Runoff,     SoilDepth,    RowSpacing};
+
+std::vector<FitInput> withShownInterval(std::vector<FitInput> reads) {
+    reads.push_back(ShownInterval);
+    return reads;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Staggered, StaggeredOptionReads,
+    testing::Values(
+        // Rows 10 m apart: the ladder takes k = 4 and writes the free dimension.
+        ReadsCase{"RectangularOneLadderWritesTheDepth", RectangularOne, 10, std::nullopt, kPanel, false},
+        // Rows 3 m apart: 61.0286 is above 60 with no smaller fraction, so the depth keeps its text.
+        ReadsCase{"RectangularOneNoStepReadsTheDepth", RectangularOne, 3, std::nullopt, panelAnd({Depth}),
+                  false},
+        ReadsCase{"RectangularTwoLadderWritesTheWidth", RectangularTwo, 10, 14, kPanel, false},
+        ReadsCase{"RectangularTwoNoStepReadsTheWidth", RectangularTwo, 3, 14, panelAnd({Width}), false},
+        // Pressed before OPTION 1: refused once the panel is read, before its ladder.
+        ReadsCase{"RectangularTwoOutOfTurn", RectangularTwo, 3, std::nullopt, kPanel, true},
+        ReadsCase{"TrapezoidalOneLadderWritesTheDepth", TrapezoidalOne, 10, std::nullopt, kPanel, false},
+        ReadsCase{"TrapezoidalOneNoStepReadsDepthAndInterval", TrapezoidalOne, 3, std::nullopt,
+                  panelAnd({Depth, ShownInterval}), false},
+        ReadsCase{"TrapezoidalTwoReadsNoCostNorDepth", TrapezoidalTwo, 10, 12,
+                  withShownInterval(kTrapezoidOptionTwo), false},
+        // No divisor fits: refused before the displayed interval is needed.
+        ReadsCase{"TrapezoidalTwoNoFitInterval", TrapezoidalTwo, 3, 12, kTrapezoidOptionTwo, true}),
+    support::caseName);
+
+void setInput(StaggeredInputs& in, FitInput input, double x) {
+    switch (input) {
+    case Percentage: in.percentTrapped = x; break;
+    case Width: in.widthCm = x; break;
+    case TopWidth: in.topWidthCm = x; break;
+    case BottomWidth: in.bottomWidthCm = x; break;
+    case Depth: in.depthCm = x; break;
+    case PlotWidth: in.plotWidthM = x; break;
+    case PlotLength: in.plotLengthM = x; break;
+    case Cost: in.costPerCubicM = x; break;
+    case Slope: in.slopePercent = x; break;
+    case Gap: in.gapM = x; break;
+    case TrenchLength: in.trenchLengthM = x; break;
+    case Runoff: in.runoffCm = x; break;
+    default: ADD_FAILURE() << "Calculate does not read " << support::inputName(input);
+    }
+}
+
+struct RefusalCase : support::NamedCase<RefusalCase> {
+    Option option;
+    FitInput input;
+    double value;
+    bool refused; // as Calculate refuses the same value; else the option does not read it
+};
+
+class StaggeredOptionRefusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(StaggeredOptionRefusals, RefuseWhatCalculateRefusesWhereTheyReadIt) {
+    const RefusalCase& c = GetParam();
+    support::FitTable t = defaultTable(c.option, 100, 10);
+    t.set(c.input, c.value);
+    const OptionOutcome out = outcomeOf(c.option, t.reader(), 14);
+    EXPECT_FALSE(out.orderRefusal);
+    if (!c.refused) {
+        EXPECT_FALSE(out.refusal) << out.refusal->text();
+        return;
+    }
+    ASSERT_TRUE(out.refusal);
+    StaggeredInputs calculate = isRectangular(c.option) ? rectangular() : trapezoidal();
+    setInput(calculate, c.input, c.value);
+    const auto byCalculate = designStaggered(calculate);
+    ASSERT_TRUE(std::holds_alternative<DesignRefusal>(byCalculate));
+    // The same reason, quantity and field, so the same words on the screen.
+    EXPECT_EQ(*out.refusal, std::get<DesignRefusal>(byCalculate)) << out.refusal->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Staggered, StaggeredOptionRefusals,
+    testing::Values(RefusalCase{"TrapezoidalOnePercentageBelowZero", TrapezoidalOne, Percentage, -5, true},
+                    RefusalCase{"RectangularOneTrenchLengthBelowZero", RectangularOne, TrenchLength, -2,
+                                true},
+                    RefusalCase{"RectangularOneGapZero", RectangularOne, Gap, 0, true},
+                    RefusalCase{"RectangularTwoCostBelowZero", RectangularTwo, Cost, -100, true},
+                    RefusalCase{"RectangularTwoSlopeBelowZero", RectangularTwo, Slope, -5, true},
+                    RefusalCase{"TrapezoidalTwoTopBelowZero", TrapezoidalTwo, TopWidth, -60, true},
+                    RefusalCase{"TrapezoidalTwoPlotOfNoWidth", TrapezoidalTwo, PlotWidth, 0, true},
+                    RefusalCase{"TrapezoidalOneNoRunoff", TrapezoidalOne, Runoff, 0, true},
+                    // Values the option does not read are not held to the rules.
+                    RefusalCase{"TrapezoidalTwoReadsNoCost", TrapezoidalTwo, Cost, -100, false},
+                    RefusalCase{"TrapezoidalTwoSetsTheDepth", TrapezoidalTwo, Depth, -45, false},
+                    RefusalCase{"TrapezoidalOneSetsTopAndBottom", TrapezoidalOne, TopWidth, -70, false},
+                    RefusalCase{"RectangularOneFixesTheWidth", RectangularOne, Width, 0, false},
+                    RefusalCase{"RectangularOneLadderWritesTheDepth", RectangularOne, Depth, -1, false},
+                    RefusalCase{"RectangularTwoSetsTheDepth", RectangularTwo, Depth, 0, false}),
+    support::caseName);
 
 } // namespace
