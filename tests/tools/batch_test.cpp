@@ -5,7 +5,9 @@
 #include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/plot_designer.h"
 #include "tools/trench-batch/progress_bar.h"
+#include "tools/trench-batch/results_file.h"
 
+#include "core/numbers.h"
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
 #include "tests/support/named_cases.h"
@@ -13,13 +15,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -115,8 +123,15 @@ constexpr HandVariant kStaggeredTrap{.trenchButton = tr::staggeredTrapezoidalBut
 struct HandResult {
     std::vector<std::string> figures;
     std::string advice;
+    std::string status;                // the status line as the presses leave it, prompts aside
     std::vector<std::string> messages; // every message shown, in order
+    bool costNotAboveZero = false;     // Submit met a cost of zero or below (and says nothing)
 };
+
+// The status line's texts that prompt the press the batch makes next anyway.
+bool promptsAPress(const std::string& status) {
+    return status == "Click Calculate" || status == "Press calculate." || status == "PRESS CALCULATE";
+}
 
 HandResult designByHand(const PlotInputs& in) {
     Session s;
@@ -153,8 +168,14 @@ HandResult designByHand(const PlotInputs& in) {
     type(InputColumn::CostRsPerM3, v.cost);
     type(InputColumn::GapM, v.gap);
     type(InputColumn::TrenchLengthM, v.length);
+    if (w().onScreen(v.submit)) {
+        const auto cost = core::num(w()[v.cost].text);
+        r.costNotAboveZero = cost && *cost <= 0;
+    }
     press(v.submit);
     press(v.calculate);
+    if (w().onScreen(tr::statusLine) && !promptsAPress(w()[tr::statusLine].text))
+        r.status = w()[tr::statusLine].text;
     if (!w().onScreen(v.interval))
         return r;
     const int labels[] = {tr::cn3,
@@ -188,6 +209,8 @@ std::optional<std::string> randomCell(std::mt19937& rng, double low, double high
         return "abc";
     if (roll == 2)
         return "0";
+    if (roll == 3)
+        return "-12";
     std::ostringstream text;
     text.precision(decimals);
     text << std::fixed << std::uniform_real_distribution<double>(low, high)(rng);
@@ -220,11 +243,17 @@ PlotInputs randomPlot(std::mt19937& rng) {
 }
 
 void expectAsTheWindowShows(const PlotResult& batch, const HandResult& hand) {
+    EXPECT_EQ(batch.status, hand.status);
     if (hand.figures.empty()) {
         ASSERT_TRUE(batch.failed()) << "the window gave no result, the batch did";
-        // A zero rainfall, slope, curve number or soil depth stops the soil button silently.
-        const std::string expected = hand.messages.empty() ? "the window stopped at" : hand.messages.back();
-        EXPECT_NE(batch.error.find(expected), std::string::npos) << batch.error;
+        if (hand.messages.empty()) {
+            // Submit ends without a word on a cost of zero or below: the batch words it as the
+            // window words such a value elsewhere. It is the one silent stop on the batch's way.
+            ASSERT_TRUE(hand.costNotAboveZero) << "a silent stop the batch does not word: " << batch.error;
+            EXPECT_EQ(batch.error, "The value in \"Cost of earth work (Rs/cu.m)\" must be above zero.");
+        } else {
+            EXPECT_NE(batch.error.find(hand.messages.back()), std::string::npos) << batch.error;
+        }
         for (const auto& f : batch.figures)
             EXPECT_EQ(f, "");
         return;
@@ -242,7 +271,7 @@ TEST(BatchDesigner, RandomPlotsReadAsTheWindowShowsThem) {
     std::mt19937 rng(20261213);
     PlotDesigner designer;
     PlotResult batch;
-    int designed = 0, failed = 0, advised = 0;
+    int designed = 0, failed = 0, advised = 0, statused = 0, silent = 0;
     for (int i = 0; i < 400; ++i) {
         const PlotInputs plot = randomPlot(rng);
         designer.design(plot, batch);
@@ -253,11 +282,16 @@ TEST(BatchDesigner, RandomPlotsReadAsTheWindowShowsThem) {
         designed += !batch.failed();
         failed += batch.failed();
         advised += !batch.advice.empty();
+        statused += !batch.status.empty();
+        silent += hand.figures.empty() && hand.messages.empty();
     }
-    // The seed must reach both roads, and the advice panel, or the cross-check proves little.
+    // The seed must reach both roads, the advice panel, the status line and the silent Submit, or the
+    // cross-check proves little.
     EXPECT_GT(designed, 50);
     EXPECT_GT(failed, 20);
     EXPECT_GT(advised, 5);
+    EXPECT_GT(statused, 5);
+    EXPECT_GT(silent, 2);
 }
 
 TEST(BatchDesigner, DefaultPlotGivesTheWindowsDefaultDesign) {
@@ -271,13 +305,31 @@ TEST(BatchDesigner, DefaultPlotGivesTheWindowsDefaultDesign) {
     EXPECT_EQ(r[Figure::SurfaceCoveredPct], "15.85");
 }
 
-TEST(BatchDesigner, UnknownChoicesAreThePlotsError) {
-    PlotInputs p;
-    p[InputColumn::Soil] = "red";
-    EXPECT_EQ(designPlot(p).error, "soil \"red\" is neither black nor other");
-    p = PlotInputs{};
-    p[InputColumn::Layout] = "Staggered";
-    EXPECT_EQ(designPlot(p).error, "layout \"Staggered\" is neither continuous nor staggered");
+// The words of the chosen columns are read in any letter case, with blanks around them; any other
+// word is the plot's error.
+TEST(BatchDesigner, ChosenWordsInAnyCaseAndUnknownOnesAreThePlotsError) {
+    const auto plot = [](std::string soil, std::string layout, std::string section) {
+        PlotInputs p;
+        p[InputColumn::Soil] = std::move(soil);
+        p[InputColumn::Layout] = std::move(layout);
+        p[InputColumn::Section] = std::move(section);
+        p[InputColumn::CostRsPerM3] = "60";
+        return designPlot(p);
+    };
+    const PlotResult lower = plot("other", "staggered", "trapezoidal");
+    ASSERT_FALSE(lower.failed()) << lower.error;
+    for (const auto& [soil, layout, section] :
+         {std::tuple{"Other", "Staggered", "Trapezoidal"}, {"OTHER", " staggered ", "TraPezoidal"}}) {
+        const PlotResult r = plot(soil, layout, section);
+        EXPECT_FALSE(r.failed()) << r.error;
+        EXPECT_EQ(r.figures, lower.figures) << soil << layout << section;
+    }
+    EXPECT_NE(plot("Black", "Continuous", "Rectangular").figures, lower.figures);
+    EXPECT_EQ(plot("red", "continuous", "rectangular").error, "soil \"red\" is neither black nor other");
+    EXPECT_EQ(plot("black", "Staggerd", "rectangular").error,
+              "layout \"Staggerd\" is neither continuous nor staggered");
+    EXPECT_EQ(plot("black", "continuous", "square").error,
+              "section \"square\" is neither rectangular nor trapezoidal");
 }
 
 // --- a press that fails inside the program ---------------------------------------------------------
@@ -329,6 +381,7 @@ struct FileCase : support::NamedCase<FileCase> {
     int status;
     std::string fileError;           // empty: the file is read
     std::vector<std::string> errors; // the error column of each row
+    char separator = ',';            // --separator
 };
 
 class BatchFiles : public testing::TestWithParam<FileCase> {};
@@ -337,14 +390,19 @@ TEST_P(BatchFiles, StatusReasonAndRowErrors) {
     const FileCase& c = GetParam();
     std::istringstream in(c.file);
     std::ostringstream out;
-    const BatchOutcome o = runBatch(in, out, OutputFormat::JsonLines);
+    BatchOptions options{OutputFormat::JsonLines, 1, {}};
+    options.separator = c.separator;
+    const BatchOutcome o = runBatch(in, out, options);
     EXPECT_EQ(o.status, c.status);
     EXPECT_EQ(o.fileError, c.fileError);
     std::istringstream rows(out.str());
     std::string line;
     std::vector<std::string> errors;
-    while (std::getline(rows, line))
-        errors.push_back(nlohmann::json::parse(line).at("error").get<std::string>());
+    while (std::getline(rows, line)) {
+        const auto row = nlohmann::json::parse(line);
+        const auto& error = row.at("error");
+        errors.push_back(error.is_null() ? "" : error.get<std::string>());
+    }
     EXPECT_EQ(errors, c.errors) << out.str();
 }
 
@@ -363,40 +421,96 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "line 1: unknown column name \"rainfal_mm\" (did you mean \"rainfall_mm\"?)",
                  {}},
-        FileCase{"ColumnNameInCapitals",
-                 "Plot,Rainfall_mm\n1,125\n",
+        // Names are matched in any letter case; a name that names no column is the user's own and
+        // carried through, unless it is a slip away from one of the batch's.
+        FileCase{"ColumnNamesInCapitals", "Plot,Rainfall_mm, CN2 \n1,125,58\n", 0, "", {""}},
+        FileCase{"ColumnsOfTheUsersOwnAreRead", "plot,village,cn2,Note\n1,Kotra,58,first\n", 0, "", {""}},
+        FileCase{"ColumnNameWithUnitsInBrackets",
+                 "plot,Rainfall (mm)\n1,125\n",
                  2,
-                 "line 1: unknown column name \"Plot\" (did you mean \"plot\"?)",
+                 "line 1: unknown column name \"Rainfall (mm)\" (did you mean \"rainfall_mm\"?)",
                  {}},
-        FileCase{
-            "ColumnNameWithUnitsListsTheColumns",
-            "plot,rainfall (mm)\n1,125\n",
-            2,
-            "line 1: unknown column name \"rainfall (mm)\"; the columns are plot, rainfall_mm, slope_pct, "
-            "cn2, soil_depth_cm, plot_width_m, plot_length_m, row_spacing_m, plant_spacing_m, soil, layout, "
-            "section, percent_trapped, width_cm, top_width_cm, bottom_width_cm, depth_cm, cost_rs_per_m3, "
-            "gap_m, trench_length_m",
-            {}},
+        FileCase{"ColumnNameWithoutItsUnit",
+                 "plot,slope\n1,5\n",
+                 2,
+                 "line 1: unknown column name \"slope\" (did you mean \"slope_pct\"?)",
+                 {}},
+        FileCase{"ColumnNameWithBlanksForUnderscores",
+                 "plot,Soil depth cm\n1,5\n",
+                 2,
+                 "line 1: unknown column name \"Soil depth cm\" (did you mean \"soil_depth_cm\"?)",
+                 {}},
+        FileCase{"TwoSlipsInALongName",
+                 "plot,rainfal_m\n1,5\n",
+                 2,
+                 "line 1: unknown column name \"rainfal_m\" (did you mean \"rainfall_mm\"?)",
+                 {}},
+        FileCase{"OneSlipInAShortName",
+                 "plot,cn\n1,5\n",
+                 2,
+                 "line 1: unknown column name \"cn\" (did you mean \"cn2\"?)",
+                 {}},
+        FileCase{"ColumnWithoutAName",
+                 "plot,,cn2\n1,,58\n",
+                 2,
+                 "line 1: column 2 has no name; name it, or delete the column if it holds nothing",
+                 {}},
+        FileCase{"ColumnOfTheUsersNamedAsAResult",
+                 "plot,Status\n1,done\n",
+                 2,
+                 "line 1: the column \"Status\" has the name of a result column; rename it in the file",
+                 {}},
+        FileCase{"ColumnRepeatedInOtherCase",
+                 "plot,cn2,CN2\n1,58,60\n",
+                 2,
+                 "line 1: repeated column name \"CN2\"",
+                 {}},
+        FileCase{"ColumnOfTheUsersRepeated",
+                 "plot,note,Note\n1,a,b\n",
+                 2,
+                 "line 1: repeated column name \"Note\"",
+                 {}},
+        FileCase{"OnlyColumnsOfTheUsers",
+                 "village,note\nKotra,first\n",
+                 2,
+                 "line 1: no header: the first line names no known column",
+                 {}},
+        // Separators: the one given, and a header that shows another.
         FileCase{"SemicolonsOfASpreadsheetWithDecimalCommas",
                  "plot;rainfall_mm;slope_pct;soil_depth_cm\n1;125,5;5;100\n",
                  2,
                  "line 1: the columns are separated by semicolons (\"plot;rainfall_mm;slope_pct;soil_…\"); "
-                 "they must be separated by commas, with a point before the decimals",
+                 "give --separator ';' to read them (the decimals still take a point: 12.5)",
                  {}},
         FileCase{"SemicolonHeaderShortenedBetweenCharacters",
                  "plot;rainfall_mm;slope_pct;\xC3\xA9\xC3\xA9\xC3\xA9\n",
                  2,
                  "line 1: the columns are separated by semicolons "
                  "(\"plot;rainfall_mm;slope_pct;\xC3\xA9\xC3\xA9…\"); "
-                 "they must be separated by commas, with a point before the decimals",
+                 "give --separator ';' to read them (the decimals still take a point: 12.5)",
                  {}},
+        FileCase{"TabsBetweenColumns",
+                 "plot\trainfall_mm\n1\t125\n",
+                 2,
+                 "line 1: the columns are separated by tabs (\"plot\trainfall_mm\"); give --separator tab to "
+                 "read them",
+                 {}},
+        FileCase{"SemicolonsGiven",
+                 "Plot;Rainfall_mm;note\n1;125;a, b\n2;12,5;\n",
+                 1,
+                 "",
+                 {"",
+                  "The value in \"Rainfall for desired return period (mm)\" is not a number: \"12,5\". The "
+                  "decimal separator is a point."},
+                 ';'},
+        FileCase{"TabsGiven", "plot\tcn2\n1\t58\n", 0, "", {""}, '\t'},
         FileCase{
-            "TabsBetweenColumns",
-            "plot\trainfall_mm\n1\t125\n",
+            "CommasWhenSemicolonsAreGiven",
+            "plot,cn2\n1,58\n",
             2,
-            "line 1: the columns are separated by tabs (\"plot\trainfall_mm\"); they must be separated by "
-            "commas, with a point before the decimals",
-            {}},
+            "line 1: the columns are separated by commas (\"plot,cn2\"); give --separator ',' to read them",
+            {},
+            ';'},
         FileCase{"OnlyBlankLines", "\n\r\n\n", 2, "line 1: no header: the file holds only blank lines", {}},
         FileCase{"TrailingBlankLinesWithWindowsLineEnds", "plot,cn2\r\n1,58\r\n\r\n\r\n", 0, "", {""}},
         FileCase{"SpreadsheetSavedAsXlsx",
@@ -468,10 +582,10 @@ TEST(BatchDesigner, ARefusedPlotCarriesTheWindowsMessageAndTheOthersGoOn) {
     std::getline(rows, first);
     std::getline(rows, second);
     EXPECT_NE(first.find("\"plot\":\"first\""), std::string::npos) << first;
-    EXPECT_NE(first.find("\"horizontal_interval_m\":\"\""), std::string::npos) << first;
-    EXPECT_EQ(first.find("\"error\":\"\""), std::string::npos) << first;
-    EXPECT_NE(second.find("\"horizontal_interval_m\":\"2.84\""), std::string::npos) << second;
-    EXPECT_NE(second.find("\"error\":\"\""), std::string::npos) << second;
+    EXPECT_NE(first.find("\"horizontal_interval_m\":null"), std::string::npos) << first;
+    EXPECT_EQ(first.find("\"error\":null"), std::string::npos) << first;
+    EXPECT_NE(second.find("\"horizontal_interval_m\":2.84,"), std::string::npos) << second;
+    EXPECT_NE(second.find("\"error\":null"), std::string::npos) << second;
 }
 
 TEST(BatchDesigner, CellsWithCommasQuotesAndLineBreaksSurviveTheRoundTrip) {
@@ -479,6 +593,303 @@ TEST(BatchDesigner, CellsWithCommasQuotesAndLineBreaksSurviveTheRoundTrip) {
     std::ostringstream out;
     EXPECT_EQ(runBatch(in, out, OutputFormat::Csv).status, kAllDesigned);
     EXPECT_NE(out.str().find("\n\"North, \"\"upper\"\"\nfield\",76.95,"), std::string::npos) << out.str();
+}
+
+// --- the columns of the output ---------------------------------------------------------------------
+
+struct LayoutCase : support::NamedCase<LayoutCase> {
+    std::string file;
+    std::string header;            // the output's header before its first figure
+    std::vector<std::string> rows; // each row before its first figure
+    bool withInputs = false;
+    char separator = ',';
+};
+
+class BatchOutputColumns : public testing::TestWithParam<LayoutCase> {};
+
+// The plot comes first, then the columns carried through, as the input has them; the figures after.
+TEST_P(BatchOutputColumns, ThePlotThenTheCarriedColumnsThenTheResults) {
+    const LayoutCase& c = GetParam();
+    std::istringstream in(c.file);
+    std::ostringstream out;
+    BatchOptions options{OutputFormat::Csv, 1, {}};
+    options.withInputs = c.withInputs;
+    options.separator = c.separator;
+    const BatchOutcome o = runBatch(in, out, options);
+    ASSERT_NE(o.status, kUnreadableFile) << o.fileError;
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    const std::string sep(1, c.separator);
+    EXPECT_TRUE(line.starts_with(c.header + sep + "cn3" + sep)) << line;
+    EXPECT_TRUE(line.ends_with(sep + "advice" + sep + "status" + sep + "warnings" + sep + "error")) << line;
+    for (const std::string& row : c.rows) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_TRUE(line.starts_with(row + sep)) << line;
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchOutputColumns,
+    testing::Values(
+        LayoutCase{"OnlyTheKnownColumns", "plot,cn2\nA1,58\n", "plot", {"A1"}},
+        LayoutCase{"ColumnsOfTheUsersAfterThePlot",
+                   "Village,plot,cn2,note\nKotra,A1,58,first\n,A2,58,\n",
+                   "plot,Village,note",
+                   {"A1,Kotra,first", "A2,,"}},
+        LayoutCase{"NoPlotColumnNumbersThePlots", "note,cn2\nx,58\ny,58\n", "plot,note", {"1,x", "2,y"}},
+        LayoutCase{"CarriedCellsKeepCommasQuotesAndBlanks",
+                   "plot,note\nA,\"a, \"\"b\"\"\"\nB,\"  c  \"\n",
+                   "plot,note",
+                   {"A,\"a, \"\"b\"\"\"", "B,  c  "}},
+        LayoutCase{"ARowShortOfCellsCarriesThemEmpty", "plot,cn2,note\nA,58\n", "plot,note", {"A,"}},
+        LayoutCase{"WithInputsEveryColumnByItsOwnName",
+                   "Village,CN2,plot,Soil,rainfall_mm\nKotra,58,A1,Other,\n",
+                   "plot,Village,cn2,soil,rainfall_mm",
+                   {"A1,Kotra,58,Other,"},
+                   true},
+        LayoutCase{"SemicolonsOutAsIn",
+                   "plot;note;cn2\nA;a, b;58\nB;\"x;y\";58\n",
+                   "plot;note",
+                   {"A;a, b", "B;\"x;y\""},
+                   false,
+                   ';'}),
+    support::caseName);
+
+// In JSON lines a figure is a number with the window's very digits, a text a string (a carried cell
+// that looks like a number too: it is carried as it is), an empty cell null; the plot's name is a
+// string even when it is a number. The cells are those of the CSV output.
+TEST(BatchJson, FiguresAreNumbersTextsStringsEmptyCellsNull) {
+    const std::string file = "plot,note,soil_depth_cm,depth_cm,layout,cost_rs_per_m3,Village\n"
+                             "1,0.10,70,90,staggered,60,\n"
+                             "2,,100,45,continuous,abc,Kotra\n";
+    std::istringstream in(file), again(file);
+    std::ostringstream json, csv;
+    ASSERT_EQ(runBatch(in, json, OutputFormat::JsonLines).status, kSomePlotFailed);
+    ASSERT_EQ(runBatch(again, csv, OutputFormat::Csv).status, kSomePlotFailed);
+
+    std::istringstream lines(json.str());
+    std::string designed, refused;
+    std::getline(lines, designed);
+    std::getline(lines, refused);
+    EXPECT_TRUE(designed.starts_with("{\"plot\":\"1\",\"note\":\"0.10\",\"Village\":null,\"cn3\":76.95,"))
+        << designed;
+    EXPECT_NE(designed.find(",\"vertical_interval_m\":0.14,"), std::string::npos) << designed;
+    EXPECT_NE(designed.find(",\"number_of_trenches\":880,"), std::string::npos) << designed;
+    EXPECT_TRUE(designed.ends_with(",\"advice\":null,\"status\":\"The soil depth is less then trench depth "
+                                   "please change trench depth or try fit for plantation to proceed\","
+                                   "\"warnings\":null,\"error\":null}"))
+        << designed;
+
+    const auto row = nlohmann::ordered_json::parse(refused);
+    EXPECT_EQ(row.at("plot"), "2");
+    EXPECT_TRUE(row.at("note").is_null());
+    EXPECT_EQ(row.at("Village"), "Kotra");
+    for (const std::string_view figure : kFigureNames)
+        EXPECT_TRUE(row.at(std::string(figure)).is_null()) << figure;
+    EXPECT_TRUE(row.at("error").is_string());
+
+    // Cell for cell what the CSV writes: null for an empty cell, a number for its text (the designed
+    // row has no cell to quote).
+    std::istringstream csvLines(csv.str());
+    std::string line;
+    std::getline(csvLines, line);
+    std::getline(csvLines, line);
+    std::vector<std::string> cells;
+    std::istringstream split(line + ",");
+    for (std::string cell; std::getline(split, cell, ',');)
+        cells.push_back(cell);
+    const auto parsed = nlohmann::ordered_json::parse(designed);
+    ASSERT_EQ(cells.size(), parsed.size()) << line;
+    std::size_t i = 0;
+    for (const auto& [key, value] : parsed.items()) {
+        const std::string text = value.is_null()     ? ""
+                                 : value.is_string() ? value.get<std::string>()
+                                                     : value.dump();
+        EXPECT_EQ(cells[i++], text) << key;
+    }
+}
+
+// --- the run stops at a fault of the output or of the program, and says so ------------------------
+
+std::string randomPlotFile(int plots, std::uint32_t seed);
+
+// An output that takes `room` bytes and then refuses every write, as a full disk or a closed pipe.
+class FillingOutput : public std::streambuf {
+  public:
+    explicit FillingOutput(std::size_t room) : room_(room) {}
+    std::size_t taken = 0;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (taken == room_)
+            return traits_type::eof();
+        ++taken;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        const auto took = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_ - taken));
+        taken += static_cast<std::size_t>(took);
+        return took;
+    }
+
+  private:
+    std::size_t room_;
+};
+
+TEST(BatchFaults, AnOutputThatRefusesStopsTheRunWithStatusTwo) {
+    // More plots than three threads hold in flight, so that a run that goes on shows.
+    const std::string file = randomPlotFile(6000, 11);
+    for (const int threads : {1, 3}) {
+        for (const std::size_t room : {std::size_t{0}, std::size_t{100}, std::size_t{50'000}}) {
+            std::istringstream in(file);
+            FillingOutput full(room);
+            std::ostream out(&full);
+            BatchOptions options{OutputFormat::Csv, threads, {}};
+            std::int64_t lastWritten = 0;
+            options.progress = [&](const BatchProgress& p) { lastWritten = p.plotsWritten; };
+            const BatchOutcome o = runBatch(in, out, options);
+            SCOPED_TRACE("threads " + std::to_string(threads) + ", room " + std::to_string(room));
+            EXPECT_EQ(o.status, kUnreadableFile);
+            EXPECT_TRUE(o.outputFailed);
+            EXPECT_EQ(o.fileError, "");
+            EXPECT_EQ(full.taken, room);
+            // Stopped soon after: not the whole file designed for nobody.
+            EXPECT_LT(o.plots, 6000);
+            EXPECT_LE(lastWritten, o.plots);
+        }
+    }
+}
+
+// A fault of the program inside the CSV library's callbacks (here: the progress report, made from
+// within a record) is not thrown through the library's C code: the run stops and tells it.
+TEST(BatchFaults, AFaultInsideTheReaderStopsTheRunAndIsTold) {
+    const std::string file = randomPlotFile(3000, 12);
+    for (const int threads : {1, 3}) {
+        std::istringstream in(file);
+        std::ostringstream out;
+        BatchOptions options{OutputFormat::Csv, threads, {}};
+        int reports = 0;
+        options.progress = [&](const BatchProgress&) {
+            if (++reports == 2)
+                throw std::runtime_error("a fault for the test");
+        };
+        const BatchOutcome o = runBatch(in, out, options);
+        SCOPED_TRACE("threads " + std::to_string(threads));
+        EXPECT_EQ(o.status, kUnreadableFile);
+        EXPECT_EQ(o.fault, "a fault for the test");
+        EXPECT_EQ(o.fileError, "");
+        EXPECT_LT(o.plots, 3000);
+        EXPECT_EQ(reports, 2) << "no record was taken after the fault";
+    }
+}
+
+// --- the results file --------------------------------------------------------------------------------
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class BatchResultsFile : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = testing::TempDir() + "batch-results-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(BatchResultsFile, DroppedWithoutCommitTheOldFileStaysAndNoTemporaryFileIsLeft) {
+    write("results.csv", "old results\n");
+    {
+        std::string why;
+        const auto results = ResultsFile::open(path("results.csv"), why);
+        ASSERT_TRUE(results) << why;
+        EXPECT_TRUE(results->temporaryPath().starts_with(path("results.csv.partial-")))
+            << results->temporaryPath();
+        results->stream() << std::string(200'000, 'x'); // past the buffer: on the disk already
+        EXPECT_EQ(contentsOf(path("results.csv")), "old results\n");
+    }
+    EXPECT_EQ(contentsOf(path("results.csv")), "old results\n");
+    EXPECT_EQ(filesIn(folder_), std::vector<std::string>{"results.csv"});
+}
+
+TEST_F(BatchResultsFile, CommitMovesTheResultsOverTheOldFileAndKeepsItsPermissions) {
+    write("results.csv", "old results\n");
+    std::filesystem::permissions(path("results.csv"), std::filesystem::perms(0640));
+    std::string why;
+    const auto results = ResultsFile::open(path("results.csv"), why);
+    ASSERT_TRUE(results) << why;
+    results->stream() << "new results\n";
+    EXPECT_EQ(results->commit(), "");
+    EXPECT_EQ(contentsOf(path("results.csv")), "new results\n");
+    EXPECT_EQ(std::filesystem::status(path("results.csv")).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(filesIn(folder_), std::vector<std::string>{"results.csv"});
+}
+
+TEST_F(BatchResultsFile, ALinkKeepsLeadingToTheResults) {
+    write("real.csv", "old results\n");
+    std::filesystem::create_symlink("real.csv", path("link.csv"));
+    std::string why;
+    const auto results = ResultsFile::open(path("link.csv"), why);
+    ASSERT_TRUE(results) << why;
+    results->stream() << "new results\n";
+    EXPECT_EQ(results->commit(), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.csv")));
+    EXPECT_EQ(contentsOf(path("real.csv")), "new results\n");
+}
+
+TEST_F(BatchResultsFile, ANameThatIsNoRegularFileIsWrittenDirectly) {
+    std::string why;
+    const auto results = ResultsFile::open("/dev/null", why);
+    ASSERT_TRUE(results) << why;
+    EXPECT_EQ(results->temporaryPath(), "");
+    results->stream() << "results\n";
+    EXPECT_EQ(results->commit(), "");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST_F(BatchResultsFile, AFolderThatCannotBeWrittenIsToldAtOpening) {
+    std::string why;
+    EXPECT_FALSE(ResultsFile::open(path("no-such-folder/results.csv"), why));
+    EXPECT_EQ(why, "No such file or directory");
+    EXPECT_FALSE(ResultsFile::open(folder_, why));
+    EXPECT_EQ(why, "Is a directory");
+}
+
+TEST(BatchDescriptorOutput, AFullDeviceIsToldByItsErrorAndFailsTheStream) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0)
+        GTEST_SKIP() << "no /dev/full here";
+    DescriptorOutput buffer(full);
+    std::ostream out(&buffer);
+    out << "a row\n";
+    EXPECT_TRUE(out.good()) << "buffered, not yet written";
+    out.flush();
+    EXPECT_FALSE(out.good());
+    EXPECT_EQ(buffer.error(), ENOSPC);
+    out << std::string(100'000, 'x');
+    EXPECT_FALSE(out.good());
+    ::close(full);
 }
 
 TEST(BatchDesigner, TheTemplateRowDesignsTheDefaultPlot) {

@@ -29,9 +29,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kPlotsPerChunk = 256;
 constexpr std::size_t kChunksInFlightPerThread = 4;
 
-// A cell is quoted only when it must be: a comma, a quote or a line break in it.
-void appendCell(std::string& out, std::string_view cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+// A cell is quoted only when it must be: a separator, a quote or a line break in it.
+void appendCell(std::string& out, std::string_view cell, char separator) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (cell.find_first_of(special) == std::string_view::npos) {
         out += cell;
         return;
     }
@@ -40,67 +41,60 @@ void appendCell(std::string& out, std::string_view cell) {
     out.resize(at + csv_write(out.data() + at, 2 * cell.size() + 2, cell.data(), cell.size()));
 }
 
-template <class Cells> void appendCsvRow(std::string& out, const Cells& cells) {
+template <class Cells> void appendCsvRow(std::string& out, const Cells& cells, char separator) {
     bool first = true;
     for (const auto& cell : cells) {
         if (!first)
-            out += ',';
-        appendCell(out, cell);
+            out += separator;
+        appendCell(out, cell, separator);
         first = false;
     }
     out += '\n';
 }
 
+// A text as a JSON string; bytes that are not UTF-8 become U+FFFD rather than spoil the line.
+void appendJsonString(std::string& out, std::string_view text) {
+    out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Whether a figure's text is a number as JSON writes one, so that it can stand in the line as it is:
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view t) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < t.size() && t[i] == '.' && (++i, !digits()))
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == t.size();
+}
+
 // --- what is wrong with a header, said so that its writer sees how to mend it --------------------------
 
-std::size_t editDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        previous[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        current[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j)
-            current[j] =
-                std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
-        std::swap(previous, current);
-    }
-    return previous[b.size()];
+bool namesAColumn(std::string_view cell) {
+    return inputColumnNamed(cell) || likelyMeant(trimmed(cell));
 }
 
 std::string lowered(std::string_view s) {
     std::string low(s);
     std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
     return low;
-}
-
-/// The column a misspelt name most likely meant: the same name in other letter case, or one a slip
-/// or two of a key away (one on a short name, so that a number of a headerless file is not taken
-/// for a misspelt "cn2").
-std::optional<std::string_view> likelyMeant(std::string_view name) {
-    if (std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
-        return std::nullopt;
-    const std::string low = lowered(name);
-    for (std::string_view column : kInputColumnNames) {
-        const std::size_t slips = column.size() < 6 ? 1 : 2;
-        if (low == column || editDistance(low, column) <= slips)
-            return column;
-    }
-    return std::nullopt;
-}
-
-bool namesAColumn(std::string_view cell) {
-    const std::string name = trimmed(cell);
-    return inputColumnNamed(name) || likelyMeant(name);
-}
-
-std::string unknownColumn(const std::string& name) {
-    std::string reason = "unknown column name \"" + name + "\"";
-    if (const auto meant = likelyMeant(name))
-        return reason + " (did you mean \"" + std::string(*meant) + "\"?)";
-    reason += "; the columns are";
-    for (std::string_view column : kInputColumnNames)
-        reason += (column == kInputColumnNames.front() ? " " : ", ") + std::string(column);
-    return reason;
 }
 
 std::string shortened(std::string_view text) {
@@ -113,22 +107,31 @@ std::string shortened(std::string_view text) {
     return std::string(text.substr(0, cut)) + "…";
 }
 
-// A header read as one cell that names columns when split at a semicolon or a tab: a spreadsheet
-// saved the file with another separator, as one set to a decimal comma does.
-std::optional<std::string> otherSeparator(const std::vector<std::string>& names) {
+// How --separator is given the character.
+std::string separatorOption(char separator) {
+    if (separator == '\t')
+        return "--separator tab";
+    return "--separator '" + std::string(1, separator) + "'";
+}
+
+// A header read as one cell that names columns when split at another separator: a spreadsheet saved
+// the file with semicolons, as one set to a decimal comma does, or with tabs; or the file has commas
+// and another separator was given.
+std::optional<std::string> otherSeparator(const std::vector<std::string>& names, char separator) {
     if (names.size() != 1)
         return std::nullopt;
-    constexpr std::pair<char, std::string_view> kSeparators[] = {{';', "semicolons"}, {'\t', "tabs"}};
-    for (const auto& [separator, called] : kSeparators) {
+    constexpr std::pair<char, std::string_view> kSeparators[] = {
+        {',', "commas"}, {';', "semicolons"}, {'\t', "tabs"}};
+    for (const auto& [other, called] : kSeparators) {
         std::string_view rest = names.front();
-        if (rest.find(separator) == std::string_view::npos)
+        if (other == separator || rest.find(other) == std::string_view::npos)
             continue;
         while (!rest.empty()) {
-            const std::string_view piece = rest.substr(0, rest.find(separator));
+            const std::string_view piece = rest.substr(0, rest.find(other));
             if (namesAColumn(piece))
                 return "the columns are separated by " + std::string(called) + " (\"" +
-                       shortened(names.front()) +
-                       "\"); they must be separated by commas, with a point before the decimals";
+                       shortened(names.front()) + "\"); give " + separatorOption(other) + " to read them" +
+                       (other == ';' ? " (the decimals still take a point: 12.5)" : "");
             rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
         }
     }
@@ -154,17 +157,43 @@ std::string cellCountMismatch(std::size_t cells, std::size_t columns) {
     return "the row has " + std::to_string(cells) + " cells but the header has " + std::to_string(columns);
 }
 
+/// Where a cell of the output comes from: a column of the table, or a column of the input carried
+/// through as it is.
+struct OutputCell {
+    const Column* column = nullptr; // null: carried
+    std::size_t carried = 0;        // the carried cell's place among a row's carried cells
+};
+
+/// The output's columns, set by the input's header: the plot, the columns carried through in the
+/// order of the input, then the results.
+struct OutputLayout {
+    std::vector<std::string> names;
+    std::vector<std::string> jsonKeys; // each name as a JSON string with its colon
+    std::vector<OutputCell> cells;
+    std::vector<std::size_t> carriedFrom; // the places in the input row of the carried cells
+
+    void add(std::string name, OutputCell cell) {
+        jsonKeys.emplace_back();
+        appendJsonString(jsonKeys.back(), name);
+        jsonKeys.back() += ':';
+        names.push_back(std::move(name));
+        cells.push_back(cell);
+    }
+};
+
 /// One plot read from the file, waiting to be designed.
 struct PlotRow {
     std::string plot;
     PlotInputs inputs;
-    std::string shortRow; // the row's own error when it has fewer cells than the header
+    std::vector<std::string> carried; // the cells carried through, as the layout lists them
+    std::string shortRow;             // the row's own error when it has fewer cells than the header
 };
 
 /// Plots read in order, designed together, written out together.
 struct Chunk {
     std::vector<PlotRow> rows;
     std::size_t used = 0;
+    const OutputLayout* layout = nullptr;
     std::string output;
     std::int64_t failed = 0;
     bool designed = false;
@@ -181,55 +210,70 @@ struct Chunk {
 // Writes the rows of designed plots into a chunk's output, in the chosen format.
 class RowWriter {
   public:
-    explicit RowWriter(OutputFormat format)
-        : format_(format), names_(kOutputColumnNames.begin(), kOutputColumnNames.end()) {
-        for (const auto& name : names_)
-            jsonRow_[name] = "";
-    }
+    RowWriter(OutputFormat format, char separator) : format_(format), separator_(separator) {}
 
-    void write(const std::string& plot, const PlotResult& r, std::string& out) {
+    void write(const OutputLayout& layout, const PlotRow& row, const PlotResult& r, std::string& out) {
         warnings_.clear();
         for (const auto& w : r.warnings) {
             if (!warnings_.empty())
                 warnings_ += kMessageSeparator;
             warnings_ += w;
         }
-        cells_.clear();
-        for (const Column* c : kOutputColumns)
-            cells_.push_back(cellOf(*c, plot, r));
-        if (format_ == OutputFormat::Csv)
-            return appendCsvRow(out, cells_);
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            jsonRow_[names_[i]] = cells_[i];
-        out += jsonRow_.dump(-1, ' ', false, Json::error_handler_t::replace);
-        out += '\n';
+        if (format_ == OutputFormat::Csv) {
+            cells_.clear();
+            for (const OutputCell& cell : layout.cells)
+                cells_.push_back(textOf(cell, row, r));
+            return appendCsvRow(out, cells_, separator_);
+        }
+        out += '{';
+        for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += layout.jsonKeys[i];
+            appendJsonValue(out, layout.cells[i], textOf(layout.cells[i], row, r));
+        }
+        out += "}\n";
     }
 
   private:
-    std::string_view cellOf(const Column& c, const std::string& plot, const PlotResult& r) const {
-        switch (c.role) {
-        case Role::Name: return plot;
-        case Role::Shown: return r[*c.figure];
+    std::string_view textOf(const OutputCell& cell, const PlotRow& row, const PlotResult& r) const {
+        if (!cell.column)
+            return row.carried[cell.carried];
+        switch (cell.column->role) {
+        case Role::Name: return row.plot;
+        case Role::Shown: return r[*cell.column->figure];
         case Role::Advice: return r.advice;
+        case Role::Status: return r.status;
         case Role::Warnings: return warnings_;
         case Role::Error: return r.error;
         case Role::Typed:
         case Role::Chosen: break;
         }
-        return {}; // an input column is never written
+        return {}; // an input column is carried, never written from the result
+    }
+
+    // A figure that is a number is a JSON number, with the very digits the window shows; any other
+    // text is a string, and an empty cell null.
+    static void appendJsonValue(std::string& out, const OutputCell& cell, std::string_view text) {
+        const bool name = cell.column && cell.column->role == Role::Name;
+        if (text.empty() && !name)
+            out += "null";
+        else if (cell.column && isFigure(*cell.column) && isJsonNumber(text))
+            out += text;
+        else
+            appendJsonString(out, text);
     }
 
     OutputFormat format_;
-    std::vector<std::string> names_; // the output columns' names, as the JSON keys
+    char separator_;
     std::vector<std::string_view> cells_;
     std::string warnings_;
-    Json jsonRow_ = Json::object();
 };
 
 // Designs a chunk's plots on one thread's designer and writes their rows.
 class ChunkDesigner {
   public:
-    explicit ChunkDesigner(OutputFormat format) : writer_(format) {}
+    ChunkDesigner(OutputFormat format, char separator) : writer_(format, separator) {}
 
     void design(Chunk& chunk) {
         chunk.output.clear();
@@ -251,7 +295,7 @@ class ChunkDesigner {
             result_.error = row.shortRow;
         }
         chunk.failed += result_.failed();
-        writer_.write(row.plot, result_, chunk.output);
+        writer_.write(*chunk.layout, row, result_, chunk.output);
     }
 
     PlotDesigner designer_;
@@ -262,9 +306,10 @@ class ChunkDesigner {
 // Chunks designed by a pool of threads and handed back in the order they were given.
 class DesignPool {
   public:
-    DesignPool(int threads, OutputFormat format) : limit_(kChunksInFlightPerThread * threads) {
+    DesignPool(int threads, OutputFormat format, char separator)
+        : limit_(kChunksInFlightPerThread * threads) {
         for (int i = 0; i < threads; ++i)
-            workers_.emplace_back([this, format] { work(format); });
+            workers_.emplace_back([this, format, separator] { work(format, separator); });
     }
     ~DesignPool() {
         {
@@ -305,8 +350,8 @@ class DesignPool {
     }
 
   private:
-    void work(OutputFormat format) {
-        ChunkDesigner designer(format);
+    void work(OutputFormat format, char separator) {
+        ChunkDesigner designer(format, separator);
         for (;;) {
             Chunk* chunk = nullptr;
             {
@@ -341,19 +386,33 @@ int threadsFor(int asked) {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
+// What a fault of the program said.
+std::string describe(const std::exception_ptr& fault) {
+    try {
+        std::rethrow_exception(fault);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "a fault that says nothing";
+    }
+}
+
 // Receives libcsv's records: the first is the header, each one after it a plot. Plots are gathered
-// into chunks, designed (here, or by the pool), and their rows written out in order.
+// into chunks, designed (here, or by the pool), and their rows written out in order. The run stops at
+// the first fault of the file, of the output or of the program; the records after it are not read.
 class Batch {
   public:
     Batch(std::ostream& out, const BatchOptions& options) : out_(out), options_(options) {
         const int threads = threadsFor(options.threads);
         if (threads > 1)
-            pool_.emplace(threads, options.format);
+            pool_.emplace(threads, options.format, options.separator);
         else
-            designer_.emplace(options.format);
+            designer_.emplace(options.format, options.separator);
     }
 
     void field(std::string_view text) {
+        if (stopped())
+            return;
         if (fields_ == record_.size())
             record_.emplace_back();
         record_[fields_++].assign(text);
@@ -362,60 +421,113 @@ class Batch {
     void endOfRecord() {
         const std::size_t cells = fields_;
         fields_ = 0;
-        if (failed())
+        if (stopped())
             return;
-        if (columns_.empty())
+        if (!layout_)
             return readHeader(cells);
         readPlot(cells);
     }
 
     void fail(int line, std::string_view reason) {
-        if (!failed())
+        if (!stopped())
             outcome_.fileError = "line " + std::to_string(line) + ": " + std::string(reason);
     }
+    /// A fault of the program met while reading: the run stops, the fault is told by the outcome.
+    void fault(std::exception_ptr e) {
+        if (!fault_)
+            fault_ = std::move(e);
+    }
     bool failed() const { return !outcome_.fileError.empty(); }
+    bool stopped() const { return failed() || outcome_.outputFailed || fault_; }
     void setLine(int line, std::uint64_t bytesRead) {
         line_ = line;
         progress_.bytesRead = bytesRead;
     }
 
     BatchOutcome finish() {
-        flush();
-        if (!failed() && columns_.empty())
-            fail(1, progress_.bytesRead == 0 ? "no header: the file is empty"
-                                             : "no header: the file holds only blank lines");
-        if (failed())
+        try {
+            // The rows before a fault of the file are written; after a fault of the output or the
+            // program, nothing more is.
+            if (!outcome_.outputFailed && !fault_)
+                flush();
+            if (!stopped() && !layout_)
+                fail(1, progress_.bytesRead == 0 ? "no header: the file is empty"
+                                                 : "no header: the file holds only blank lines");
+            progress_.finished = true;
+            if (!fault_)
+                report();
+        } catch (...) {
+            fault(std::current_exception());
+        }
+        if (!out_.flush())
+            outcome_.outputFailed = true;
+        if (fault_)
+            outcome_.fault = describe(fault_);
+        if (stopped())
             outcome_.status = kUnreadableFile;
         else if (outcome_.failedPlots > 0)
             outcome_.status = kSomePlotFailed;
-        progress_.finished = true;
-        report();
         return outcome_;
     }
 
   private:
     void readHeader(std::size_t cells) {
-        std::vector<std::string> names(record_.begin(), record_.begin() + static_cast<std::ptrdiff_t>(cells));
-        std::vector<InputColumn> columns;
-        if (const auto separator = otherSeparator(names))
+        const std::vector<std::string> names(record_.begin(),
+                                             record_.begin() + static_cast<std::ptrdiff_t>(cells));
+        if (const auto separator = otherSeparator(names, options_.separator))
             return fail(line_, *separator);
         if (std::none_of(names.begin(), names.end(), namesAColumn))
             return fail(line_, "no header: the first line names no known column");
-        for (const auto& spelled : names) {
-            const std::string name = trimmed(spelled);
-            const auto column = inputColumnNamed(name);
-            if (!column)
-                return fail(line_, unknownColumn(name));
-            if (std::find(columns.begin(), columns.end(), *column) != columns.end())
+        std::vector<std::optional<InputColumn>> columns;
+        std::vector<std::string> seen; // the names so far, in lower case
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string name = trimmed(names[i]);
+            if (name.empty())
+                return fail(line_, "column " + std::to_string(i + 1) +
+                                       " has no name; name it, or delete the column if it holds nothing");
+            const std::string low = lowered(name);
+            if (std::find(seen.begin(), seen.end(), low) != seen.end())
                 return fail(line_, "repeated column name \"" + name + "\"");
-            columns.push_back(*column);
+            seen.push_back(low);
+            const auto column = inputColumnNamed(name);
+            if (!column) {
+                if (const auto meant = likelyMeant(name))
+                    return fail(line_, "unknown column name \"" + name + "\" (did you mean \"" +
+                                           std::string(*meant) + "\"?)");
+                if (std::find(kOutputColumnNames.begin(), kOutputColumnNames.end(), low) !=
+                    kOutputColumnNames.end())
+                    return fail(line_, "the column \"" + name +
+                                           "\" has the name of a result column; rename it in the file");
+            }
+            columns.push_back(column);
         }
         columns_ = std::move(columns);
+        layout_ = layoutFor(names);
         if (options_.format == OutputFormat::Csv) {
             std::string header;
-            appendCsvRow(header, kOutputColumnNames);
-            out_ << header;
+            appendCsvRow(header, layout_->names, options_.separator);
+            write(header);
         }
+    }
+
+    // The plot; the columns carried through (those the batch does not know, or every one with
+    // --with-inputs), named as the input names them, a known one by its own name; the results.
+    std::unique_ptr<OutputLayout> layoutFor(const std::vector<std::string>& names) const {
+        auto layout = std::make_unique<OutputLayout>();
+        const Column& plot = columnOf(InputColumn::Plot);
+        layout->add(std::string(plot.name), {.column = &plot});
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const auto& column = columns_[i];
+            if (column == InputColumn::Plot || (column && !options_.withInputs))
+                continue;
+            layout->add(column ? std::string(columnOf(*column).name) : names[i],
+                        {.carried = layout->carriedFrom.size()});
+            layout->carriedFrom.push_back(i);
+        }
+        for (const Column* c : kOutputColumns)
+            if (c->role != Role::Name)
+                layout->add(std::string(c->name), {.column = c});
+        return layout;
     }
 
     void readPlot(std::size_t cells) {
@@ -428,8 +540,13 @@ class Batch {
         for (auto& cell : row.inputs.cells)
             cell.reset();
         for (std::size_t i = 0; i < cells; ++i)
-            if (!record_[i].empty())
-                row.inputs[columns_[i]] = record_[i];
+            if (columns_[i] && !record_[i].empty())
+                row.inputs[*columns_[i]] = record_[i];
+        row.carried.resize(layout_->carriedFrom.size());
+        for (std::size_t k = 0; k < row.carried.size(); ++k) {
+            const std::size_t from = layout_->carriedFrom[k];
+            row.carried[k].assign(from < cells ? std::string_view(record_[from]) : std::string_view());
+        }
         if (const auto& plot = row.inputs[InputColumn::Plot])
             row.plot = *plot;
         else
@@ -442,13 +559,17 @@ class Batch {
     }
 
     std::unique_ptr<Chunk> freshChunk() {
-        if (spare_.empty())
-            return std::make_unique<Chunk>();
-        auto chunk = std::move(spare_.back());
-        spare_.pop_back();
-        chunk->used = 0;
-        chunk->designed = false;
-        chunk->fault = nullptr;
+        std::unique_ptr<Chunk> chunk;
+        if (spare_.empty()) {
+            chunk = std::make_unique<Chunk>();
+        } else {
+            chunk = std::move(spare_.back());
+            spare_.pop_back();
+            chunk->used = 0;
+            chunk->designed = false;
+            chunk->fault = nullptr;
+        }
+        chunk->layout = layout_.get();
         return chunk;
     }
 
@@ -478,10 +599,20 @@ class Batch {
     void write(std::unique_ptr<Chunk> chunk) {
         if (chunk->fault)
             std::rethrow_exception(chunk->fault);
-        out_ << chunk->output;
-        outcome_.failedPlots += chunk->failed;
-        progress_.plotsWritten += static_cast<std::int64_t>(chunk->used);
+        write(chunk->output);
+        if (!outcome_.outputFailed) {
+            outcome_.failedPlots += chunk->failed;
+            progress_.plotsWritten += static_cast<std::int64_t>(chunk->used);
+        }
         spare_.push_back(std::move(chunk));
+    }
+
+    // Once the output refuses a write, the run stops: the rest could not be written either.
+    void write(const std::string& text) {
+        if (outcome_.outputFailed)
+            return;
+        if (!out_.write(text.data(), static_cast<std::streamsize>(text.size())))
+            outcome_.outputFailed = true;
     }
 
     void report() {
@@ -491,11 +622,13 @@ class Batch {
 
     std::ostream& out_;
     const BatchOptions& options_;
-    std::vector<InputColumn> columns_;
-    std::vector<std::string> record_; // the cells of the record being read, reused
+    std::vector<std::optional<InputColumn>> columns_; // each input column's; nothing: carried through
+    std::unique_ptr<OutputLayout> layout_;            // set by the header
+    std::vector<std::string> record_;                 // the cells of the record being read, reused
     std::size_t fields_ = 0;
     int line_ = 0;
     BatchOutcome outcome_;
+    std::exception_ptr fault_;
     BatchProgress progress_;
     std::unique_ptr<Chunk> chunk_; // being filled
     std::vector<std::unique_ptr<Chunk>> spare_;
@@ -503,17 +636,32 @@ class Batch {
     std::optional<DesignPool> pool_;        // more threads
 };
 
-void onField(void* text, std::size_t length, void* batch) {
-    static_cast<Batch*>(batch)->field({static_cast<const char*>(text), length});
+// libcsv is C: nothing may be thrown through it. A fault inside a callback is kept by the batch, which
+// then takes no more records, and is told after the parse.
+void onField(void* text, std::size_t length, void* data) {
+    auto* batch = static_cast<Batch*>(data);
+    try {
+        batch->field({static_cast<const char*>(text), length});
+    } catch (...) {
+        batch->fault(std::current_exception());
+    }
 }
 
-void onRecordEnd(int, void* batch) {
-    static_cast<Batch*>(batch)->endOfRecord();
+void onRecordEnd(int, void* data) {
+    auto* batch = static_cast<Batch*>(data);
+    try {
+        batch->endOfRecord();
+    } catch (...) {
+        batch->fault(std::current_exception());
+    }
 }
 
 class Parser {
   public:
-    Parser() { csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL); }
+    explicit Parser(char separator) {
+        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
+        csv_set_delim(&parser_, separator);
+    }
     ~Parser() { csv_free(&parser_); }
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
@@ -534,12 +682,12 @@ class Parser {
 
 BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
     Batch batch(out, options);
-    Parser parser;
+    Parser parser(options.separator);
     // Fed a physical line at a time, so that a record and a fault are known by their line.
     std::string line;
     int number = 0;
     std::uint64_t bytesRead = 0;
-    while (!batch.failed() && std::getline(in, line)) {
+    while (!batch.stopped() && std::getline(in, line)) {
         ++number;
         bytesRead += line.size() + (in.eof() ? 0 : 1);
         if (number == 1 && line.starts_with(kByteOrderMark))
@@ -554,19 +702,21 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
         if (!parser.parse(line, batch))
             batch.fail(number, parser.error());
     }
-    if (!batch.failed() && !parser.finish(batch))
+    if (in.bad())
+        batch.fail(number + 1, "the file could not be read on from here");
+    if (!batch.stopped() && !parser.finish(batch))
         batch.fail(number, parser.error() + ": a quoted cell is never closed");
     return batch.finish();
 }
 
-void writeTemplate(std::ostream& out) {
+void writeTemplate(std::ostream& out, char separator) {
     const PlotInputs example = examplePlot();
     std::vector<std::string> row;
     for (const auto& cell : example.cells)
         row.push_back(cell.value_or(""));
     std::string text;
-    appendCsvRow(text, kInputColumnNames);
-    appendCsvRow(text, row);
+    appendCsvRow(text, kInputColumnNames, separator);
+    appendCsvRow(text, row, separator);
     out << text;
 }
 

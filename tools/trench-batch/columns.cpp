@@ -1,5 +1,9 @@
 #include "tools/trench-batch/columns.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 namespace tools::batch {
 namespace {
 
@@ -11,12 +15,99 @@ std::string helpEntry(const Column& c) {
     return entry;
 }
 
+std::string_view withoutBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::string lowered(std::string_view s) {
+    std::string low(s);
+    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
+    return low;
+}
+
+bool sameWord(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        previous[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            current[j] =
+                std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+// The name in lower case with every run of other characters between its letters and digits made one
+// underscore: "Rainfall (mm)" reads "rainfall_mm".
+std::string asColumnWords(std::string_view name) {
+    std::string words;
+    bool gap = false;
+    for (const unsigned char c : name) {
+        if (!std::isalnum(c)) {
+            gap = !words.empty();
+            continue;
+        }
+        if (gap)
+            words += '_';
+        words += static_cast<char>(std::tolower(c));
+        gap = false;
+    }
+    return words;
+}
+
+// The name without its unit, the words from the first unit on: "rainfall" of rainfall_mm, "cost" of
+// cost_rs_per_m3; empty for a name that has no unit.
+std::string_view withoutUnit(std::string_view name) {
+    constexpr std::string_view kUnits[] = {"mm", "cm", "m", "m3", "pct", "rs"};
+    for (std::size_t at = name.find('_'); at != std::string_view::npos; at = name.find('_', at + 1)) {
+        const std::string_view word = name.substr(at + 1, name.find('_', at + 1) - at - 1);
+        if (std::find(std::begin(kUnits), std::end(kUnits), word) != std::end(kUnits))
+            return name.substr(0, at);
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<InputColumn> inputColumnNamed(std::string_view name) {
+    const std::string_view bare = withoutBlanks(name);
     for (const Column* c : kInputColumns)
-        if (c->name == name)
+        if (sameWord(c->name, bare))
             return c->input;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> likelyMeant(std::string_view name) {
+    if (std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
+        return std::nullopt;
+    const std::string low = lowered(withoutBlanks(name));
+    const std::string words = asColumnWords(name);
+    for (const Column* c : kInputColumns) {
+        const std::size_t slips = c->name.size() < 6 ? 1 : 2;
+        if (words == c->name || editDistance(low, c->name) <= slips)
+            return c->name;
+        if (const std::string_view stem = withoutUnit(c->name); !stem.empty() && words == stem)
+            return c->name;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> chosenWord(const Column& column, std::string_view cell) {
+    const std::string_view word = withoutBlanks(cell);
+    if (sameWord(word, column.choice.first))
+        return 0;
+    if (sameWord(word, column.choice.second))
+        return 1;
     return std::nullopt;
 }
 

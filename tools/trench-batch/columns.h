@@ -69,6 +69,7 @@ enum class Role {
     Chosen,   // a word that picks one of two buttons
     Shown,    // the text a label shows once the design is calculated
     Advice,   // the advice panel's text, when Calculate opens the panel
+    Status,   // the status line's text, when it says more than the next press
     Warnings, // the messages shown on the way to the result
     Error,    // why the plot has no result
 };
@@ -197,6 +198,10 @@ inline constexpr Column kColumns[] = {
      .meaning = "the water harvested, litres", .figure = Figure::WaterHarvestedL, .control = waterHarvestedL},
     {.name = "advice", .direction = D::Output, .role = R::Advice,
      .meaning = "the text of the advice panel when Calculate opens it; empty otherwise", .control = adviceMessage},
+    {.name = "status", .direction = D::Output, .role = R::Status,
+     .meaning = "the status line's text when the run ends, such as the warning of a staggered trench "
+                "deeper than the soil; empty when it is blank or only prompts the next press",
+     .control = statusLine},
     {.name = "warnings", .direction = D::Output, .role = R::Warnings,
      .meaning = "the messages shown on the way to the result, joined by \" | \""},
     {.name = "error", .direction = D::Output, .role = R::Error,
@@ -264,7 +269,7 @@ constexpr const Column& columnOf(Figure f) {
     return *kFigureColumns[static_cast<std::size_t>(f)];
 }
 
-/// The first row of a role: the advice, warnings or error column.
+/// The first row of a role: the advice, status, warnings or error column.
 constexpr const Column& columnWith(Role role) {
     for (const Column& c : kColumns)
         if (c.role == role)
@@ -298,8 +303,8 @@ constexpr bool columnTableHoldsTogether() {
         if ((c.role == Role::Chosen) == c.choice.first.empty())
             return false;
     }
-    // One column each holds the name, the advice, the warnings and the error.
-    for (const Role once : {Role::Name, Role::Advice, Role::Warnings, Role::Error}) {
+    // One column each holds the name, the advice, the status, the warnings and the error.
+    for (const Role once : {Role::Name, Role::Advice, Role::Status, Role::Warnings, Role::Error}) {
         int n = 0;
         for (const Column& c : kColumns)
             n += c.role == once ? 1 : 0;
@@ -312,8 +317,19 @@ static_assert(columnTableHoldsTogether());
 static_assert(kInputColumnCount == static_cast<int>(InputColumn::TrenchLengthM) + 1);
 static_assert(kFigureCount == static_cast<int>(Figure::WaterHarvestedL) + 1);
 
-/// The input column a header cell names exactly, if any.
+/// The input column a header cell names, if any: the name as the table writes it, in any letter
+/// case, with blanks around it.
 std::optional<InputColumn> inputColumnNamed(std::string_view name);
+
+/// The input column a header cell that names none most likely meant, so that a slip is not taken for
+/// a column of the user's own: a name a slip or two of a key away (one on a short name, so that a
+/// number of a headerless file is not taken for a misspelt "cn2"), the name with other blanks or
+/// punctuation between its words ("Rainfall (mm)"), or without its unit ("rainfall", "depth").
+std::optional<std::string_view> likelyMeant(std::string_view name);
+
+/// Which of its two words a chosen column's cell gives, 0 or 1, in any letter case and with blanks
+/// around it; nothing for any other word.
+std::optional<int> chosenWord(const Column& column, std::string_view cell);
 
 /// "Input columns, by header name in any order: plot, ..., soil (black|other), ...", broken into
 /// lines of at most `width` characters, for the help text.

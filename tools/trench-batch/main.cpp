@@ -1,9 +1,11 @@
-// trench-batch [FILE] [-o OUT] [--json] [--template] [--quiet] [--version]: designs every plot of a CSV file
-// (or of standard input) as the design window would, one result row a plot.
+// trench-batch [FILE|-] [-o OUT] [--json] [--separator C] [--with-inputs] [--template] [--quiet]
+// [--version]: designs every plot of a CSV file (or of standard input) as the design window would, one
+// result row a plot. A results file is replaced only by a run that read its whole plots file.
 
 #include "tools/trench-batch/batch_runner.h"
 #include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/progress_bar.h"
+#include "tools/trench-batch/results_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,20 +13,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace {
 
+namespace batch = tools::batch;
+
 struct Arguments {
-    QString input;
-    QString output;
+    QString input;  // empty or "-": standard input
+    QString output; // empty or "-": standard output
     bool json = false;
+    char separator = ',';
+    bool withInputs = false;
     bool writeTemplate = false;
     bool quiet = false;
 };
@@ -32,33 +43,82 @@ struct Arguments {
 // The help's lines of columns are broken before they pass this width.
 constexpr std::size_t kHelpLineWidth = 96;
 
+bool isStandardStream(const QString& name) {
+    return name.isEmpty() || name == "-";
+}
+
+// The separator --separator names: one character, or its name (a semicolon needs no quotes for the
+// shell that way). Quotes, blanks, letters and digits cannot separate cells.
+std::optional<char> separatorNamed(const QString& value) {
+    constexpr std::pair<const char*, char> kNamed[] = {
+        {"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}, {"\\t", '\t'}, {"\t", '\t'}};
+    for (const auto& [name, separator] : kNamed)
+        if (value.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return separator;
+    if (value.size() != 1)
+        return std::nullopt;
+    const char16_t c = value[0].unicode();
+    if (c < 0x21 || c > 0x7E || c == '"' || std::isalnum(static_cast<unsigned char>(c)))
+        return std::nullopt;
+    return static_cast<char>(c);
+}
+
 Arguments parseArguments(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromStdString(
         "Designs contour trenches for every plot of a CSV file, as the design window would.\n" +
-        tools::batch::inputColumnsHelp(kHelpLineWidth) +
+        batch::inputColumnsHelp(kHelpLineWidth) +
         "\nA column left out or a cell left empty keeps the window's own text; a cell of a field the\n"
-        "chosen trench does not show is not used.\n"
-        "Exit status: 0 every plot designed, 1 some plot failed, 2 the file cannot be read."));
+        "chosen trench does not show is not used. The names, and the words of soil, layout and section,\n"
+        "may be in any letter case. Other columns (a village, a note) are copied to the output after the\n"
+        "plot; a name a slip away from a column's (\"rainfal_mm\", \"rainfall\") stops the file.\n"
+        "The output has the plot, the copied columns, the figures, advice, status, warnings and error.\n"
+        "Exit status: 0 every plot designed, 1 some plot failed, 2 the file cannot be read or the\n"
+        "results cannot be written."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("FILE", "The CSV file of plots; standard input when left out.", "[FILE]");
-    const QCommandLineOption output({"o", "output"}, "Write the results to OUT, not standard output.", "OUT");
-    const QCommandLineOption json("json", "Write JSON lines, one object a plot, instead of CSV.");
+    parser.addPositionalArgument("FILE", "The CSV file of plots; standard input when left out or -.",
+                                 "[FILE]");
+    const QCommandLineOption output(
+        {"o", "output"},
+        "Write the results to the file OUT (- for standard output). OUT is replaced "
+        "only by a run that ends with status 0 or 1; otherwise it stays as it was.",
+        "OUT");
+    const QCommandLineOption json("json",
+                                  "Write JSON lines, one object a plot, instead of CSV: figures as numbers, "
+                                  "texts as strings, empty cells as null.");
+    const QCommandLineOption separator(
+        "separator",
+        "Cells are separated by C in the input and in the CSV output: ';' (or semicolon) as spreadsheets "
+        "save CSV where the decimal mark is a comma, or tab. The default is a comma.",
+        "C", ",");
+    const QCommandLineOption withInputs(
+        "with-inputs", "Repeat every input column in the output, after the plot, so that the "
+                       "results stand alone.");
     const QCommandLineOption templ("template", "Write the input header and one example row, then stop.");
     const QCommandLineOption quiet(
         "quiet",
         "Say nothing on standard error but a fault of the file: no progress line, no count of failed plots.");
-    parser.addOptions({output, json, templ, quiet});
+    parser.addOptions({output, json, separator, withInputs, templ, quiet});
     parser.process(app);
     if (parser.positionalArguments().size() > 1)
-        parser.showHelp(tools::batch::kUnreadableFile);
+        parser.showHelp(batch::kUnreadableFile);
 
     Arguments a;
     if (!parser.positionalArguments().isEmpty())
         a.input = parser.positionalArguments().first();
     a.output = parser.value(output);
     a.json = parser.isSet(json);
+    const auto named = separatorNamed(parser.value(separator));
+    if (!named) {
+        std::cerr
+            << "trench-batch: --separator takes one character, such as ';', or the word semicolon, comma "
+               "or tab; not \""
+            << parser.value(separator).toStdString() << "\"\n";
+        std::exit(batch::kUnreadableFile);
+    }
+    a.separator = *named;
+    a.withInputs = parser.isSet(withInputs);
     a.writeTemplate = parser.isSet(templ);
     a.quiet = parser.isSet(quiet);
     return a;
@@ -93,8 +153,8 @@ std::optional<std::string> unreadable(const std::string& path) {
     return std::nullopt;
 }
 
-// Whether the results file named would be the plots file itself: opening it for writing would empty
-// the plots before a single one is read.
+// Whether the results file named would be the plots file itself: the plots would be lost to their
+// results.
 bool isSameFile(const struct stat& in, const std::string& outputPath) {
     struct stat out {};
     return stat(outputPath.c_str(), &out) == 0 && out.st_dev == in.st_dev && out.st_ino == in.st_ino;
@@ -102,55 +162,132 @@ bool isSameFile(const struct stat& in, const std::string& outputPath) {
 bool outputIsInput(const Arguments& a) {
     struct stat in {};
     const bool known =
-        a.input.isEmpty() ? fstat(STDIN_FILENO, &in) == 0 : stat(local(a.input).c_str(), &in) == 0;
+        isStandardStream(a.input) ? fstat(STDIN_FILENO, &in) == 0 : stat(local(a.input).c_str(), &in) == 0;
     return known && S_ISREG(in.st_mode) && isSameFile(in, local(a.output));
+}
+
+// The plots: standard input or the file named, opened.
+struct Plots {
+    std::string source = "standard input";
+    std::ifstream file;
+    std::istream* stream = &std::cin;
+    std::optional<std::uint64_t> size;
+};
+
+// Opens the plots; the reason when they cannot be read.
+std::optional<std::string> openPlots(const Arguments& a, Plots& plots) {
+    if (isStandardStream(a.input)) {
+        plots.size = regularFileSize(STDIN_FILENO);
+        return std::nullopt;
+    }
+    plots.source = local(a.input);
+    plots.file.open(plots.source, std::ios::binary);
+    const std::optional<std::string> why = unreadable(plots.source);
+    if (!plots.file || why)
+        return why.value_or(std::strerror(errno));
+    plots.stream = &plots.file;
+    plots.size = regularFileSize(plots.source);
+    return std::nullopt;
 }
 
 // The bar goes to standard error only when a person watches it there, and not while the results
 // themselves scroll past on the terminal, where it would be torn up between them.
-std::optional<tools::batch::ProgressBar> progressBar(const Arguments& a, std::optional<std::uint64_t> size) {
-    const bool resultsOnTerminal = a.output.isEmpty() && isatty(STDOUT_FILENO);
+std::optional<batch::ProgressBar> progressBar(const Arguments& a, std::optional<std::uint64_t> size) {
+    const bool resultsOnTerminal = isStandardStream(a.output) && isatty(STDOUT_FILENO);
     if (a.quiet || !isatty(STDERR_FILENO) || resultsOnTerminal)
         return std::nullopt;
-    return std::make_optional<tools::batch::ProgressBar>(std::cerr, size);
+    return std::make_optional<batch::ProgressBar>(std::cerr, size);
 }
 
-tools::batch::BatchOutcome designFrom(std::istream& in, std::optional<std::uint64_t> size, const Arguments& a,
-                                      std::ostream& out) {
-    tools::batch::BatchOptions options;
-    options.format = a.json ? tools::batch::OutputFormat::JsonLines : tools::batch::OutputFormat::Csv;
-    auto bar = progressBar(a, size);
+// Designs the plots into `out`; the messages of the run go to standard error. A fault of the output
+// is told by the caller, who knows where the output went.
+int design(const Arguments& a, Plots& plots, std::ostream& out) {
+    batch::BatchOptions options;
+    options.format = a.json ? batch::OutputFormat::JsonLines : batch::OutputFormat::Csv;
+    options.separator = a.separator;
+    options.withInputs = a.withInputs;
+    auto bar = progressBar(a, plots.size);
     if (bar)
-        options.progress = [&bar](const tools::batch::BatchProgress& p) { bar->update(p); };
-    return tools::batch::runBatch(in, out, options);
-}
-
-int run(const Arguments& a, std::ostream& out) {
-    if (a.writeTemplate) {
-        tools::batch::writeTemplate(out);
-        return tools::batch::kAllDesigned;
-    }
-    tools::batch::BatchOutcome outcome;
-    std::string source = "standard input";
-    if (a.input.isEmpty()) {
-        outcome = designFrom(std::cin, regularFileSize(STDIN_FILENO), a, out);
-    } else {
-        source = local(a.input);
-        std::ifstream in(source, std::ios::binary);
-        const std::optional<std::string> why = unreadable(source);
-        if (!in || why) {
-            std::cerr << "trench-batch: cannot read " << source << ": " << why.value_or(std::strerror(errno))
-                      << '\n';
-            return tools::batch::kUnreadableFile;
-        }
-        outcome = designFrom(in, regularFileSize(source), a, out);
-    }
-    if (!outcome.fileError.empty())
-        std::cerr << "trench-batch: " << source << ": " << outcome.fileError << '\n';
-    else if (!a.quiet && outcome.failedPlots > 0)
+        options.progress = [&bar](const batch::BatchProgress& p) { bar->update(p); };
+    const batch::BatchOutcome outcome = batch::runBatch(*plots.stream, out, options);
+    if (!outcome.fault.empty())
+        std::cerr << "trench-batch: " << plots.source
+                  << ": the run stopped on a fault of the program: " << outcome.fault << '\n';
+    else if (!outcome.fileError.empty())
+        std::cerr << "trench-batch: " << plots.source << ": " << outcome.fileError << '\n';
+    else if (!outcome.outputFailed && !a.quiet && outcome.failedPlots > 0)
         std::cerr << "trench-batch: " << outcome.failedPlots << " of " << outcome.plots
                   << " plots could not be designed (see the error column)\n";
     return outcome.status;
+}
+
+int run(const Arguments& a, Plots& plots, std::ostream& out) {
+    if (a.writeTemplate) {
+        batch::writeTemplate(out, a.separator);
+        return out.flush() ? batch::kAllDesigned : batch::kUnreadableFile;
+    }
+    return design(a, plots, out);
+}
+
+// The temporary results file, for a signal that ends the program to remove; a copy, as a handler may
+// run at any moment. Once the file is moved or removed the name leads nowhere, and unlink does nothing.
+std::array<char, 4096> temporaryResults{};
+
+extern "C" void removeTemporaryResultsAndEnd(int signal) {
+    if (temporaryResults[0] != '\0')
+        unlink(temporaryResults.data());
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void removeOnSignals(const std::string& temporary) {
+    if (temporary.empty() || temporary.size() >= temporaryResults.size())
+        return;
+    std::copy(temporary.begin(), temporary.end(), temporaryResults.begin());
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, removeTemporaryResultsAndEnd);
+}
+
+int toStandardOutput(const Arguments& a, Plots& plots) {
+    batch::DescriptorOutput buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    const int status = run(a, plots, out);
+    out.flush();
+    if (buffer.error() != 0) {
+        std::cerr << "trench-batch: cannot write the results to standard output: "
+                  << std::strerror(buffer.error()) << '\n';
+        return batch::kUnreadableFile;
+    }
+    return status;
+}
+
+int toFile(const Arguments& a, Plots& plots) {
+    const std::string path = local(a.output);
+    if (!a.writeTemplate && outputIsInput(a)) {
+        std::cerr << "trench-batch: the results would overwrite the plots they are made from (" << path
+                  << "); name another output file\n";
+        return batch::kUnreadableFile;
+    }
+    std::string why;
+    const std::unique_ptr<batch::ResultsFile> results = batch::ResultsFile::open(path, why);
+    if (!results) {
+        std::cerr << "trench-batch: cannot write " << path << ": " << why << '\n';
+        return batch::kUnreadableFile;
+    }
+    removeOnSignals(results->temporaryPath());
+    const int status = run(a, plots, results->stream());
+    if (results->writeError() != 0) {
+        std::cerr << "trench-batch: cannot write " << path << ": " << std::strerror(results->writeError())
+                  << '\n';
+        return batch::kUnreadableFile;
+    }
+    if (status == batch::kUnreadableFile)
+        return status; // the results file is left as it was
+    if (const std::string failed = results->commit(); !failed.empty()) {
+        std::cerr << "trench-batch: cannot write " << path << ": " << failed << '\n';
+        return batch::kUnreadableFile;
+    }
+    return status;
 }
 
 } // namespace
@@ -161,23 +298,14 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(TRENCH_VERSION);
     const Arguments a = parseArguments(app);
     std::ios::sync_with_stdio(false);
-    if (a.output.isEmpty())
-        return run(a, std::cout);
-    if (!a.writeTemplate && outputIsInput(a)) {
-        std::cerr << "trench-batch: the results would overwrite the plots they are made from ("
-                  << local(a.output) << "); name another output file\n";
-        return tools::batch::kUnreadableFile;
-    }
-    std::ofstream out(local(a.output), std::ios::binary);
-    if (!out) {
-        std::cerr << "trench-batch: cannot write " << local(a.output) << '\n';
-        return tools::batch::kUnreadableFile;
-    }
-    const int status = run(a, out);
-    out.close();
-    if (!out) {
-        std::cerr << "trench-batch: cannot write " << local(a.output) << '\n';
-        return tools::batch::kUnreadableFile;
-    }
-    return status;
+    // A reader of the results that goes away is a failed write, told and ended with status 2, not a
+    // silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    Plots plots;
+    if (!a.writeTemplate)
+        if (const auto why = openPlots(a, plots)) {
+            std::cerr << "trench-batch: cannot read " << plots.source << ": " << *why << '\n';
+            return batch::kUnreadableFile;
+        }
+    return isStandardStream(a.output) ? toStandardOutput(a, plots) : toFile(a, plots);
 }

@@ -1,11 +1,15 @@
 #include "tools/trench-batch/plot_designer.h"
 
+#include "core/designers/continuous_design.h"
+#include "core/designers/tool_texts.h"
+#include "core/input_messages.h"
 #include "screens/framework/session.h"
 #include "screens/trenching/controls.h"
 #include "screens/trenching/designer_panel.h"
 
 #include <cstddef>
 #include <utility>
+#include <variant>
 
 namespace tools::batch {
 namespace {
@@ -45,13 +49,7 @@ std::optional<int> choiceOf(const PlotInputs& inputs, InputColumn column) {
     const std::optional<std::string>& cell = inputs[column];
     if (!cell)
         return 0;
-    const Choice& choice = columnOf(column).choice;
-    const std::string value = trimmed(*cell);
-    if (value == choice.first)
-        return 0;
-    if (value == choice.second)
-        return 1;
-    return std::nullopt;
+    return chosenWord(columnOf(column), *cell);
 }
 
 std::string badChoice(const PlotInputs& inputs, InputColumn column) {
@@ -64,6 +62,25 @@ void appendJoined(std::string& all, std::string_view text) {
     if (!all.empty())
         all += kMessageSeparator;
     all += text;
+}
+
+// The status line's texts that only prompt the next press; the batch presses it.
+bool promptsTheNextPress(std::string_view status) {
+    return status == core::kClickCalculateStatus || status == core::kPressCalculateStatus ||
+           status == core::kPressSecondCalculateStatus;
+}
+
+// Submit is the one press of the batch's way that the window ends without a word: on a cost of zero
+// or below. The plot gets the refusal the window gives such a value in every other field.
+std::optional<std::string> silentStopMessage(const WindowState& w, const tr::DesignerPanel& p, int control) {
+    if (control != p.submit)
+        return std::nullopt;
+    const core::SubmitCheck check = core::checkSubmit(w[p.fields.percentage].text, w[p.fields.cost].text);
+    if (!std::holds_alternative<core::SilentStop>(check))
+        return std::nullopt;
+    WindowState copy = w; // fieldName is asked of an action, which works on a state of its own
+    const screens::Action action(copy);
+    return core::inputFaultMessage(core::InputFault::NotAboveZero, action.fieldName(p.fields.cost));
 }
 
 /// What one press did, as the plot's run needs to know it.
@@ -163,7 +180,8 @@ class SnapshotWindow {
 // The steps of one plot on a window: typing, presses and reading back.
 template <class Window> class PlotRun {
   public:
-    PlotRun(Window& window, PlotResult& result) : window_(window), result_(result) {}
+    PlotRun(Window& window, const tr::DesignerPanel& panel, PlotResult& result)
+        : window_(window), panel_(panel), result_(result) {}
 
     bool ok() const { return !result_.failed() && !stopped_; }
 
@@ -196,10 +214,24 @@ template <class Window> class PlotRun {
                 result_.warnings.push_back(m.text);
             return;
         }
-        if (p.messages.empty())
-            result_.error = "the window stopped at " + std::string(step) + " and showed no message";
         for (const auto& m : p.messages)
             appendJoined(result_.error, m.text);
+        if (!p.messages.empty())
+            return;
+        if (auto said = silentStopMessage(window_.state(), panel_, control))
+            result_.error = std::move(*said);
+        else
+            result_.error = "the window stopped at " + std::string(step) + " and showed no message";
+    }
+
+    // The status line as the run leaves it, unless it only prompts the next press.
+    void readStatus() {
+        const int line = columnWith(Role::Status).control;
+        if (!onScreen(line))
+            return;
+        const std::string& status = textOf(line);
+        if (!promptsTheNextPress(status))
+            result_.status = status;
     }
 
     const std::string& textOf(int control) const { return window_.state()[control].text; }
@@ -207,6 +239,7 @@ template <class Window> class PlotRun {
 
   private:
     Window& window_;
+    const tr::DesignerPanel& panel_;
     PlotResult& result_;
     bool stopped_ = false;
 };
@@ -258,7 +291,7 @@ template <class Window>
 bool runPlot(Window& window, const PlotInputs& inputs, const Choices& c, PlotResult& result) {
     const Variant& v = variantOf(c);
     const tr::DesignerPanel& p = v.panel;
-    PlotRun<Window> run(window, result);
+    PlotRun<Window> run(window, p, result);
     run.typeFields(inputs, p, onWatershedPage);
     run.press(c.soil == 0 ? tr::blackSoilButton : tr::otherSoilButton, v.trenchButton, "the soil button");
     run.press(v.trenchButton, p.submit, "the trench button");
@@ -268,6 +301,7 @@ bool runPlot(Window& window, const PlotInputs& inputs, const Choices& c, PlotRes
     run.press(p.calculate, p.results.horizontalInterval, "Calculate");
     if (run.ok())
         readFigures(run, p, result);
+    run.readStatus();
     if constexpr (requires { window.needsSession(); })
         return !window.needsSession();
     return true;
@@ -287,6 +321,7 @@ void clear(PlotResult& r) {
     for (auto& f : r.figures)
         f.clear();
     r.advice.clear();
+    r.status.clear();
     r.warnings.clear();
     r.error.clear();
 }
@@ -345,7 +380,8 @@ PlotInputs examplePlot() {
     SessionWindow window;
     if (!window.openingFailure().empty())
         return example;
-    PlotRun<SessionWindow> run(window, ignored);
+    const tr::DesignerPanel& p = tr::kContinuousRectangular;
+    PlotRun<SessionWindow> run(window, p, ignored);
     example[InputColumn::Plot] = "1";
     for (const Column* c : kInputColumns) {
         if (onWatershedPage(*c))
@@ -354,7 +390,6 @@ PlotInputs examplePlot() {
             example[*c->input] = std::string(c->choice.first);
     }
     // The first choices' buttons, and the panel they open.
-    const tr::DesignerPanel& p = tr::kContinuousRectangular;
     run.press(tr::blackSoilButton, tr::continuousRectangularButton, "the soil button");
     run.press(tr::continuousRectangularButton, p.submit, "the trench button");
     if (!run.ok())

@@ -29,6 +29,7 @@ struct PlotInputs {
 struct PlotResult {
     std::array<std::string, kFigureCount> figures; // all empty when the plot failed
     std::string advice;
+    std::string status; // the status line, when it says more than the next press
     std::vector<std::string> warnings;
     std::string error; // empty when the plot was designed
 

@@ -1,5 +1,7 @@
 # Runs the batch designer on INPUT and compares its output with EXPECTED and its exit status with STATUS.
-execute_process(COMMAND ${BATCH} ${INPUT} -o ${OUTPUT} --quiet RESULT_VARIABLE status)
+# OPTIONS, if given, are more options separated by commas ("--separator=semicolon,--json").
+string(REPLACE "," ";" options "${OPTIONS}")
+execute_process(COMMAND ${BATCH} ${INPUT} -o ${OUTPUT} --quiet ${options} RESULT_VARIABLE status)
 if(NOT status EQUAL STATUS)
     message(FATAL_ERROR "exit status ${status}, expected ${STATUS}")
 endif()
