@@ -5,6 +5,7 @@
 #include "screens/trenching/controls.h"
 #include "tests/support/app_windows.h"
 #include "ui/app.h"
+#include "ui/program_icon.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ namespace {
 struct MessageCatcher {
     QString title, text;
     bool hadIcon = true;
+    QImage windowIcon;
     int width = 0;
     int count = 0;
     void arm() {
@@ -36,6 +38,7 @@ struct MessageCatcher {
             title = box->windowTitle();
             text = box->text();
             hadIcon = box->icon() != QMessageBox::NoIcon;
+            windowIcon = box->windowIcon().pixmap(QSize(32, 32)).toImage();
             width = box->width();
             ++count;
             box->accept();
@@ -329,6 +332,37 @@ class AppTest : public QObject {
             QVERIFY2(
                 ui::px(twips) == pixels,
                 qPrintable(QString("px(%1) = %2, expected %3").arg(twips).arg(ui::px(twips)).arg(pixels)));
+    }
+
+    // The picture of the menu entry: the sun high on the left, the tile's rounded corners clear, and
+    // at every size a window manager asks for.
+    void everyWindowAndMessageBoxCarriesTheProgramsIcon() {
+        const QIcon icon = ui::programIcon();
+        for (int side : {16, 32, 48, 256})
+            QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
+        const QImage picture = icon.pixmap(QSize(128, 128)).toImage();
+        const QColor sun = picture.pixelColor(30, 30);
+        QVERIFY2(sun.red() > 240 && sun.green() > 180 && sun.blue() < 80, qPrintable(sun.name()));
+        QCOMPARE(picture.pixelColor(1, 1).alpha(), 0);
+        QCOMPARE(picture.pixelColor(64, 64).alpha(), 255);
+
+        ui::App app;
+        const QImage expected = icon.pixmap(QSize(32, 32)).toImage();
+        const std::initializer_list<WindowId> windows = {WindowId::splashWindow, WindowId::choicePage,
+                                                         WindowId::designWindow, WindowId::pitWindow,
+                                                         WindowId::technicalManualWindow};
+        openActive(app, WindowId::choicePage);
+        for (WindowId id : windows)
+            app.session().open(id);
+        app.followSession();
+        for (WindowId id : windows)
+            QVERIFY2(app.host(id)->windowIcon().pixmap(QSize(32, 32)).toImage() == expected,
+                     qPrintable(QString::number(int(id))));
+        MessageCatcher catcher;
+        catcher.arm();
+        app.press(WindowId::choicePage, screens::choice::enterButton);
+        QCOMPARE(catcher.count, 1);
+        QVERIFY(catcher.windowIcon == expected);
     }
 
     void aWindowCannotBeMadeSmallerThanItsClientArea() {
