@@ -5,6 +5,8 @@
 #include "screens/trenching/controls.h"
 #include "tests/support/app_windows.h"
 #include "ui/app.h"
+#include "ui/document_box.h"
+#include "ui/manual_reader.h"
 #include "ui/program_icon.h"
 #include "ui/window_host.h"
 
@@ -14,6 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -363,6 +368,42 @@ class AppTest : public QObject {
         app.press(WindowId::choicePage, screens::choice::enterButton);
         QCOMPARE(catcher.count, 1);
         QVERIFY(catcher.windowIcon == expected);
+    }
+
+    // The manual window goes when it is closed; its reader opens again where it was read.
+    void theManualOpensAgainAtThePageItWasClosedAt() {
+        ui::ManualReader::forgetPlaces();
+        ui::App app;
+        // The manual window shows both manuals' boxes; the technical one is read.
+        const auto technicalBox = [&app] {
+            for (DocumentBox* box : app.host(WindowId::technicalManualWindow)->findChildren<DocumentBox*>())
+                if (box->manual() == QLatin1String("technical"))
+                    return box;
+            return static_cast<DocumentBox*>(nullptr);
+        };
+        const auto openReader = [&] {
+            app.session().open(WindowId::technicalManualWindow);
+            app.followSession();
+            QVERIFY(technicalBox());
+            QTRY_COMPARE(technicalBox()->document()->status(), QPdfDocument::Status::Ready);
+            technicalBox()->openReader();
+        };
+        const auto reader = [&app] {
+            return app.host(WindowId::technicalManualWindow)
+                ->findChild<QPdfView*>(QStringLiteral("documentReader"));
+        };
+        openActive(app, WindowId::choicePage);
+        openReader();
+        QVERIFY(reader());
+        reader()->pageNavigator()->jump(17, {});
+        QCOMPARE(reader()->pageNavigator()->currentPage(), 17);
+
+        app.host(WindowId::technicalManualWindow)->close(); // as the title bar's close button does
+        QTRY_VERIFY(!app.host(WindowId::technicalManualWindow));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        openReader();
+        QVERIFY(reader());
+        QTRY_COMPARE(reader()->pageNavigator()->currentPage(), 17);
     }
 
     void aWindowCannotBeMadeSmallerThanItsClientArea() {
