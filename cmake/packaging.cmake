@@ -16,6 +16,23 @@ configure_file(${TRENCH_PACKAGING_DIR}/${TRENCH_APP_ID}.metainfo.xml
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${TRENCH_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TRENCH_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/contour-trenching)
 
+# The manual pages of both programs (docs/man), with the version filled in, gzip'd as Debian keeps
+# them: -n leaves out the name and the time, so the same page always makes the same file.
+find_program(GZIP gzip REQUIRED)
+set(TRENCH_MAN_PAGES "")
+foreach(program contour-trenching trench-batch)
+    configure_file(${PROJECT_SOURCE_DIR}/docs/man/${program}.1.in ${PROJECT_BINARY_DIR}/man/${program}.1 @ONLY)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${program}.1.gz
+                       COMMAND ${GZIP} -9nkf ${program}.1
+                       DEPENDS ${PROJECT_BINARY_DIR}/man/${program}.1
+                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
+                       COMMENT "Compressing the manual page of ${program}"
+                       VERBATIM)
+    list(APPEND TRENCH_MAN_PAGES ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${TRENCH_MAN_PAGES})
+install(FILES ${TRENCH_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME contour-trenching)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -4,6 +4,7 @@
 #include "screens/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/print_service.h"
+#include "ui/program_icon.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ namespace ui {
 
 App::App() {
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(programIcon()); // windows and message boxes alike
 }
 
 App::~App() {

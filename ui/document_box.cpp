@@ -1,28 +1,18 @@
 #include "ui/document_box.h"
 
 #include "core/numbers.h"
+#include "ui/manual_reader.h"
 
 #include <algorithm>
 
 #include <QEvent>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfSelection>
 #include <QPdfView>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QScrollBar>
-#include <QShortcut>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -49,60 +39,6 @@ const ManualSource* findManual(const QString& name) {
 constexpr int kSmallBoxHeight = 120;
 constexpr int kInset = 3;
 const QColor kFrameColour(0x6f, 0x6f, 0x6f);
-
-struct ContentsEntry {
-    QString title; // with its number: "2.3 Worked example"
-    int page;      // counted from 0
-};
-
-// The manuals carry their contents as pages of their own, one line an entry: "2.3 Worked example 8"
-// with the page counted from 1. Their PDF has no outline (bookmarks) to read them from.
-QList<ContentsEntry> contentsOf(QPdfDocument& document) {
-    static const QRegularExpression entry(QStringLiteral("^(\\d+(?:\\.\\d+)*\\s+\\S.*?)\\s+(\\d+)$"));
-    QList<ContentsEntry> contents;
-    bool inContents = false;
-    for (int page = 0; page < document.pageCount(); ++page) {
-        const QStringList lines =
-            document.getAllText(page).text().split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
-        if (!inContents && lines.value(0).trimmed() != QLatin1String("Contents"))
-            continue;
-        const qsizetype before = contents.size();
-        for (const QString& line : lines) {
-            const QRegularExpressionMatch m = entry.match(line.trimmed());
-            const int target = m.hasMatch() ? m.captured(2).toInt() - 1 : -1;
-            if (target >= 0 && target < document.pageCount())
-                contents.append({m.captured(1).simplified(), target});
-        }
-        if (inContents && contents.size() == before)
-            break; // the first page after the contents
-        inContents = true;
-    }
-    return contents;
-}
-
-QString pageNumberText(int page, int pageCount) {
-    return QString::fromStdString("Page " + core::text(page + 1) + " of " + core::text(pageCount));
-}
-
-constexpr qreal kZoomStep = 1.25;
-constexpr qreal kLeastZoom = 0.25;
-constexpr qreal kMostZoom = 6.0;
-
-// The zoom a view shows now: its own factor, or the one that fits the page to its width.
-qreal shownZoom(const QPdfView& view) {
-    if (view.zoomMode() == QPdfView::ZoomMode::Custom || !view.document())
-        return view.zoomFactor();
-    const int page = view.pageNavigator()->currentPage();
-    const qreal pageWidth = view.document()->pagePointSize(page).width() * view.logicalDpiX() / 72.0;
-    const QMargins margins = view.documentMargins();
-    return pageWidth > 0 ? (view.viewport()->width() - margins.left() - margins.right()) / pageWidth : 1.0;
-}
-
-void zoomBy(QPdfView& view, qreal step) {
-    const qreal zoom = std::clamp(shownZoom(view) * step, kLeastZoom, kMostZoom);
-    view.setZoomMode(QPdfView::ZoomMode::Custom);
-    view.setZoomFactor(zoom);
-}
 
 } // namespace
 
@@ -152,120 +88,16 @@ void DocumentBox::openReader() {
     if (!m_document || m_document->status() != QPdfDocument::Status::Ready)
         return;
     QWidget* host = window();
-    if (!m_reader)
-        m_reader = makeReader(host);
+    if (!m_reader) {
+        m_reader = new ui::ManualReader(*m_document, m_manual, m_title, host);
+        connect(m_reader, &ui::ManualReader::closeRequested, this, &DocumentBox::closeReader);
+    }
     m_reader->setGeometry(host->rect());
     m_reader->show();
     m_reader->raise();
-    if (auto* view = m_reader->findChild<QPdfView*>(QStringLiteral("documentReader")))
-        view->setFocus();
+    m_reader->view()->setFocus();
     host->installEventFilter(this);
     emit readerOpened();
-}
-
-QWidget* DocumentBox::makeReader(QWidget* host) {
-    auto* panel = new QWidget(host);
-    panel->setObjectName(QStringLiteral("documentReaderPanel"));
-    panel->setAutoFillBackground(true);
-    panel->setAccessibleName(QStringLiteral("%1 reader").arg(m_title));
-
-    auto* title = new QLabel(m_title, panel);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto* close = new QPushButton(QStringLiteral("Close document"), panel);
-    close->setObjectName(QStringLiteral("closeDocumentButton"));
-    close->setToolTip(QStringLiteral("Back to the window (Esc)"));
-    connect(close, &QPushButton::clicked, this, &DocumentBox::closeReader);
-
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 4, 8, 4);
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(close);
-
-    auto* view = new QPdfView(panel);
-    view->setObjectName(QStringLiteral("documentReader"));
-    view->setPageMode(QPdfView::PageMode::MultiPage);
-    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    view->setDocument(m_document.get());
-
-    auto* pageNumber = new QLabel(pageNumberText(0, m_document->pageCount()), panel);
-    pageNumber->setObjectName(QStringLiteral("documentPageNumber"));
-    connect(
-        view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, pageNumber,
-        [this, pageNumber](int page) { pageNumber->setText(pageNumberText(page, m_document->pageCount())); });
-    bar->insertWidget(2, pageNumber);
-    bar->insertSpacing(3, 16);
-
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    body->addWidget(makeContentsList(view, panel));
-    body->addWidget(view, 1);
-
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(bar);
-    layout->addLayout(body, 1);
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &DocumentBox::closeReader);
-    addReaderKeys(view, panel);
-    return panel;
-}
-
-QWidget* DocumentBox::makeContentsList(QPdfView* view, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QStringLiteral("documentContents"));
-    list->setAccessibleName(QStringLiteral("Contents"));
-    list->setMaximumWidth(260);
-    list->setHorizontalScrollBarPolicy(
-        Qt::ScrollBarAlwaysOff); // long titles end in "…", whole in the tooltip
-    list->setTextElideMode(Qt::ElideRight);
-    for (const ContentsEntry& entry : contentsOf(*m_document)) {
-        auto* item = new QListWidgetItem(entry.title, list);
-        item->setData(Qt::UserRole, entry.page);
-        item->setToolTip(entry.title);
-    }
-    list->setVisible(list->count() > 0);
-    const auto jump = [view](QListWidgetItem* item) {
-        view->pageNavigator()->jump(item->data(Qt::UserRole).toInt(), QPointF(), view->zoomFactor());
-    };
-    connect(list, &QListWidget::itemClicked, view, jump);
-    connect(list, &QListWidget::itemActivated, view, jump); // Return on an entry
-    return list;
-}
-
-void DocumentBox::addReaderKeys(QPdfView* view, QWidget* panel) {
-    // One shortcut a key: two alike (the platform's zoom key and ours) would block each other.
-    auto taken = std::make_shared<QList<QKeySequence>>();
-    const auto key = [panel, taken](const QKeySequence& sequence, auto slot) {
-        if (taken->contains(sequence))
-            return;
-        taken->append(sequence);
-        auto* shortcut = new QShortcut(sequence, panel);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, panel, slot);
-    };
-    const auto toStart = [view] {
-        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
-    };
-    const auto toEnd = [view] { view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum()); };
-    key(QKeySequence(Qt::Key_Home), toStart);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Home), toStart);
-    key(QKeySequence(Qt::Key_End), toEnd);
-    key(QKeySequence(Qt::CTRL | Qt::Key_End), toEnd);
-    // Ctrl++ is Ctrl+= on keyboards where + needs Shift.
-    for (const QKeySequence& in : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                   QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-        key(in, [view] { zoomBy(*view, kZoomStep); });
-    for (const QKeySequence& out :
-         {QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Minus)})
-        key(out, [view] { zoomBy(*view, 1.0 / kZoomStep); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_0), [view] { view->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
 }
 
 void DocumentBox::keyPressEvent(QKeyEvent* event) {

@@ -15,7 +15,10 @@
 #include <memory>
 
 class QPdfDocument;
-class QPdfView;
+
+namespace ui {
+class ManualReader;
+}
 
 class DocumentBox : public QWidget {
     Q_OBJECT
@@ -30,11 +33,7 @@ class DocumentBox : public QWidget {
     QPdfDocument* document() const { return m_document.get(); }
     bool isReaderOpen() const { return !m_reader.isNull(); }
 
-    /// The reader is a QPdfView named "documentReader" inside a panel named "documentReaderPanel"
-    /// that covers the whole client area of the box's window, with a "Close document" button, the
-    /// page number ("documentPageNumber") and the manual's contents ("documentContents"), a list whose
-    /// entries jump to their sections. Home and End (also with Ctrl) go to the start and the end of
-    /// the manual; Ctrl++, Ctrl+- and Ctrl+0 zoom in, out and back to the page width.
+    /// The reader (ui/manual_reader.h) covers the whole client area of the box's window.
     void openReader();
     void closeReader();
 
@@ -50,9 +49,6 @@ class DocumentBox : public QWidget {
 
   private:
     void loadDocument(const QString& resource);
-    QWidget* makeReader(QWidget* host);
-    QWidget* makeContentsList(QPdfView* view, QWidget* parent);
-    void addReaderKeys(QPdfView* view, QWidget* panel);
     QRectF pageRect(const QRectF& area) const;
     const QImage& preview(QSize size);
     void paintCaption(QPainter& painter, const QRectF& area);
@@ -64,5 +60,5 @@ class DocumentBox : public QWidget {
     QBuffer m_buffer;
     std::unique_ptr<QPdfDocument> m_document;
     QImage m_preview;
-    QPointer<QWidget> m_reader;
+    QPointer<ui::ManualReader> m_reader;
 };

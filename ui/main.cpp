@@ -1,5 +1,6 @@
 // Contour trenching: starts at the splash window; the run ends when the last window is closed.
-// --help and --version answer before any window (or display) is needed.
+// --help and --version answer before any window (or display) is needed. Without a display the
+// program says so in one line and ends with status 1; a wrong command line ends with status 2.
 
 #include "screens/framework/windows.h"
 #include "ui/app.h"
@@ -11,6 +12,11 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +54,93 @@ void answerWithoutDisplay(int argc, char** argv) {
     }
 }
 
+constexpr int kNoDisplay = 1;
+constexpr int kWrongCommandLine = 2;
+
+[[noreturn]] void sayNoDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "contour-trenching: needs a graphical display, %s; start it from a desktop session "
+                 "(or under xvfb-run)\n",
+                 why.c_str());
+    std::fflush(stderr);
+    std::_Exit(kNoDisplay); // no clean-up to run: nothing has started
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The platform named on the command line, as the toolkit reads it: "-platform NAME" ("--" too).
+std::string platformArgument(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return argv[i + 1];
+    return "";
+}
+
+// What the toolkit will try to reach, for the one line that says it could not.
+std::string displayTried(int argc, char** argv) {
+    if (const std::string platform = platformArgument(argc, argv); !platform.empty())
+        return "the platform " + platform;
+    if (const std::string platform = environment("QT_QPA_PLATFORM"); !platform.empty())
+        return "the platform " + platform + " (QT_QPA_PLATFORM)";
+    std::string tried;
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
+        if (const std::string value = environment(name); !value.empty())
+            tried += (tried.empty() ? "" : " or ") + std::string(name) + "=" + value;
+    return tried;
+}
+
+// The toolkit's messages while the application object connects to the display. When it cannot, it
+// stops the program with a fatal message (an abort, and a core file): that becomes one line and
+// status 1 instead. When it can, the messages held back go out as they would have.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+std::string connectingTo;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg)
+        sayNoDisplay("and could not reach " + connectingTo);
+    heldMessages.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
+    connectingTo = displayTried(argc, argv);
+    if (connectingTo.empty())
+        sayNoDisplay("and none is set (DISPLAY and WAYLAND_DISPLAY are empty)");
+    const QtMessageHandler before = qInstallMessageHandler(holdMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(before);
+    for (const HeldMessage& m : heldMessages) {
+        const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
+                                         m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    heldMessages.clear();
+    return application;
+}
+
+// The program takes no arguments but its options (and the toolkit's, taken out already). False,
+// with one line on standard error, for anything else.
+bool commandLineIsRight(QCommandLineParser& parser) {
+    QString wrong;
+    if (!parser.parse(QCoreApplication::arguments()))
+        wrong = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        wrong = QStringLiteral("Takes no file or other argument: '%1'.")
+                    .arg(parser.positionalArguments().first());
+    if (wrong.isEmpty())
+        return true;
+    std::fprintf(stderr, "contour-trenching: %s Try 'contour-trenching --help'.\n", qPrintable(wrong));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,10 +148,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(TRENCH_VERSION);
     answerWithoutDisplay(argc, argv);
 
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
     QCommandLineParser parser;
     describe(parser);
-    parser.process(application);
+    if (!commandLineIsRight(parser))
+        return kWrongCommandLine;
+    parser.process(*application); // answers --help-all, with the toolkit's own options
     for (const QString& face : ui::registerShippedFonts())
         std::fprintf(stderr, "contour-trenching: cannot load the font %s\n", qPrintable(face));
 

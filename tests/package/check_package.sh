@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a scratch root and checks it as a
-# user's machine would see it: its Depends line, its files, the desktop entry and the metainfo, and
-# the unpacked programs themselves.
+# user's machine would see it: its Depends line, its files, the desktop entry and the metainfo, the
+# manual pages, and the unpacked programs themselves.
 # Usage: check_package.sh CPACK BUILD_DIR VERSION. Status 77 when the Debian tools are missing.
 set -uo pipefail
 
 cpack=$1 build=$2 version=$3
 app_id=org.example.ContourTrenching
 
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstream-util; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstream-util man lexgrog; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (scripts/setup.sh --tests installs it)"
         exit 77
@@ -38,7 +38,7 @@ fi
 # The shared-library scan ran: the Qt libraries and libcsv are named.
 depends=$(dpkg-deb -f "$deb" Depends)
 depended=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for library in libqt6core6 libqt6widgets6 libqt6pdfwidgets6 libqt6printsupport6 libcsv3; do
+for library in libqt6core6 libqt6widgets6 libqt6pdfwidgets6 libqt6printsupport6 libqt6svg6 libcsv3; do
     grep -qx "$library" <<<"$depended" || fail "Depends does not name $library: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Section) == science ]] || fail "Section is not science"
@@ -47,7 +47,8 @@ root=$scratch/root
 dpkg -x "$deb" "$root"
 for file in usr/bin/contour-trenching usr/bin/trench-batch usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg \
-    usr/share/doc/contour-trenching/copyright; do
+    usr/share/doc/contour-trenching/copyright usr/share/man/man1/contour-trenching.1.gz \
+    usr/share/man/man1/trench-batch.1.gz; do
     [[ -s $root/$file ]] || fail "$file is missing or empty"
 done
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$root/usr/share/doc/contour-trenching/copyright" ||
@@ -95,6 +96,28 @@ answer=$("$bin/trench-batch" --version 2>&1)
 status=$?
 [[ $status -eq 0 && $(wc -l <results.csv) -eq 2 ]] ||
     fail "the template's plot was not designed (status $status): $(cat results.csv)"
+
+# The manual pages: whole gzip files, read by man without a warning, with a NAME line for whatis and
+# apropos, and an entry for every option the program's --help lists; trench-batch's names every
+# input and output column.
+for program in contour-trenching trench-batch; do
+    page=$root/usr/share/man/man1/$program.1.gz
+    text=$scratch/$program.1.txt
+    gzip -t "$page" || fail "$page is not a whole gzip file"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$text")
+    [[ -z $warnings && -s $text ]] || fail "man $program: no page, or warnings: $warnings"
+    lexgrog "$page" | grep -qF "\"$program - " || fail "lexgrog finds no NAME line for $program: $(lexgrog "$page")"
+    grep -q "Contour Trenching $version" "$text" || fail "the page of $program does not carry version $version"
+    options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/$program" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]+' | sort -u)
+    [[ -n $options ]] || fail "$program --help lists no options"
+    for option in $options; do # an entry of its own: "-o, --output OUT" or "--json" at the margin
+        grep -qE -- "^ +(-[a-z], )?$option( |\$)" "$text" || fail "the page of $program does not describe $option"
+    done
+done
+columns=$(head -n 1 template.csv; head -n 1 results.csv)
+for column in $(tr ',' ' ' <<<"$columns"); do
+    grep -qw -- "$column" "$scratch/trench-batch.1.txt" || fail "the page of trench-batch does not name the column $column"
+done
 
 if [[ $failures -gt 0 ]]; then
     echo "$failures checks failed"

@@ -5,6 +5,9 @@
 #include "screens/trenching/controls.h"
 #include "tests/support/app_windows.h"
 #include "ui/app.h"
+#include "ui/document_box.h"
+#include "ui/manual_reader.h"
+#include "ui/program_icon.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
@@ -13,6 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -26,6 +32,7 @@ namespace {
 struct MessageCatcher {
     QString title, text;
     bool hadIcon = true;
+    QImage windowIcon;
     int width = 0;
     int count = 0;
     void arm() {
@@ -36,6 +43,7 @@ struct MessageCatcher {
             title = box->windowTitle();
             text = box->text();
             hadIcon = box->icon() != QMessageBox::NoIcon;
+            windowIcon = box->windowIcon().pixmap(QSize(32, 32)).toImage();
             width = box->width();
             ++count;
             box->accept();
@@ -329,6 +337,73 @@ class AppTest : public QObject {
             QVERIFY2(
                 ui::px(twips) == pixels,
                 qPrintable(QString("px(%1) = %2, expected %3").arg(twips).arg(ui::px(twips)).arg(pixels)));
+    }
+
+    // The picture of the menu entry: the sun high on the left, the tile's rounded corners clear, and
+    // at every size a window manager asks for.
+    void everyWindowAndMessageBoxCarriesTheProgramsIcon() {
+        const QIcon icon = ui::programIcon();
+        for (int side : {16, 32, 48, 256})
+            QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
+        const QImage picture = icon.pixmap(QSize(128, 128)).toImage();
+        const QColor sun = picture.pixelColor(30, 30);
+        QVERIFY2(sun.red() > 240 && sun.green() > 180 && sun.blue() < 80, qPrintable(sun.name()));
+        QCOMPARE(picture.pixelColor(1, 1).alpha(), 0);
+        QCOMPARE(picture.pixelColor(64, 64).alpha(), 255);
+
+        ui::App app;
+        const QImage expected = icon.pixmap(QSize(32, 32)).toImage();
+        const std::initializer_list<WindowId> windows = {WindowId::splashWindow, WindowId::choicePage,
+                                                         WindowId::designWindow, WindowId::pitWindow,
+                                                         WindowId::technicalManualWindow};
+        openActive(app, WindowId::choicePage);
+        for (WindowId id : windows)
+            app.session().open(id);
+        app.followSession();
+        for (WindowId id : windows)
+            QVERIFY2(app.host(id)->windowIcon().pixmap(QSize(32, 32)).toImage() == expected,
+                     qPrintable(QString::number(int(id))));
+        MessageCatcher catcher;
+        catcher.arm();
+        app.press(WindowId::choicePage, screens::choice::enterButton);
+        QCOMPARE(catcher.count, 1);
+        QVERIFY(catcher.windowIcon == expected);
+    }
+
+    // The manual window goes when it is closed; its reader opens again where it was read.
+    void theManualOpensAgainAtThePageItWasClosedAt() {
+        ui::ManualReader::forgetPlaces();
+        ui::App app;
+        // The manual window shows both manuals' boxes; the technical one is read.
+        const auto technicalBox = [&app] {
+            for (DocumentBox* box : app.host(WindowId::technicalManualWindow)->findChildren<DocumentBox*>())
+                if (box->manual() == QLatin1String("technical"))
+                    return box;
+            return static_cast<DocumentBox*>(nullptr);
+        };
+        const auto openReader = [&] {
+            app.session().open(WindowId::technicalManualWindow);
+            app.followSession();
+            QVERIFY(technicalBox());
+            QTRY_COMPARE(technicalBox()->document()->status(), QPdfDocument::Status::Ready);
+            technicalBox()->openReader();
+        };
+        const auto reader = [&app] {
+            return app.host(WindowId::technicalManualWindow)
+                ->findChild<QPdfView*>(QStringLiteral("documentReader"));
+        };
+        openActive(app, WindowId::choicePage);
+        openReader();
+        QVERIFY(reader());
+        reader()->pageNavigator()->jump(17, {});
+        QCOMPARE(reader()->pageNavigator()->currentPage(), 17);
+
+        app.host(WindowId::technicalManualWindow)->close(); // as the title bar's close button does
+        QTRY_VERIFY(!app.host(WindowId::technicalManualWindow));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        openReader();
+        QVERIFY(reader());
+        QTRY_COMPARE(reader()->pageNavigator()->currentPage(), 17);
     }
 
     void aWindowCannotBeMadeSmallerThanItsClientArea() {

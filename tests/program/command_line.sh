@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# contour-trenching from a shell: without a display it says so in one line and ends with status 1
+# (no abort, no core file), whatever its arguments; with one, a wrong command line gets one line and
+# status 2; --version and --help answer without a display.
+# Usage: command_line.sh PROGRAM VERSION
+set -uo pipefail
+
+program=$(realpath "$1") version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/xdg" "$scratch/run"
+cd "$scratch/run" || exit 1
+# An abort would leave a core file in this folder where the kernel writes cores to the working
+# folder; wherever it writes them, the abort shows in the status.
+ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)"
+echo "core files: limit $(ulimit -c), pattern $(cat /proc/sys/kernel/core_pattern 2>/dev/null)"
+
+failures=0
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+# expect NAME STATUS STDOUT_PATTERN STDERR_PATTERN [VAR=VALUE...] -- [ARGUMENT...]
+# Runs the program with no display in its environment but the variables given. An empty pattern
+# asks for nothing on that stream; otherwise exactly one line matching it (an extended regex).
+expect() {
+    local name=$1 status=$2 out_pattern=$3 err_pattern=$4
+    shift 4
+    local variables=()
+    while [[ $1 != -- ]]; do
+        variables+=("$1")
+        shift
+    done
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch/xdg" "${variables[@]}" \
+        "$program" "$@" >out 2>err
+    local got=$?
+    [[ $got -eq $status ]] || fail "$name: status $got, expected $status; standard error: $(cat err)"
+    for stream in out err; do
+        local pattern=$out_pattern
+        [[ $stream == err ]] && pattern=$err_pattern
+        if [[ -z $pattern ]]; then
+            [[ ! -s $stream ]] || fail "$name: std$stream should be empty: $(cat $stream)"
+        elif [[ $(wc -l <$stream) -ne 1 ]] || ! grep -Eq -- "$pattern" $stream; then
+            fail "$name: std$stream should be one line like /$pattern/: $(cat $stream)"
+        fi
+    done
+    if compgen -G 'core*' >/dev/null; then
+        fail "$name: left a core file: $(ls core*)"
+        rm -f core*
+    fi
+}
+
+said='^contour-trenching: needs a graphical display, '
+ending='; start it from a desktop session \(or under xvfb-run\)$'
+expect "no display" 1 "" "${said}and none is set \(DISPLAY and WAYLAND_DISPLAY are empty\)$ending" --
+expect "no display, an unknown option" 1 "" "${said}and none is set.*$ending" -- --bogus
+expect "no display, a file named" 1 "" "${said}and none is set.*$ending" -- plots.csv
+expect "a display that does not answer" 1 "" "${said}and could not reach DISPLAY=:32123$ending" DISPLAY=:32123 --
+expect "a platform that does not exist" 1 "" \
+    "${said}and could not reach the platform no-such-platform \(QT_QPA_PLATFORM\)$ending" \
+    QT_QPA_PLATFORM=no-such-platform --
+expect "a platform named on the command line that does not exist" 1 "" \
+    "${said}and could not reach the platform nothing$ending" -- -platform nothing
+expect "--version, no display" 0 "^Contour Trenching $version\$" "" -- --version
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help 2>&1)
+status=$?
+[[ $status -eq 0 && $help == *"--version"* && $help =~ Usage:\ [^\ ]*contour-trenching\ \[options\] ]] ||
+    fail "--help without a display (status $status) said: $help"
+
+try="Try 'contour-trenching --help'\\.$"
+expect "an unknown option" 2 "" "^contour-trenching: Unknown option 'bogus'\\. $try" QT_QPA_PLATFORM=offscreen -- --bogus
+expect "an argument" 2 "" "^contour-trenching: Takes no file or other argument: 'plots.csv'\\. $try" \
+    QT_QPA_PLATFORM=offscreen -- plots.csv
+
+if [[ $failures -gt 0 ]]; then
+    echo "$failures checks failed"
+    exit 1
+fi
+echo "all cases as expected"
