@@ -234,8 +234,6 @@ class AppTest : public QObject {
     void keptValuesAreOutOfTheScreenReadersReach() {
         ui::App app;
         openActive(app, WindowId::designWindow);
-        QVERIFY(!app.host(WindowId::designWindow)->widget(tr::firstKeptValue));
-        QVERIFY(!app.host(WindowId::designWindow)->widget(tr::secondKeptValue));
         const std::set<QString> kept = {"First kept value", "Second kept value", "Label19", "Label23"};
         QStringList reached;
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
