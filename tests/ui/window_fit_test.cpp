@@ -79,10 +79,12 @@ void addWindowRows() {
         QTest::newRow(defOf(WindowId(i)).name.data()) << i;
 }
 
+// Shown, framed by the window manager if there is one, and fitted to that frame.
 bool waitUntilShown(ui::WindowHost* host) {
     if (!QTest::qWaitForWindowExposed(host))
         return false;
-    QTest::qWait(20); // the window looks at its frame once shown
+    const bool windowManager = QGuiApplication::platformName() == QLatin1String("xcb");
+    QTest::qWait(windowManager ? 1000 : 20);
     return true;
 }
 
@@ -171,15 +173,16 @@ class WindowFitTest : public QObject {
             QVERIFY(qobject_cast<QSizeGrip*>(host->scrollArea()->cornerWidget()));
         }
         host->resize(300, 200);
-        QCoreApplication::processEvents(); // the scroll area lays itself out anew
-        QCOMPARE(host->size(), QSize(300, 200));
-        QVERIFY(host->scrollArea()->horizontalScrollBar()->isVisible());
-        QVERIFY(host->scrollArea()->verticalScrollBar()->isVisible());
-        // larger than its client area, the window's picture fills it all
-        host->resize(whole + QSize(120, 80));
-        QCoreApplication::processEvents();
-        QCOMPARE(host->size(), whole + QSize(120, 80));
-        QCOMPARE(host->clientArea()->size(), host->scrollArea()->viewport()->size());
+        QTRY_COMPARE(host->size(), QSize(300, 200));
+        QTRY_VERIFY(host->scrollArea()->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(host->scrollArea()->verticalScrollBar()->isVisible());
+        // larger than its client area, where the screen has room, the window's picture fills it all
+        const QSize larger = (whole + QSize(120, 80)).boundedTo(available(host).size().shrunkBy(frameOf(host)));
+        if (larger.width() <= whole.width() || larger.height() <= whole.height())
+            return;
+        host->resize(larger);
+        QTRY_COMPARE(host->size(), larger);
+        QTRY_COMPARE(host->clientArea()->size(), host->scrollArea()->viewport()->size());
     }
 
     void theWholeClientAreaHoldsEveryControlButTheKeptValues() {
