@@ -252,7 +252,7 @@ class Panel : public QWidget {
 // The client area: the window's own picture, under its controls.
 class ClientArea : public QWidget {
   public:
-    explicit ClientArea(screens::WindowId window) : window_(window) { setAutoFillBackground(true); }
+    explicit ClientArea(screens::WindowId window) : window_(window) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -346,6 +346,10 @@ WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed
     client_ = new ClientArea(def_.id);
     client_->setObjectName(QStringLiteral("clientArea"));
     scroll_->setWidget(client_);
+    // The window paints its own colour under the client area, as a window with no scroll area does:
+    // nothing between them fills a background, so the window itself is painted, and seen to be.
+    client_->setAutoFillBackground(false);
+    scroll_->viewport()->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);

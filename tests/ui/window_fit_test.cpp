@@ -9,6 +9,7 @@
 #include "screens/trenching/controls.h"
 #include "tests/support/app_windows.h"
 #include "ui/app.h"
+#include "ui/first_paint.h"
 #include "ui/window_host.h"
 
 #include <QScreen>
@@ -156,6 +157,16 @@ class WindowFitTest : public QObject {
         }
     }
 
+    // The window itself, not only what its scroll area holds, is painted: the program's start-up
+    // check and timings wait for that paint.
+    void theWindowItselfIsPainted() {
+        ui::App app;
+        app.start();
+        bool painted = false;
+        ui::afterFirstPaint(app.host(WindowId::splashWindow), [&painted] { painted = true; });
+        QTRY_VERIFY(painted);
+    }
+
     void theUserMakesAWindowSmallerOrLarger_data() { addWindowRows(); }
     void theUserMakesAWindowSmallerOrLarger() {
         QFETCH(int, window);
@@ -177,7 +188,8 @@ class WindowFitTest : public QObject {
         QTRY_VERIFY(host->scrollArea()->horizontalScrollBar()->isVisible());
         QTRY_VERIFY(host->scrollArea()->verticalScrollBar()->isVisible());
         // larger than its client area, where the screen has room, the window's picture fills it all
-        const QSize larger = (whole + QSize(120, 80)).boundedTo(available(host).size().shrunkBy(frameOf(host)));
+        const QSize larger =
+            (whole + QSize(120, 80)).boundedTo(available(host).size().shrunkBy(frameOf(host)));
         if (larger.width() <= whole.width() || larger.height() <= whole.height())
             return;
         host->resize(larger);
