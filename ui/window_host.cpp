@@ -519,9 +519,10 @@ void WindowHost::sync(const screens::WindowState& state) {
         const screens::ControlState& s = state[id];
         const QString text = QString::fromStdString(s.text);
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->text() != text)
+            if (l->text() != text) {
                 l->setText(text);
-            showStartWhenTooWide(l, state.control(id), text);
+                showStartWhenTooWide(l, state.control(id), text);
+            }
             showWholeTextWhenCutOff(l, text);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->text() != text) {
