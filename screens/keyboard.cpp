@@ -1,6 +1,7 @@
 #include "screens/keyboard.h"
 
 #include "screens/pit/pit_controls.h"
+#include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
 
 #include <algorithm>
@@ -40,6 +41,25 @@ constexpr DefaultButtons kDefaultButtons[] = {
     {WindowId::designWindow, trenching::staggeredRedesignPanel, kStaggeredRedesignSubmit},
     {WindowId::pitWindow, pit::inputPanel, kPitEstimate},
 };
+
+// A list whose text a button of its window acts on: Return there presses that button with the text as
+// it stands, and so still picks no entry.
+struct ListButton {
+    WindowId window;
+    int list;
+    int button;
+};
+
+constexpr ListButton kListButtons[] = {
+    {WindowId::choicePage, choice::choiceList, choice::enterButton},
+};
+
+ReturnKey pressForList(const WindowState& window, int list) {
+    for (const ListButton& l : kListButtons)
+        if (l.window == window.def().id && l.list == list && window.onScreen(l.button))
+            return {ReturnKey::Effect::Press, l.button};
+    return {};
+}
 
 // The watershed inputs in the order the page lists them, then the button that goes on from them.
 constexpr int kWatershedFields[] = {trenching::rainfallMm,  trenching::slopePercent, trenching::cn2,
@@ -131,8 +151,11 @@ std::vector<int> tabOrder(const WindowDef& def) {
 }
 
 ReturnKey returnKeyIn(const WindowState& window, int control) {
-    if (control < 0 || control >= window.size() || window.control(control).kind != Kind::Field ||
-        !window.onScreen(control))
+    if (!window.has(control) || !window.onScreen(control))
+        return {};
+    if (window.control(control).kind == Kind::List)
+        return pressForList(window, control);
+    if (window.control(control).kind != Kind::Field)
         return {};
     if (isWatershedField(window, control))
         return nextWatershedField(window, control);

@@ -22,8 +22,9 @@ struct ReturnKey {
 /// Return in the field `control` of a window. A field of a trench input panel presses the panel's
 /// visible Submit or Calculate, a field of a redesign panel its visible Submit, a field of the pit
 /// panel ESTIMATE; a watershed field moves on to the next watershed field on screen and the last
-/// one to "Black soil". Anywhere else, and in every list, Return does nothing: it never picks a
-/// list entry the user did not choose.
+/// one to "Black soil". The choice page's list presses "Enter" with the text the list shows.
+/// Anywhere else, and in every other list, Return does nothing: it never picks a list entry the
+/// user did not choose.
 ReturnKey returnKeyIn(const WindowState& window, int control);
 
 /// The controls that Tab visits in a window (fields, lists, buttons, documents), in the order it

@@ -32,8 +32,9 @@ void App::press(screens::WindowId window, int control) {
     followSession(outcome.requests.open);
     WindowHost* stillThere = host(window);
     showMessages(stillThere, outcome.messages);
+    // The print shows the whole client area, also what a window too small for it has scrolled away.
     if (stillThere && outcome.requests.print) {
-        if (const auto failure = printWindowImage(*stillThere))
+        if (const auto failure = printWindowImage(*stillThere->clientArea()))
             showMessages(stillThere, {{std::string(screens::kPrintTitle), failure->toStdString()}});
     }
     // The focus moves once the boxes are closed, to the control the press named.

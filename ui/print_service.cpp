@@ -24,7 +24,8 @@ std::optional<QString> printWindowImage(QWidget& window) {
     window.render(&image);
 
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(window.windowTitle().isEmpty() ? QStringLiteral("Window") : window.windowTitle());
+    const QString title = window.window()->windowTitle();
+    printer.setDocName(title.isEmpty() ? QStringLiteral("Window") : title);
     printer.setPageOrientation(window.width() > window.height() ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
     QPainter painter;

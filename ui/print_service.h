@@ -9,7 +9,8 @@ class QWidget;
 
 namespace ui {
 
-/// Nothing when the page went to the printer; otherwise the message to show the user.
+/// Prints `window`, a window or the client area of one, under its window's title. Nothing when the
+/// page went to the printer; otherwise the message to show the user.
 std::optional<QString> printWindowImage(QWidget& window);
 
 } // namespace ui

@@ -16,8 +16,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace ui {
@@ -68,6 +73,27 @@ void applyColours(QWidget* w, const screens::ControlDef& c) {
     w->setPalette(pal);
 }
 
+// Whether a text runs past the sides of the label that shows it: a figure on one line, or a word
+// that no line break can part.
+bool widerThanBox(const QLabel* l, const QString& text) {
+    const QRect box = l->contentsRect();
+    const QFontMetrics metrics(l->font());
+    if (!l->wordWrap())
+        return metrics.horizontalAdvance(text) > box.width();
+    return metrics.boundingRect(box, static_cast<int>(l->alignment()) | Qt::TextWordWrap, text).width() >
+           box.width();
+}
+
+// A text wider than its label shows its start, whatever side the label aligns to: centred it would
+// show its middle, aligned right its tail ("53.3666562565053" read as "2565053").
+void showStartWhenTooWide(QLabel* l, const screens::ControlDef& c, const QString& text) {
+    const Qt::Alignment table = alignmentOf(c);
+    const Qt::Alignment shown =
+        widerThanBox(l, text) ? Qt::AlignLeft | (table & Qt::AlignVertical_Mask) : table;
+    if (l->alignment() != shown)
+        l->setAlignment(shown);
+}
+
 // Whether a text is wider (or, wrapped, taller) than the box that shows it.
 bool cutOff(const QLabel* l, const QString& text) {
     const QRect box = l->contentsRect();
@@ -108,11 +134,36 @@ QString withoutHalfCharacters(const QString& t) {
     return whole;
 }
 
+// Leaving a field by Tab or a click, the user sees the start of a text too long for it, as after an
+// action wrote it; a message box or a popup taking the keyboard for a moment leaves it as it is.
+bool showsStartAfter(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 // Return and the keypad's Enter, as a plain key press (not held down).
 bool isReturn(const QKeyEvent* e) {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+// A text too long for its box shows its start, not its tail where the cursor was left.
+void showStartWhenCutOff(QLineEdit* e) {
+    if (cutOff(e, e->text()))
+        e->home(false);
+}
+
+// A text box that shows the start of a text too long for it whenever the user is not at work in it.
+class FieldBox : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        if (showsStartAfter(e->reason()))
+            showStartWhenCutOff(this);
+    }
+};
 
 // A command button whose caption wraps onto as many lines as its box needs, as long captions
 // ("Read operational manual", "Rectangular trenches") do on these windows.
@@ -167,6 +218,11 @@ class ListBox : public QComboBox {
         QComboBox::keyPressEvent(e);
     }
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+    void focusOutEvent(QFocusEvent* e) override {
+        QComboBox::focusOutEvent(e);
+        if (lineEdit() && showsStartAfter(e->reason()))
+            showStartWhenCutOff(lineEdit());
+    }
 
   private:
     std::function<void()> returned_;
@@ -193,7 +249,86 @@ class Panel : public QWidget {
     int id_; // the panel's control in its window's table
 };
 
+// The client area: the window's own picture, under its controls.
+class ClientArea : public QWidget {
+  public:
+    explicit ClientArea(screens::WindowId window) : window_(window) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(1.0 / 15.0, 1.0 / 15.0);
+        paintBackground(p, window_, kWholeWindow, QSizeF(width() * 15.0, height() * 15.0));
+    }
+
+  private:
+    screens::WindowId window_;
+};
+
+// A figure the user may want elsewhere: a value label with a name, on screen.
+bool isFigure(const screens::ControlDef& c) {
+    return c.kind == screens::Kind::Label && !c.caption.empty() && !c.stateOnly;
+}
+
+// Until the window manager has framed a new window, a frame like the usual ones: a title bar and
+// thin edges; a window without a frame has none.
+QMargins assumedFrame(const QWidget* w) {
+    if (w->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    constexpr int kEdge = 4;
+    return {kEdge, w->style()->pixelMetric(QStyle::PM_TitleBarHeight) + kEdge, kEdge, kEdge};
+}
+
+// When, after it is first shown, a window looks again at the frame the window manager gave it.
+constexpr int kFramingChecksMs[] = {0, 100, 300, 800};
+
 } // namespace
+
+QSize clientAreaOf(const screens::WindowDef& def) {
+    // Where each control's box starts in the window, and the part of it that its panels show.
+    std::vector<QPoint> origin(def.controls.size());
+    std::vector<QRect> shown(def.controls.size());
+    int right = px(def.clientWidth);
+    int bottom = px(def.clientHeight);
+    for (std::size_t i = 0; i < def.controls.size(); ++i) {
+        const screens::ControlDef& c = def.controls[i];
+        QRect box(px(c.place.left), px(c.place.top), px(c.place.width), px(c.place.height));
+        if (c.parent != screens::kOnWindow) {
+            const auto panel = static_cast<std::size_t>(c.parent);
+            box = box.translated(origin[panel]) & shown[panel];
+        }
+        origin[i] = QPoint(px(c.place.left), px(c.place.top)) +
+                    (c.parent == screens::kOnWindow ? QPoint() : origin[static_cast<std::size_t>(c.parent)]);
+        shown[i] = c.stateOnly ? QRect() : box;
+        if (!shown[i].isEmpty()) {
+            right = std::max(right, shown[i].x() + shown[i].width());
+            bottom = std::max(bottom, shown[i].y() + shown[i].height());
+        }
+    }
+    return {right, bottom};
+}
+
+QSize openingSize(QSize clientArea, QSize room, int bar) {
+    // A scroll bar along one side takes room from the other, which may then have to scroll too.
+    bool scrollsAcross = false;
+    bool scrollsDown = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        scrollsDown = clientArea.height() + (scrollsAcross ? bar : 0) > room.height();
+        scrollsAcross = clientArea.width() + (scrollsDown ? bar : 0) > room.width();
+    }
+    const QSize withBars(clientArea.width() + (scrollsDown ? bar : 0),
+                         clientArea.height() + (scrollsAcross ? bar : 0));
+    return withBars.boundedTo(room);
+}
+
+QRect fittedClient(QRect wanted, QMargins frame, QRect available) {
+    QRect outer = wanted.marginsAdded(frame);
+    outer.moveLeft(std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width())));
+    outer.moveTop(std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height())));
+    return (outer & available).marginsRemoved(frame);
+}
 
 WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed typed, Closed closed)
     : def_(state.def()), pressed_(std::move(pressed)), typed_(std::move(typed)), closed_(std::move(closed)) {
@@ -204,11 +339,28 @@ WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
 
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls only
+    scroll_->setWidgetResizable(true);    // a window larger than its client area paints all of it
+    client_ = new ClientArea(def_.id);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    scroll_->setWidget(client_);
+    // The window paints its own colour under the client area, as a window with no scroll area does:
+    // nothing between them fills a background, so the window itself is painted, and seen to be.
+    client_->setAutoFillBackground(false);
+    scroll_->viewport()->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
     widgets_.resize(def_.controls.size(), nullptr);
     for (std::size_t id = 0; id < def_.controls.size(); ++id) {
         const screens::ControlDef& c = def_.controls[id];
+        if (c.stateOnly)
+            continue;
         QWidget* parent =
-            c.parent == screens::kOnWindow ? this : widgets_.at(static_cast<std::size_t>(c.parent));
+            c.parent == screens::kOnWindow ? client_ : widgets_.at(static_cast<std::size_t>(c.parent));
         widgets_[id] = build(c, static_cast<int>(id), parent);
     }
     followTabOrder();
@@ -223,11 +375,14 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
         l->setAlignment(alignmentOf(c));
         l->setWordWrap(c.wrap);
         l->setTextFormat(Qt::PlainText);
+        // Figures can be selected with the mouse and copied; a click, not Tab, takes the keyboard there.
+        if (isFigure(c))
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         w = l;
         break;
     }
     case screens::Kind::Field: {
-        auto* e = new QLineEdit(parent);
+        auto* e = new FieldBox(parent);
         connect(e, &QLineEdit::textEdited, this, [this, id, e](const QString& t) {
             if (syncing_)
                 return;
@@ -284,24 +439,74 @@ void WindowHost::followTabOrder() {
         QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
 }
 
+// The whole client area when the screen has room for it; else what fits, and the rest scrolls.
 void WindowHost::placeWindow() {
-    const QSize client(px(def_.clientWidth), px(def_.clientHeight));
-    if (def_.frame == screens::Frame::FixedDialog) {
-        setFixedSize(client);
+    const QSize whole = clientAreaOf(def_);
+    client_->setMinimumSize(whole);
+    fitToScreen();
+    if (def_.frame != screens::Frame::FixedDialog)
+        return;
+    if (size() == whole) {
+        setFixedSize(whole);
+        return;
+    }
+    // A window without a frame that the screen cannot hold gets a size grip between its scroll bars.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->setCornerWidget(new QSizeGrip(scroll_));
+    fitToScreen();
+}
+
+QMargins WindowHost::frame() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins framed(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return framed.isNull() ? assumedFrame(this) : framed;
+}
+
+// Opens the window at its size and place, as far as the screen's available area holds them.
+void WindowHost::fitToScreen() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect available = s->availableGeometry();
+    const QMargins f = frame();
+    const bool alwaysScrolls = scroll_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    const QSize room = available.size().shrunkBy(f);
+    const QSize size = alwaysScrolls ? (client_->minimumSize() + QSize(bar, bar)).boundedTo(room)
+                                     : openingSize(client_->minimumSize(), room, bar);
+    QRect wanted(geometry().topLeft(), size);
+    const bool placed = def_.centred || def_.clientLeft >= 0;
+    if (def_.centred)
+        wanted.moveCenter(available.center());
+    else if (def_.clientLeft >= 0)
+        wanted.moveTopLeft(QPoint(px(def_.clientLeft), px(def_.clientTop)));
+    const QRect fitted = fittedClient(wanted, f, available);
+    if (placed || isVisible()) {
+        if (fitted != geometry())
+            setGeometry(fitted);
     } else {
-        // Never smaller than the client area, so no control is cut off and out of reach.
-        setMinimumSize(client);
-        resize(client);
+        resize(fitted.size()); // the window system chooses the place
     }
-    if (def_.centred) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r(QPoint(0, 0), client);
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    } else if (def_.clientLeft >= 0) {
-        setGeometry(px(def_.clientLeft), px(def_.clientTop), client.width(), client.height());
+}
+
+bool WindowHost::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::Show && !framed_) {
+        // The window manager frames and places a new window a moment after it is shown: the window
+        // fits itself again to the frame it gets, before the user takes it in hand.
+        framed_ = true;
+        for (int ms : kFramingChecksMs)
+            QTimer::singleShot(ms, this, &WindowHost::fitToScreen);
     }
+    return handled;
+}
+
+void WindowHost::bringIntoView(int control) {
+    if (QWidget* w = widget(control))
+        scroll_->ensureWidgetVisible(w, 0, 0);
 }
 
 void WindowHost::sync(const screens::WindowState& state) {
@@ -309,15 +514,21 @@ void WindowHost::sync(const screens::WindowState& state) {
     syncing_ = true;
     for (int id = 0; id < state.size(); ++id) {
         QWidget* w = widget(id);
+        if (!w)
+            continue; // kept out of sight
         const screens::ControlState& s = state[id];
         const QString text = QString::fromStdString(s.text);
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->text() != text)
+            if (l->text() != text) {
                 l->setText(text);
+                showStartWhenTooWide(l, state.control(id), text);
+            }
             showWholeTextWhenCutOff(l, text);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (e->text() != text)
+            if (e->text() != text) {
                 e->setText(text);
+                showStartWhenCutOff(e); // an action's figure shows its start, not its tail
+            }
         } else if (auto* b = qobject_cast<QComboBox*>(w)) {
             QStringList items;
             for (const std::string& i : s.items)
@@ -335,6 +546,8 @@ void WindowHost::sync(const screens::WindowState& state) {
                 if (b->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
                     b->setCurrentIndex(-1);
                 b->setEditText(text);
+                if (b->lineEdit())
+                    showStartWhenCutOff(b->lineEdit());
             }
         } else if (auto* p = qobject_cast<QPushButton*>(w)) {
             if (p->text() != text)
@@ -353,8 +566,9 @@ void WindowHost::focusControl(int control) {
     if (control < 0 || control >= static_cast<int>(widgets_.size()))
         return;
     QWidget* w = widget(control);
-    if (!w->isVisibleTo(this))
+    if (!w || !w->isVisibleTo(this))
         return;
+    scroll_->ensureWidgetVisible(w, 0, 0);
     w->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->selectAll();
@@ -364,6 +578,8 @@ void WindowHost::focusControl(int control) {
 
 int WindowHost::controlHolding(const QWidget* w) const {
     for (; w && w != this; w = w->parentWidget()) {
+        if (w == client_)
+            break;
         const auto at = std::find(widgets_.begin(), widgets_.end(), w);
         if (at != widgets_.end())
             return static_cast<int>(at - widgets_.begin());
@@ -385,14 +601,6 @@ void WindowHost::returnIn(int control) {
 void WindowHost::closeEvent(QCloseEvent* event) {
     event->ignore(); // the session decides; the host is removed when it follows the session
     closed_();
-}
-
-void WindowHost::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(1.0 / 15.0, 1.0 / 15.0);
-    paintBackground(p, def_.id, kWholeWindow, QSizeF(width() * 15.0, height() * 15.0));
 }
 
 } // namespace ui

@@ -3,13 +3,31 @@
 
 #include "screens/framework/window_state.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+class QScrollArea;
+
 namespace ui {
+
+/// The client area a window needs, in pixels: its own, enlarged to hold every control the window
+/// can ever show (the design window's OK buttons lie right of its first client area, its OPTION 4
+/// buttons below it). Values kept out of sight take no room.
+QSize clientAreaOf(const screens::WindowDef& def);
+
+/// The size a window opens with on `room` (the screen's available area less the frame): its whole
+/// client area where that fits, else as much as fits with room for the scroll bar (`bar` wide) on
+/// each side that scrolls.
+QSize openingSize(QSize clientArea, QSize room, int bar);
+
+/// The client rectangle of a window at `wanted`, moved, then cut, so that with its frame it lies
+/// within the screen's available area.
+QRect fittedClient(QRect wanted, QMargins frame, QRect available);
 
 class WindowHost : public QWidget {
     Q_OBJECT
@@ -30,23 +48,35 @@ class WindowHost : public QWidget {
     void sync(const screens::WindowState& state);
     /// Moves the focus to a control on screen, with a field's text selected.
     void focusControl(int control);
+    /// Scrolls the client area so that the control is in view.
+    void bringIntoView(int control);
     /// The control that holds the widget, or -1 when none of this window does.
     int controlHolding(const QWidget* w) const;
+    /// The widget of a control; none for a value kept out of sight, which is window state only.
     QWidget* widget(int control) const { return widgets_.at(static_cast<std::size_t>(control)); }
     const screens::WindowDef& def() const { return def_; }
+    /// The window's picture with its controls, whole; the window shows as much of it as it has room
+    /// for and scrolls the rest.
+    QWidget* clientArea() const { return client_; }
+    QScrollArea* scrollArea() const { return scroll_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     QWidget* build(const screens::ControlDef& c, int id, QWidget* parent);
     void followTabOrder();
     void placeWindow();
+    void fitToScreen();
+    QMargins frame() const;
     void keepFocusOffHiddenControls(const screens::WindowState& state);
     void returnIn(int control);
 
     const screens::WindowDef& def_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* client_ = nullptr;
+    bool framed_ = false; // shown once: the window manager has had the window to frame
     std::vector<QWidget*> widgets_;
     Pressed pressed_;
     Typed typed_;

@@ -53,8 +53,9 @@ struct ControlDef {
     Colour ink = kSystemColour;
     Colour paper = kSystemColour;
     Align align = Align::Left;
-    bool shown = true; // visible at load, before the load step runs
-    bool wrap = true;  // labels: wrap long texts
+    bool shown = true;      // visible at load, before the load step runs
+    bool wrap = true;       // labels: wrap long texts
+    bool stateOnly = false; // a value the window keeps for its own later actions: never displayed
 
     // Builder steps, so a table row reads like the description of the control.
     constexpr ControlDef& in(int panel) { return parent = panel, *this; }
@@ -75,6 +76,7 @@ struct ControlDef {
     constexpr ControlDef& centred() { return align = Align::Centre, *this; }
     constexpr ControlDef& hidden() { return shown = false, *this; }
     constexpr ControlDef& oneLine() { return wrap = false, *this; }
+    constexpr ControlDef& keptOutOfSight() { return stateOnly = true, *this; }
 };
 
 constexpr ControlDef make(Kind k) {

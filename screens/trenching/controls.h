@@ -156,13 +156,6 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
                    .described(kStaggeredTrapezoidalLayout).hidden())                                             \
     /* status line */                                                                                            \
     X(statusLine, Label155, label().at(4320, 2400, 6375, 735).sans(13.5, true).colours(colour::red, kSystemColour).hidden()) \
-    /* fit-to-plantation panel */                                                                                \
-    X(fitPanel, Picture13, panel().at(4200, 2880, 7095, 2175).named("FIT TO PLANTATION ANALYSIS").hidden())      \
-    X(fitOption1AreaPercent, Label8, label().in(fitPanel).at(4560, 540, 975, 255).named("Surface area covered, OPTION 1 (%)").sans(9.75, true)) \
-    X(fitOption2AreaPercent, Label9, label().in(fitPanel).at(4560, 840, 975, 255).named("Surface area covered, OPTION 2 (%)").sans(9.75, true)) \
-    X(fitOption3AreaPercent, Label10, label().in(fitPanel).at(4560, 1140, 975, 255).named("Surface area covered, OPTION 3 (%)").sans(9.75, true)) \
-    X(fitOption4AreaPercent, Label15, label().in(fitPanel).at(4560, 1440, 975, 255).named("Surface area covered, OPTION 4 (%)").sans(9.75, true)) \
-    X(fitMessage, Label16, label().in(fitPanel).at(120, 1740, 6855, 420).sans(8.25, true).colours(colour::red, kSystemColour)) \
     /* advice panel */                                                                                           \
     X(advicePanel, Picture20, panel().at(4200, 3360, 7095, 1815).named("Advice").hidden())                       \
     X(adviceMessage, Label65, label().in(advicePanel).at(120, 0, 6855, 1335).says("Label65").sans(12, true).centred().colours(colour::red, kSystemColour)) \
@@ -174,6 +167,13 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
     X(continuousModifyRunoff, Command49, TRENCHING_MODIFY_RUNOFF)                                                \
     X(staggeredModifyRunoffComputed, Command37, TRENCHING_MODIFY_RUNOFF)                                         \
     X(staggeredModifyRunoffFixed, Command51, TRENCHING_MODIFY_RUNOFF)                                            \
+    /* fit-to-plantation panel, over the advice */                                                               \
+    X(fitPanel, Picture13, panel().at(4200, 2880, 7095, 2175).named("FIT TO PLANTATION ANALYSIS").hidden())      \
+    X(fitOption1AreaPercent, Label8, label().in(fitPanel).at(4560, 540, 975, 255).named("Surface area covered, OPTION 1 (%)").sans(9.75, true)) \
+    X(fitOption2AreaPercent, Label9, label().in(fitPanel).at(4560, 840, 975, 255).named("Surface area covered, OPTION 2 (%)").sans(9.75, true)) \
+    X(fitOption3AreaPercent, Label10, label().in(fitPanel).at(4560, 1140, 975, 255).named("Surface area covered, OPTION 3 (%)").sans(9.75, true)) \
+    X(fitOption4AreaPercent, Label15, label().in(fitPanel).at(4560, 1440, 975, 255).named("Surface area covered, OPTION 4 (%)").sans(9.75, true)) \
+    X(fitMessage, Label16, label().in(fitPanel).at(120, 1740, 6855, 420).sans(8.25, true).colours(colour::red, kSystemColour)) \
     /* the two redesign panels */                                                                                \
     X(continuousRedesignPanel, Picture8, panel().at(4200, 5160, 5655, 1455).named("If required to be redesigned").hidden()) \
     X(continuousDesiredValue, Text7, field().in(continuousRedesignPanel).at(3960, 360, 1095, 315).named("Desired surface area or cost").sans(9.75, true) \
@@ -220,9 +220,9 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
     X(continuousTrapezoidalOk, Command34, button().at(13320, 120, 1215, 495).says("OK").sans(9.75, true).hidden()) \
     X(staggeredTrapezoidalOk, Command46, button().at(13560, 120, 1215, 495).says("OK").sans(9.75, true).hidden()) \
     X(printOutputButton, Command39, button().says("Print Output").at(9840, 7920, 975, 495).arial(9.75, true))    \
-    /* value holders, out of sight: ink as paper, beyond the right edge */                                       \
-    X(firstKeptValue, Label19, label().at(12840, 5520, 1695, 495).says("Label19").named("First kept value").colours(colour::windowGrey, colour::windowGrey)) \
-    X(secondKeptValue, Label23, label().at(13080, 3840, 1335, 735).says("Label23").named("Second kept value").colours(colour::windowGrey, colour::windowGrey))
+    /* value holders: window state only, never on screen (ink as paper, beyond the first right edge) */          \
+    X(firstKeptValue, Label19, label().at(12840, 5520, 1695, 495).says("Label19").named("First kept value").colours(colour::windowGrey, colour::windowGrey).keptOutOfSight()) \
+    X(secondKeptValue, Label23, label().at(13080, 3840, 1335, 735).says("Label23").named("Second kept value").colours(colour::windowGrey, colour::windowGrey).keptOutOfSight())
 
 // clang-format on
 

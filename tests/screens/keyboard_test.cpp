@@ -56,6 +56,14 @@ TEST(ReturnKey, ListsLabelsButtonsAndHiddenFieldsDoNothing) {
     EXPECT_EQ(w.returnIn(w.state().size()), nothing);
 }
 
+TEST(ReturnKey, TheChoiceListPressesEnterWithTheTextItShows) {
+    Session session;
+    session.open(WindowId::choicePage);
+    const WindowState& choicePage = *session.window(WindowId::choicePage);
+    EXPECT_EQ(returnKeyIn(choicePage, choice::choiceList), press(choice::enterButton));
+    EXPECT_EQ(returnKeyIn(choicePage, choice::refreshButton), nothing);
+}
+
 TEST(ReturnKey, ContinuousPanelPressesItsVisibleSubmitThenCalculate) {
     DesignWindow w;
     w.click(tr::blackSoilButton);             // Black soil

@@ -10,6 +10,7 @@
 #include "ui/program_icon.h"
 #include "ui/window_host.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -22,6 +23,9 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QtTest>
+
+#include <functional>
+#include <set>
 
 using screens::WindowId;
 namespace tr = screens::trenching;
@@ -105,7 +109,7 @@ class AppTest : public QObject {
         ui::WindowHost* design = app.host(WindowId::designWindow);
         QVERIFY(design);
         QCOMPARE(design->windowTitle(), QString("TRENCHING"));
-        QCOMPARE(design->size(), QSize(849, 627));
+        QCOMPARE(design->size(), QSize(985, 649)); // the whole client area: OK and OPTION 4 included
         QCOMPARE(design->widget(tr::rainfallMm)->geometry(), QRect(160, 48, 57, 25));
 
         // typing reaches the window state; the soil button shows the result
@@ -154,12 +158,16 @@ class AppTest : public QObject {
                           Qt::LeftButton);
         QVERIFY(!app.host(WindowId::designWindow)); // lower case opens nothing
 
-        // "Select" stays "Select" under Return, leaving the list and the mouse wheel
+        // "Select" stays "Select" under Return (which presses Enter), leaving the list and the mouse wheel
         QTest::mouseClick(control<QPushButton>(app, WindowId::choicePage, screens::choice::refreshButton),
                           Qt::LeftButton);
         QCOMPARE(list->currentText(), QString("Select"));
         list->setFocus();
+        MessageCatcher catcher;
+        catcher.arm();
         pressReturn(list);
+        QCOMPARE(catcher.title, QString("Choice of information missing"));
+        list->setFocus();
         QTest::keyClick(list, Qt::Key_Tab);
         QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -174,6 +182,82 @@ class AppTest : public QObject {
         QTest::mouseClick(control<QPushButton>(app, WindowId::choicePage, screens::choice::enterButton),
                           Qt::LeftButton);
         QVERIFY(app.host(WindowId::designWindow));
+    }
+
+    // Return in the choice page's list presses Enter with the text the list shows.
+    void returnInTheChoiceListPressesEnter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Trenching") << "Trenching" << int(WindowId::designWindow) << QString();
+        QTest::newRow("Pit Estimation") << "Pit Estimation" << int(WindowId::pitWindow) << QString();
+        QTest::newRow("Select") << "Select" << -1 << "Please select choice of information.";
+        QTest::newRow("lower case") << "pit estimation" << -1 << QString();
+    }
+    void returnInTheChoiceListPressesEnter() {
+        QFETCH(QString, typed);
+        QFETCH(int, opens);
+        QFETCH(QString, message);
+        ui::App app;
+        openActive(app, WindowId::choicePage);
+        auto* list = control<QComboBox>(app, WindowId::choicePage, screens::choice::choiceList);
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, typed);
+        MessageCatcher catcher;
+        if (!message.isEmpty())
+            catcher.arm();
+        pressReturn(list);
+        QCOMPARE(catcher.text, message);
+        for (WindowId w : {WindowId::designWindow, WindowId::pitWindow})
+            QCOMPARE(app.session().isOpen(w), int(w) == opens);
+        QCOMPARE(list->currentText(), typed); // Return picked no entry
+    }
+
+    // When the fit-to-plantation analysis is shown beside a stale advice, its table lies on top.
+    void theFitToPlantationTableLiesOverTheAdvice() {
+        ui::App app;
+        openActive(app, WindowId::designWindow);
+        app.session().type(WindowId::designWindow, tr::rainfallMm, "200"); // an interval too small: advice
+        for (int button : {tr::blackSoilButton, tr::continuousRectangularButton,
+                           tr::continuousRectangularSubmit, tr::continuousRectangularCalculate,
+                           tr::continuousRectangularOption1, tr::continuousRectangularOption2,
+                           tr::continuousRectangularOption3, tr::continuousRectangularSecondCalculate})
+            app.press(WindowId::designWindow, button);
+        ui::WindowHost* design = app.host(WindowId::designWindow);
+        QVERIFY(design->widget(tr::advicePanel)->isVisible());
+        QVERIFY(design->widget(tr::fitPanel)->isVisible());
+        for (int cell : {tr::fitOption1AreaPercent, tr::fitOption2AreaPercent, tr::fitOption3AreaPercent,
+                         tr::fitOption4AreaPercent, tr::fitMessage}) {
+            QWidget* w = design->widget(cell);
+            const QPoint centre = w->mapTo(design->clientArea(), w->rect().center());
+            QWidget* seen = design->clientArea()->childAt(centre);
+            QVERIFY2(seen == w, qPrintable(QString("%1 is covered by %2")
+                                               .arg(w->objectName(), seen ? seen->objectName() : "nothing")));
+        }
+    }
+
+    // The holders of values kept for later actions are window state only: nothing a screen reader
+    // reaches names them or reads their texts.
+    void keptValuesAreOutOfTheScreenReadersReach() {
+        ui::App app;
+        openActive(app, WindowId::designWindow);
+        const std::set<QString> kept = {"First kept value", "Second kept value", "Label19", "Label23"};
+        QStringList reached;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (!node)
+                return;
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+                if (kept.count(node->text(t)))
+                    reached << node->text(t);
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i));
+        };
+        QAccessibleInterface* window =
+            QAccessible::queryAccessibleInterface(app.host(WindowId::designWindow));
+        QVERIFY(window && window->childCount() > 0);
+        walk(window);
+        QVERIFY2(reached.isEmpty(), qPrintable("a screen reader reaches " + reached.join(", ")));
     }
 
     void returnPressesAFocusedButton() {
@@ -404,23 +488,6 @@ class AppTest : public QObject {
         openReader();
         QVERIFY(reader());
         QTRY_COMPARE(reader()->pageNavigator()->currentPage(), 17);
-    }
-
-    void aWindowCannotBeMadeSmallerThanItsClientArea() {
-        ui::App app;
-        app.start();
-        for (WindowId id : {WindowId::choicePage, WindowId::designWindow, WindowId::pitWindow,
-                            WindowId::technicalManualWindow, WindowId::operationalManualWindow})
-            app.session().open(id);
-        app.followSession();
-        for (WindowId id : {WindowId::choicePage, WindowId::designWindow, WindowId::pitWindow,
-                            WindowId::technicalManualWindow, WindowId::operationalManualWindow}) {
-            ui::WindowHost* h = app.host(id);
-            const QSize client(ui::px(h->def().clientWidth), ui::px(h->def().clientHeight));
-            h->resize(200, 150);
-            QCOMPARE(h->size(), client);
-            QCOMPARE(h->minimumSize(), client);
-        }
     }
 };
 

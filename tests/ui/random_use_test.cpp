@@ -698,6 +698,8 @@ class Walk : public QObject {
     void checkWidgets(ui::WindowHost* host, const screens::WindowState& state) {
         for (int id = 0; id < state.size(); ++id) {
             QWidget* w = host->widget(id);
+            if (!w)
+                continue; // a value kept out of sight is window state only
             const screens::ControlState& s = state[id];
             const QString name = qs(support::controlName(host->def().id, id));
             if (w->isHidden() == s.shown)

@@ -2,7 +2,10 @@
 // pictures of them, for looking at what a user sees. Commands, one a line, read as trench-script
 // reads them (texts are JSON string literals, escapes included):
 //   open WINDOW | close WINDOW | set WINDOW.CONTROL "TEXT" | click WINDOW.CONTROL
-//   shot WINDOW FILE.png        the window's client area as displayed
+//   shot WINDOW FILE.png        the window's whole client area, also what the window scrolls away
+//   screen FILE.png             the whole screen as displayed, window frames and scroll bars included
+//                               (a second first, for the window manager to frame new windows)
+//   scroll WINDOW.CONTROL       scrolls the window until the control is in view
 // Message boxes that a click raises are answered with OK and printed. The exit status is 0 when
 // every line ran, 1 at the first line that could not (the script unreadable, a name unknown, a
 // picture not saved), 2 for a wrong command line.
@@ -13,7 +16,9 @@
 #include "ui/window_host.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <fstream>
@@ -58,6 +63,10 @@ class ShotRunner {
             ran = click(tools::nextWord(rest));
         else if (verb == "shot")
             ran = shot(rest);
+        else if (verb == "screen")
+            ran = screen(tools::nextWord(rest));
+        else if (verb == "scroll")
+            ran = scroll(tools::nextWord(rest));
         else
             ran = fail("unknown command");
         QApplication::processEvents();
@@ -123,9 +132,32 @@ class ShotRunner {
         if (file.empty())
             return fail("a file name is needed");
         QApplication::processEvents();
-        if (!app_.host(*w)->grab().save(QString::fromStdString(file)))
+        if (!app_.host(*w)->clientArea()->grab().save(QString::fromStdString(file)))
             return fail("cannot save the picture");
         std::cout << "saved " << file << '\n';
+        return true;
+    }
+
+    bool screen(std::string_view file) {
+        if (file.empty())
+            return fail("a file name is needed");
+        QEventLoop settling;
+        QTimer::singleShot(1000, &settling, &QEventLoop::quit);
+        settling.exec();
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (!s || !s->grabWindow(0).save(QString::fromStdString(std::string(file))))
+            return fail("cannot save the picture");
+        std::cout << "saved " << file << '\n';
+        return true;
+    }
+
+    bool scroll(std::string_view spelled) {
+        const auto t = target(spelled, true);
+        if (!t)
+            return false;
+        if (!app_.host(t->window))
+            return fail("window not open");
+        app_.host(t->window)->bringIntoView(*t->control);
         return true;
     }
 
