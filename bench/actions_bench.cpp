@@ -1,8 +1,10 @@
 // Timings of the computations behind the buttons, of presses through the window model with their
-// transaction (among them a heavy one, the second Calculate), and of the scenario driver on a long
-// script. Each benchmark is repeated and its median compared with its target in the same run: any
-// action under 50 µs, a 100,000-line script under a second.
+// transaction (among them a heavy one, the second Calculate), of a plot of the batch designer, and
+// of the scenario driver on a long script. Each benchmark is repeated and its median compared with
+// its target in the same run: any action under 50 µs, a 100,000-line script under a second, a plot
+// at most 1.5 times the runoff estimate and the continuous design together.
 
+#include "bench/plot_generator.h"
 #include "core/designers/continuous_design.h"
 #include "core/designers/staggered_design.h"
 #include "core/numbers.h"
@@ -12,16 +14,21 @@
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
 #include "tests/support/staggered_panel.h"
+#include "tools/trench-batch/batch_runner.h"
+#include "tools/trench-batch/plot_designer.h"
 #include "tools/trench-script/script_runner.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -32,6 +39,11 @@ using screens::WindowId;
 constexpr double kActionTargetSeconds = 50e-6;
 constexpr double kScriptTargetSeconds = 1.0;
 constexpr int kScriptLines = 100'000;
+constexpr double kPlotTargetRatio = 1.5; // a plot against the runoff estimate and continuous design
+constexpr std::int64_t kBatchPlots = 10'000;
+constexpr const char* kRunBatchName = "runBatch 10000 plots one thread";
+constexpr const char* kDesignName = "PlotDesigner::design a plot";
+constexpr const char* kPlotCoreName = "a plot's runoff and design alone";
 
 // --- the number rules -----------------------------------------------------------------------------
 
@@ -171,6 +183,156 @@ void secondCalculationPress(benchmark::State& state) {
 }
 BENCHMARK(secondCalculationPress)->Name("Session::click Trenching.Command50")->UseManualTime();
 
+// --- the batch designer, a plot at a time -------------------------------------------------------------
+
+// The plots of the generated file, read as the batch reads them (they hold no quotes).
+std::vector<tools::batch::PlotInputs> generatedPlotInputs(std::int64_t plots) {
+    std::istringstream file(bench::generatedPlots(plots));
+    std::string line;
+    std::getline(file, line);
+    std::vector<tools::batch::InputColumn> columns;
+    for (std::string_view rest = line; !rest.empty();) {
+        const std::string_view name = rest.substr(0, rest.find(','));
+        columns.push_back(*tools::batch::inputColumnNamed(name));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+    }
+    std::vector<tools::batch::PlotInputs> all;
+    while (std::getline(file, line)) {
+        tools::batch::PlotInputs& in = all.emplace_back();
+        std::size_t start = 0;
+        for (const auto column : columns) {
+            const std::size_t end = std::min(line.find(',', start), line.size());
+            if (end > start)
+                in[column] = line.substr(start, end - start);
+            start = end + 1;
+        }
+    }
+    return all;
+}
+
+// A plot of the generated file designed through the design window's handlers, as the batch designs
+// it: typed, pressed, its figures read back. The plots come round again after a thousand, few enough
+// to stay in the cache as the batch's chunks of plots do.
+void plotDesigned(benchmark::State& state) {
+    const auto plots = generatedPlotInputs(1000);
+    tools::batch::PlotDesigner designer;
+    tools::batch::PlotResult result;
+    std::size_t next = 0, failed = 0;
+    for (auto _ : state) {
+        designer.design(plots[next], result);
+        failed += result.failed();
+        next = next + 1 == plots.size() ? 0 : next + 1;
+    }
+    if (failed * 100 > static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("more plots failed than the generated file holds");
+}
+BENCHMARK(plotDesigned)->Name(kDesignName);
+
+// The core computations of the generated plots alone, on each plot's own values: its runoff
+// estimate and its continuous or staggered design, as the window's presses call them (the panel's
+// cells as typed, the runoff as estimated). Unlike the two benchmarks above, whose inputs never
+// change, the values vary from call to call as they do in a batch; what a plot costs beyond this is
+// the window's own steps.
+struct PlotComputation {
+    double rainfallMm, slopePercent, cn2;
+    core::SoilClass soil;
+    bool staggered;
+    core::ContinuousDesignInputs continuous;
+    core::StaggeredInputs staggeredInputs;
+};
+
+std::vector<PlotComputation> plotComputations(const std::vector<tools::batch::PlotInputs>& plots) {
+    using tools::batch::InputColumn;
+    std::vector<PlotComputation> all;
+    for (const auto& p : plots) {
+        const auto value = [&](InputColumn c) { return p[c] ? core::num(*p[c]) : std::nullopt; };
+        const auto rain = value(InputColumn::RainfallMm), slope = value(InputColumn::SlopePct),
+                   cn2 = value(InputColumn::Cn2), depth = value(InputColumn::DepthCm),
+                   width = value(InputColumn::PlotWidthM), length = value(InputColumn::PlotLengthM),
+                   cost = value(InputColumn::CostRsPerM3), percent = value(InputColumn::PercentTrapped),
+                   soilDepth = value(InputColumn::SoilDepthCm);
+        if (!rain || !slope || !cn2 || !depth || !width || !length || !cost || !percent || !soilDepth)
+            continue; // a plot the window refuses
+        PlotComputation c{*rain,
+                          *slope,
+                          *cn2,
+                          *p[InputColumn::Soil] == "black" ? core::SoilClass::BlackSoil
+                                                           : core::SoilClass::OtherSoil,
+                          *p[InputColumn::Layout] == "staggered",
+                          {},
+                          {}};
+        const auto runoff = core::estimateRunoff(c.rainfallMm, c.slopePercent, c.cn2, c.soil);
+        if (!std::holds_alternative<core::RunoffResult>(runoff))
+            continue;
+        const double runoffCm = std::get<core::RunoffResult>(runoff).runoffCm;
+        const bool trapezoidal = *p[InputColumn::Section] == "trapezoidal";
+        const core::TrenchSection section =
+            trapezoidal ? core::TrenchSection::Trapezoidal : core::TrenchSection::Rectangular;
+        const double rectangularWidth = trapezoidal ? 0 : value(InputColumn::WidthCm).value_or(0);
+        const double top = trapezoidal ? value(InputColumn::TopWidthCm).value_or(0) : 0;
+        const double bottom = trapezoidal ? value(InputColumn::BottomWidthCm).value_or(0) : 0;
+        c.continuous = {.section = section,
+                        .percentage = *percent,
+                        .widthCm = rectangularWidth,
+                        .topWidthCm = top,
+                        .bottomWidthCm = bottom,
+                        .depthCm = *depth,
+                        .plotWidthM = *width,
+                        .plotLengthM = *length,
+                        .costRsPerM3 = *cost,
+                        .slopePercent = c.slopePercent,
+                        .runoffCm = runoffCm};
+        c.staggeredInputs = {.section = section,
+                             .percentTrapped = *percent,
+                             .widthCm = rectangularWidth,
+                             .topWidthCm = top,
+                             .bottomWidthCm = bottom,
+                             .depthCm = *depth,
+                             .plotWidthM = *width,
+                             .plotLengthM = *length,
+                             .gapM = value(InputColumn::GapM).value_or(0),
+                             .trenchLengthM = value(InputColumn::TrenchLengthM).value_or(0),
+                             .costPerCubicM = *cost,
+                             .slopePercent = c.slopePercent,
+                             .soilDepthCm = *soilDepth,
+                             .runoffCm = runoffCm};
+        all.push_back(c);
+    }
+    return all;
+}
+
+void plotsComputed(benchmark::State& state) {
+    const auto plots = plotComputations(generatedPlotInputs(1000));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const PlotComputation& c = plots[next];
+        benchmark::DoNotOptimize(core::estimateRunoff(c.rainfallMm, c.slopePercent, c.cn2, c.soil));
+        if (c.staggered)
+            benchmark::DoNotOptimize(core::designStaggered(c.staggeredInputs));
+        else
+            benchmark::DoNotOptimize(core::designContinuous(c.continuous));
+        next = next + 1 == plots.size() ? 0 : next + 1;
+    }
+}
+BENCHMARK(plotsComputed)->Name(kPlotCoreName);
+
+// The batch designer end to end on one thread: the generated file read from memory, every plot
+// designed and its row written, as runBatch does it for a file. An iteration is the whole file; the
+// report divides by its plots.
+void plotsRun(benchmark::State& state) {
+    const std::string file = bench::generatedPlots(kBatchPlots);
+    for (auto _ : state) {
+        std::istringstream in(file);
+        std::ostringstream out;
+        const auto outcome = tools::batch::runBatch(in, out, tools::batch::OutputFormat::Csv);
+        if (outcome.plots != kBatchPlots || outcome.status == tools::batch::kUnreadableFile) {
+            state.SkipWithError("the generated file was not read whole");
+            break;
+        }
+    }
+}
+BENCHMARK(plotsRun)->Name(kRunBatchName)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // --- the scenario driver ------------------------------------------------------------------------------
 
 // Blocks of set, click and expect lines on the design window and the pit window, the expected texts
@@ -215,6 +377,12 @@ BENCHMARK(scriptRun)->Name("tools::runScript 100000 lines")->Unit(benchmark::kMi
 
 // --- the report ---------------------------------------------------------------------------------------
 
+struct Median {
+    std::string name;
+    double realSeconds;
+    double cpuSeconds;
+};
+
 // Prints the usual table and keeps each benchmark's median for the comparison with its target.
 class MedianKeeper : public benchmark::ConsoleReporter {
   public:
@@ -222,23 +390,61 @@ class MedianKeeper : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                medians.emplace_back(r.run_name.function_name,
-                                     r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit));
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
+                const double unit = benchmark::GetTimeUnitMultiplier(r.time_unit);
+                medians.push_back({r.run_name.function_name, r.GetAdjustedRealTime() / unit,
+                                   r.GetAdjustedCPUTime() / unit});
+            }
     }
-    std::vector<std::pair<std::string, double>> medians; // seconds, in the order the benchmarks ran
+    std::vector<Median> medians; // in the order the benchmarks ran
 };
 
-void printRatios(const std::vector<std::pair<std::string, double>>& medians) {
+void printRatios(const std::vector<Median>& medians) {
     std::printf("\n%-40s %13s %13s %8s\n", "median against its target", "median", "target", "ratio");
-    for (const auto& [name, seconds] : medians) {
+    for (const auto& [name, seconds, cpu] : medians) {
         const bool script = name.rfind("tools::runScript", 0) == 0;
+        if (name == kRunBatchName)
+            continue; // a whole file: judged a plot at a time below
         const double target = script ? kScriptTargetSeconds : kActionTargetSeconds;
         const double scale = script ? 1e3 : 1e6;
         const char* unit = script ? "ms" : "us";
         std::printf("%-40s %10.3f %s %10.0f %s %8.4f%s\n", name.c_str(), seconds * scale, unit,
                     target * scale, unit, seconds / target, seconds > target ? "  OVER TARGET" : "");
     }
+}
+
+const Median* medianOf(const std::vector<Median>& medians, std::string_view name) {
+    for (const Median& m : medians)
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
+// A plot's time against the two core computations every plot runs, measured in this same run: in
+// wall time, and in processor time, which other work on a shared machine stretches less.
+void printPlotRatios(const std::vector<Median>& medians) {
+    const Median* runoff = medianOf(medians, "core::estimateRunoff");
+    const Median* continuous = medianOf(medians, "core::designContinuous");
+    if (!runoff || !continuous)
+        return;
+    const double coreReal = runoff->realSeconds + continuous->realSeconds;
+    const double coreCpu = runoff->cpuSeconds + continuous->cpuSeconds;
+    std::printf("\na plot against core::estimateRunoff + core::designContinuous (%.3f us wall, %.3f us "
+                "processor), target %.1f:\n",
+                coreReal * 1e6, coreCpu * 1e6, kPlotTargetRatio);
+    std::printf("%-40s %11s %8s %11s %8s\n", "", "wall", "ratio", "processor", "ratio");
+    const auto row = [&](const char* what, const Median* m, double plots) {
+        if (!m)
+            return;
+        const double real = m->realSeconds / plots, cpu = m->cpuSeconds / plots;
+        std::printf("%-40s %8.3f us %8.3f %8.3f us %8.3f%s\n", what, real * 1e6, real / coreReal, cpu * 1e6,
+                    cpu / coreCpu,
+                    std::max(real / coreReal, cpu / coreCpu) > kPlotTargetRatio ? "  OVER TARGET" : "");
+    };
+    row("its runoff and design alone (core)", medianOf(medians, kPlotCoreName), 1);
+    row("a plot designed (PlotDesigner::design)", medianOf(medians, kDesignName), 1);
+    row("a plot read, designed, written (runBatch)", medianOf(medians, kRunBatchName),
+        static_cast<double>(kBatchPlots));
 }
 
 } // namespace
@@ -257,5 +463,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printRatios(reporter.medians);
+    printPlotRatios(reporter.medians);
     return 0;
 }
