@@ -108,6 +108,23 @@ void printRow(const char* pass, const std::string& threads, std::int64_t plots, 
                 mb / m.wallS, m.peakMb);
 }
 
+// A plot on one thread against the runoff estimate and the continuous design together, as the
+// actions benchmark measured them just before in the same run of bench/run, which hands them over in
+// BENCH_CORE_US ("WALL CPU", microseconds).
+void printPlotAgainstCore(const Measured& oneThread, std::int64_t plots) {
+    const char* given = std::getenv("BENCH_CORE_US");
+    double coreWall = 0, coreCpu = 0;
+    if (!given || std::sscanf(given, "%lf %lf", &coreWall, &coreCpu) != 2 || coreWall <= 0 || coreCpu <= 0)
+        return;
+    const double wall = oneThread.wallS / static_cast<double>(plots) * 1e6;
+    const double cpu = oneThread.cpuS / static_cast<double>(plots) * 1e6;
+    std::printf(
+        "A plot on one thread (read, designed, written): %.3f us wall, %.3f us processor; against the "
+        "runoff estimate and continuous design (%.3f us wall, %.3f us processor): %.3f wall, %.3f "
+        "processor (target 1.5)\n",
+        wall, cpu, coreWall, coreCpu, wall / coreWall, cpu / coreCpu);
+}
+
 int benchAll(std::int64_t plots) {
     const fs::path dir = fs::temp_directory_path() / ("trench-batch-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -150,6 +167,7 @@ int benchAll(std::int64_t plots) {
     std::printf("Peak memory, %lld plots against %lld plots: %.1f MB against %.1f MB, ratio %.2f\n",
                 static_cast<long long>(plots), static_cast<long long>(shortPlots), all.peakMb,
                 shortAll.peakMb, all.peakMb / shortAll.peakMb);
+    printPlotAgainstCore(one, plots);
     fs::remove_all(dir);
     return 0;
 }
