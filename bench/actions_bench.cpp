@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -40,10 +43,9 @@ constexpr double kActionTargetSeconds = 50e-6;
 constexpr double kScriptTargetSeconds = 1.0;
 constexpr int kScriptLines = 100'000;
 constexpr double kPlotTargetRatio = 1.5; // a plot against the runoff estimate and continuous design
-constexpr std::int64_t kBatchPlots = 10'000;
-constexpr const char* kRunBatchName = "runBatch 10000 plots one thread";
-constexpr const char* kDesignName = "PlotDesigner::design a plot";
-constexpr const char* kPlotCoreName = "a plot's runoff and design alone";
+// Plots a block of the paired measurement takes, and pairs of blocks.
+constexpr int kPlotsPerBlock = 1000;
+constexpr int kPairs = 31;
 
 // --- the number rules -----------------------------------------------------------------------------
 
@@ -183,7 +185,7 @@ void secondCalculationPress(benchmark::State& state) {
 }
 BENCHMARK(secondCalculationPress)->Name("Session::click Trenching.Command50")->UseManualTime();
 
-// --- the batch designer, a plot at a time -------------------------------------------------------------
+// --- the batch designer's plots ------------------------------------------------------------------------
 
 // The plots of the generated file, read as the batch reads them (they hold no quotes).
 std::vector<tools::batch::PlotInputs> generatedPlotInputs(std::int64_t plots) {
@@ -210,29 +212,11 @@ std::vector<tools::batch::PlotInputs> generatedPlotInputs(std::int64_t plots) {
     return all;
 }
 
-// A plot of the generated file designed through the design window's handlers, as the batch designs
-// it: typed, pressed, its figures read back. The plots come round again after a thousand, few enough
-// to stay in the cache as the batch's chunks of plots do.
-void plotDesigned(benchmark::State& state) {
-    const auto plots = generatedPlotInputs(1000);
-    tools::batch::PlotDesigner designer;
-    tools::batch::PlotResult result;
-    std::size_t next = 0, failed = 0;
-    for (auto _ : state) {
-        designer.design(plots[next], result);
-        failed += result.failed();
-        next = next + 1 == plots.size() ? 0 : next + 1;
-    }
-    if (failed * 100 > static_cast<std::size_t>(state.iterations()))
-        state.SkipWithError("more plots failed than the generated file holds");
-}
-BENCHMARK(plotDesigned)->Name(kDesignName);
-
 // The core computations of the generated plots alone, on each plot's own values: its runoff
 // estimate and its continuous or staggered design, as the window's presses call them (the panel's
-// cells as typed, the runoff as estimated). Unlike the two benchmarks above, whose inputs never
-// change, the values vary from call to call as they do in a batch; what a plot costs beyond this is
-// the window's own steps.
+// cells as typed, the runoff as estimated). Unlike the core benchmarks, whose inputs never change,
+// the values vary from call to call as they do in a batch; what a plot costs beyond this is the
+// window's own steps (and, for a whole run, reading and writing).
 struct PlotComputation {
     double rainfallMm, slopePercent, cn2;
     core::SoilClass soil;
@@ -301,38 +285,6 @@ std::vector<PlotComputation> plotComputations(const std::vector<tools::batch::Pl
     return all;
 }
 
-void plotsComputed(benchmark::State& state) {
-    const auto plots = plotComputations(generatedPlotInputs(1000));
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const PlotComputation& c = plots[next];
-        benchmark::DoNotOptimize(core::estimateRunoff(c.rainfallMm, c.slopePercent, c.cn2, c.soil));
-        if (c.staggered)
-            benchmark::DoNotOptimize(core::designStaggered(c.staggeredInputs));
-        else
-            benchmark::DoNotOptimize(core::designContinuous(c.continuous));
-        next = next + 1 == plots.size() ? 0 : next + 1;
-    }
-}
-BENCHMARK(plotsComputed)->Name(kPlotCoreName);
-
-// The batch designer end to end on one thread: the generated file read from memory, every plot
-// designed and its row written, as runBatch does it for a file. An iteration is the whole file; the
-// report divides by its plots.
-void plotsRun(benchmark::State& state) {
-    const std::string file = bench::generatedPlots(kBatchPlots);
-    for (auto _ : state) {
-        std::istringstream in(file);
-        std::ostringstream out;
-        const auto outcome = tools::batch::runBatch(in, out, tools::batch::OutputFormat::Csv);
-        if (outcome.plots != kBatchPlots || outcome.status == tools::batch::kUnreadableFile) {
-            state.SkipWithError("the generated file was not read whole");
-            break;
-        }
-    }
-}
-BENCHMARK(plotsRun)->Name(kRunBatchName)->Unit(benchmark::kMillisecond)->Iterations(2);
-
 // --- the scenario driver ------------------------------------------------------------------------------
 
 // Blocks of set, click and expect lines on the design window and the pit window, the expected texts
@@ -377,12 +329,6 @@ BENCHMARK(scriptRun)->Name("tools::runScript 100000 lines")->Unit(benchmark::kMi
 
 // --- the report ---------------------------------------------------------------------------------------
 
-struct Median {
-    std::string name;
-    double realSeconds;
-    double cpuSeconds;
-};
-
 // Prints the usual table and keeps each benchmark's median for the comparison with its target.
 class MedianKeeper : public benchmark::ConsoleReporter {
   public:
@@ -390,21 +336,17 @@ class MedianKeeper : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred) {
-                const double unit = benchmark::GetTimeUnitMultiplier(r.time_unit);
-                medians.push_back({r.run_name.function_name, r.GetAdjustedRealTime() / unit,
-                                   r.GetAdjustedCPUTime() / unit});
-            }
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+                medians.emplace_back(r.run_name.function_name,
+                                     r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit));
     }
-    std::vector<Median> medians; // in the order the benchmarks ran
+    std::vector<std::pair<std::string, double>> medians; // seconds, in the order the benchmarks ran
 };
 
-void printRatios(const std::vector<Median>& medians) {
+void printRatios(const std::vector<std::pair<std::string, double>>& medians) {
     std::printf("\n%-40s %13s %13s %8s\n", "median against its target", "median", "target", "ratio");
-    for (const auto& [name, seconds, cpu] : medians) {
+    for (const auto& [name, seconds] : medians) {
         const bool script = name.rfind("tools::runScript", 0) == 0;
-        if (name == kRunBatchName)
-            continue; // a whole file: judged a plot at a time below
         const double target = script ? kScriptTargetSeconds : kActionTargetSeconds;
         const double scale = script ? 1e3 : 1e6;
         const char* unit = script ? "ms" : "us";
@@ -413,38 +355,127 @@ void printRatios(const std::vector<Median>& medians) {
     }
 }
 
-const Median* medianOf(const std::vector<Median>& medians, std::string_view name) {
-    for (const Median& m : medians)
-        if (m.name == name)
-            return &m;
-    return nullptr;
+// --- a plot against the two core computations, in pairs ----------------------------------------------
+
+// A plot's time is set against the runoff estimate and the continuous design of the benchmarks above
+// (the same calls on the same start values). On a machine shared with other work the speed drifts
+// from one moment to the next, so the two are timed in pairs of blocks, one right after the other,
+// and the ratio is taken pair by pair; the median pair is printed, in processor time (the thread's
+// own clock, which other work stretches least) and in wall time.
+
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Times clockNow() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return {wall, static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9};
 }
 
-// A plot's time against the two core computations every plot runs, measured in this same run: in
-// wall time, and in processor time, which other work on a shared machine stretches less.
-void printPlotRatios(const std::vector<Median>& medians) {
-    const Median* runoff = medianOf(medians, "core::estimateRunoff");
-    const Median* continuous = medianOf(medians, "core::designContinuous");
-    if (!runoff || !continuous)
-        return;
-    const double coreReal = runoff->realSeconds + continuous->realSeconds;
-    const double coreCpu = runoff->cpuSeconds + continuous->cpuSeconds;
-    std::printf("\na plot against core::estimateRunoff + core::designContinuous (%.3f us wall, %.3f us "
-                "processor), target %.1f:\n",
-                coreReal * 1e6, coreCpu * 1e6, kPlotTargetRatio);
-    std::printf("%-40s %11s %8s %11s %8s\n", "", "wall", "ratio", "processor", "ratio");
-    const auto row = [&](const char* what, const Median* m, double plots) {
-        if (!m)
-            return;
-        const double real = m->realSeconds / plots, cpu = m->cpuSeconds / plots;
-        std::printf("%-40s %8.3f us %8.3f %8.3f us %8.3f%s\n", what, real * 1e6, real / coreReal, cpu * 1e6,
-                    cpu / coreCpu,
-                    std::max(real / coreReal, cpu / coreCpu) > kPlotTargetRatio ? "  OVER TARGET" : "");
+// The time of one of `count` calls of `work`, timed together.
+template <class Work> Times perCall(int count, Work&& work) {
+    const Times start = clockNow();
+    for (int i = 0; i < count; ++i)
+        work(i);
+    const Times end = clockNow();
+    return {(end.wall - start.wall) / count, (end.cpu - start.cpu) / count};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One kind of plot timing: the time of one plot, over a block of plots.
+struct PlotBlock {
+    const char* what;
+    std::function<Times()> perPlot;
+};
+
+void printPairedPlotRatios() {
+    core::ContinuousDesignInputs defaults;
+    defaults.widthCm = 60;
+    defaults.depthCm = 45;
+    defaults.plotWidthM = 100;
+    defaults.plotLengthM = 100;
+    defaults.costRsPerM3 = 100;
+    defaults.slopePercent = 5;
+    defaults.runoffCm = 7.12;
+    const auto bothCoreCalls = [&] {
+        return perCall(kPlotsPerBlock, [&](int) {
+            benchmark::DoNotOptimize(defaults);
+            benchmark::DoNotOptimize(core::estimateRunoff(125, 5, 58, core::SoilClass::BlackSoil));
+            benchmark::DoNotOptimize(core::designContinuous(defaults));
+        });
     };
-    row("its runoff and design alone (core)", medianOf(medians, kPlotCoreName), 1);
-    row("a plot designed (PlotDesigner::design)", medianOf(medians, kDesignName), 1);
-    row("a plot read, designed, written (runBatch)", medianOf(medians, kRunBatchName),
-        static_cast<double>(kBatchPlots));
+
+    const auto plots = generatedPlotInputs(kPlotsPerBlock);
+    const auto computations = plotComputations(plots);
+    const std::string file = bench::generatedPlots(kPlotsPerBlock);
+    tools::batch::PlotDesigner designer;
+    tools::batch::PlotResult result;
+    const PlotBlock blocks[] = {
+        {"its runoff and design alone (core)",
+         [&] {
+             return perCall(static_cast<int>(computations.size()), [&](int i) {
+                 const PlotComputation& c = computations[static_cast<std::size_t>(i)];
+                 benchmark::DoNotOptimize(core::estimateRunoff(c.rainfallMm, c.slopePercent, c.cn2, c.soil));
+                 if (c.staggered)
+                     benchmark::DoNotOptimize(core::designStaggered(c.staggeredInputs));
+                 else
+                     benchmark::DoNotOptimize(core::designContinuous(c.continuous));
+             });
+         }},
+        {"a plot designed (PlotDesigner::design)",
+         [&] {
+             return perCall(kPlotsPerBlock, [&](int i) {
+                 designer.design(plots[static_cast<std::size_t>(i)], result);
+                 benchmark::DoNotOptimize(result);
+             });
+         }},
+        // A whole run on one thread: the file read from memory, each row written; it opens its design
+        // window once, about what two plots take.
+        {"a plot read, designed, written (runBatch)",
+         [&] {
+             std::istringstream in(file);
+             std::ostringstream out;
+             const Times run =
+                 perCall(1, [&](int) { tools::batch::runBatch(in, out, tools::batch::OutputFormat::Csv); });
+             return Times{run.wall / kPlotsPerBlock, run.cpu / kPlotsPerBlock};
+         }},
+    };
+    struct Pairs {
+        std::vector<double> plotCpu, plotWall, ratioCpu, ratioWall;
+    };
+    std::vector<Pairs> pairs(std::size(blocks));
+    std::vector<double> coreCpu, coreWall;
+    for (int round = 0; round < kPairs; ++round)
+        for (std::size_t b = 0; b < std::size(blocks); ++b) {
+            const Times core = bothCoreCalls();
+            const Times plot = blocks[b].perPlot();
+            coreCpu.push_back(core.cpu);
+            coreWall.push_back(core.wall);
+            pairs[b].plotCpu.push_back(plot.cpu);
+            pairs[b].plotWall.push_back(plot.wall);
+            pairs[b].ratioCpu.push_back(plot.cpu / core.cpu);
+            pairs[b].ratioWall.push_back(plot.wall / core.wall);
+        }
+
+    std::printf(
+        "\na plot against core::estimateRunoff + core::designContinuous (%.3f us wall, %.3f us processor), "
+        "median of %d pairs of blocks of %d, target %.1f:\n",
+        median(coreWall) * 1e6, median(coreCpu) * 1e6, kPairs, kPlotsPerBlock, kPlotTargetRatio);
+    std::printf("%-42s %12s %8s %12s %8s\n", "", "processor", "ratio", "wall", "ratio");
+    for (std::size_t b = 0; b < std::size(blocks); ++b) {
+        const double ratioCpu = median(pairs[b].ratioCpu), ratioWall = median(pairs[b].ratioWall);
+        std::printf("%-42s %9.3f us %8.3f %9.3f us %8.3f%s\n", blocks[b].what, median(pairs[b].plotCpu) * 1e6,
+                    ratioCpu, median(pairs[b].plotWall) * 1e6, ratioWall,
+                    ratioCpu > kPlotTargetRatio ? "  OVER TARGET" : "");
+    }
 }
 
 } // namespace
@@ -463,6 +494,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printRatios(reporter.medians);
-    printPlotRatios(reporter.medians);
+    printPairedPlotRatios();
     return 0;
 }
