@@ -1,8 +1,10 @@
 // Timings of the computations behind the buttons, of presses through the window model with their
-// transaction (among them a heavy one, the second Calculate), and of the scenario driver on a long
-// script. Each benchmark is repeated and its median compared with its target in the same run: any
-// action under 50 µs, a 100,000-line script under a second.
+// transaction (among them a heavy one, the second Calculate), of a plot of the batch designer, and
+// of the scenario driver on a long script. Each benchmark is repeated and its median compared with
+// its target in the same run: any action under 50 µs, a 100,000-line script under a second, a plot
+// at most 1.5 times the runoff estimate and the continuous design together.
 
+#include "bench/plot_generator.h"
 #include "core/designers/continuous_design.h"
 #include "core/designers/staggered_design.h"
 #include "core/numbers.h"
@@ -12,16 +14,24 @@
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
 #include "tests/support/staggered_panel.h"
+#include "tools/trench-batch/batch_runner.h"
+#include "tools/trench-batch/plot_designer.h"
 #include "tools/trench-script/script_runner.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -32,6 +42,10 @@ using screens::WindowId;
 constexpr double kActionTargetSeconds = 50e-6;
 constexpr double kScriptTargetSeconds = 1.0;
 constexpr int kScriptLines = 100'000;
+constexpr double kPlotTargetRatio = 1.5; // a plot against the runoff estimate and continuous design
+// Plots a block of the paired measurement takes, and pairs of blocks.
+constexpr int kPlotsPerBlock = 1000;
+constexpr int kPairs = 31;
 
 // --- the number rules -----------------------------------------------------------------------------
 
@@ -171,6 +185,106 @@ void secondCalculationPress(benchmark::State& state) {
 }
 BENCHMARK(secondCalculationPress)->Name("Session::click Trenching.Command50")->UseManualTime();
 
+// --- the batch designer's plots ------------------------------------------------------------------------
+
+// The plots of the generated file, read as the batch reads them (they hold no quotes).
+std::vector<tools::batch::PlotInputs> generatedPlotInputs(std::int64_t plots) {
+    std::istringstream file(bench::generatedPlots(plots));
+    std::string line;
+    std::getline(file, line);
+    std::vector<tools::batch::InputColumn> columns;
+    for (std::string_view rest = line; !rest.empty();) {
+        const std::string_view name = rest.substr(0, rest.find(','));
+        columns.push_back(*tools::batch::inputColumnNamed(name));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+    }
+    std::vector<tools::batch::PlotInputs> all;
+    while (std::getline(file, line)) {
+        tools::batch::PlotInputs& in = all.emplace_back();
+        std::size_t start = 0;
+        for (const auto column : columns) {
+            const std::size_t end = std::min(line.find(',', start), line.size());
+            if (end > start)
+                in[column] = line.substr(start, end - start);
+            start = end + 1;
+        }
+    }
+    return all;
+}
+
+// The core computations of the generated plots alone, on each plot's own values: its runoff
+// estimate and its continuous or staggered design, as the window's presses call them (the panel's
+// cells as typed, the runoff as estimated). Unlike the core benchmarks, whose inputs never change,
+// the values vary from call to call as they do in a batch; what a plot costs beyond this is the
+// window's own steps (and, for a whole run, reading and writing).
+struct PlotComputation {
+    double rainfallMm, slopePercent, cn2;
+    core::SoilClass soil;
+    bool staggered;
+    core::ContinuousDesignInputs continuous;
+    core::StaggeredInputs staggeredInputs;
+};
+
+std::vector<PlotComputation> plotComputations(const std::vector<tools::batch::PlotInputs>& plots) {
+    using tools::batch::InputColumn;
+    std::vector<PlotComputation> all;
+    for (const auto& p : plots) {
+        const auto value = [&](InputColumn c) { return p[c] ? core::num(*p[c]) : std::nullopt; };
+        const auto rain = value(InputColumn::RainfallMm), slope = value(InputColumn::SlopePct),
+                   cn2 = value(InputColumn::Cn2), depth = value(InputColumn::DepthCm),
+                   width = value(InputColumn::PlotWidthM), length = value(InputColumn::PlotLengthM),
+                   cost = value(InputColumn::CostRsPerM3), percent = value(InputColumn::PercentTrapped),
+                   soilDepth = value(InputColumn::SoilDepthCm);
+        if (!rain || !slope || !cn2 || !depth || !width || !length || !cost || !percent || !soilDepth)
+            continue; // a plot the window refuses
+        PlotComputation c{*rain,
+                          *slope,
+                          *cn2,
+                          *p[InputColumn::Soil] == "black" ? core::SoilClass::BlackSoil
+                                                           : core::SoilClass::OtherSoil,
+                          *p[InputColumn::Layout] == "staggered",
+                          {},
+                          {}};
+        const auto runoff = core::estimateRunoff(c.rainfallMm, c.slopePercent, c.cn2, c.soil);
+        if (!std::holds_alternative<core::RunoffResult>(runoff))
+            continue;
+        const double runoffCm = std::get<core::RunoffResult>(runoff).runoffCm;
+        const bool trapezoidal = *p[InputColumn::Section] == "trapezoidal";
+        const core::TrenchSection section =
+            trapezoidal ? core::TrenchSection::Trapezoidal : core::TrenchSection::Rectangular;
+        const double rectangularWidth = trapezoidal ? 0 : value(InputColumn::WidthCm).value_or(0);
+        const double top = trapezoidal ? value(InputColumn::TopWidthCm).value_or(0) : 0;
+        const double bottom = trapezoidal ? value(InputColumn::BottomWidthCm).value_or(0) : 0;
+        c.continuous = {.section = section,
+                        .percentage = *percent,
+                        .widthCm = rectangularWidth,
+                        .topWidthCm = top,
+                        .bottomWidthCm = bottom,
+                        .depthCm = *depth,
+                        .plotWidthM = *width,
+                        .plotLengthM = *length,
+                        .costRsPerM3 = *cost,
+                        .slopePercent = c.slopePercent,
+                        .runoffCm = runoffCm};
+        c.staggeredInputs = {.section = section,
+                             .percentTrapped = *percent,
+                             .widthCm = rectangularWidth,
+                             .topWidthCm = top,
+                             .bottomWidthCm = bottom,
+                             .depthCm = *depth,
+                             .plotWidthM = *width,
+                             .plotLengthM = *length,
+                             .gapM = value(InputColumn::GapM).value_or(0),
+                             .trenchLengthM = value(InputColumn::TrenchLengthM).value_or(0),
+                             .costPerCubicM = *cost,
+                             .slopePercent = c.slopePercent,
+                             .soilDepthCm = *soilDepth,
+                             .runoffCm = runoffCm};
+        all.push_back(c);
+    }
+    return all;
+}
+
 // --- the scenario driver ------------------------------------------------------------------------------
 
 // Blocks of set, click and expect lines on the design window and the pit window, the expected texts
@@ -241,6 +355,129 @@ void printRatios(const std::vector<std::pair<std::string, double>>& medians) {
     }
 }
 
+// --- a plot against the two core computations, in pairs ----------------------------------------------
+
+// A plot's time is set against the runoff estimate and the continuous design of the benchmarks above
+// (the same calls on the same start values). On a machine shared with other work the speed drifts
+// from one moment to the next, so the two are timed in pairs of blocks, one right after the other,
+// and the ratio is taken pair by pair; the median pair is printed, in processor time (the thread's
+// own clock, which other work stretches least) and in wall time.
+
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Times clockNow() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return {wall, static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9};
+}
+
+// The time of one of `count` calls of `work`, timed together.
+template <class Work> Times perCall(int count, Work&& work) {
+    const Times start = clockNow();
+    for (int i = 0; i < count; ++i)
+        work(i);
+    const Times end = clockNow();
+    return {(end.wall - start.wall) / count, (end.cpu - start.cpu) / count};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One kind of plot timing: the time of one plot, over a block of plots.
+struct PlotBlock {
+    const char* what;
+    std::function<Times()> perPlot;
+};
+
+void printPairedPlotRatios() {
+    core::ContinuousDesignInputs defaults;
+    defaults.widthCm = 60;
+    defaults.depthCm = 45;
+    defaults.plotWidthM = 100;
+    defaults.plotLengthM = 100;
+    defaults.costRsPerM3 = 100;
+    defaults.slopePercent = 5;
+    defaults.runoffCm = 7.12;
+    const auto bothCoreCalls = [&] {
+        return perCall(kPlotsPerBlock, [&](int) {
+            benchmark::DoNotOptimize(defaults);
+            benchmark::DoNotOptimize(core::estimateRunoff(125, 5, 58, core::SoilClass::BlackSoil));
+            benchmark::DoNotOptimize(core::designContinuous(defaults));
+        });
+    };
+
+    const auto plots = generatedPlotInputs(kPlotsPerBlock);
+    const auto computations = plotComputations(plots);
+    const std::string file = bench::generatedPlots(kPlotsPerBlock);
+    tools::batch::PlotDesigner designer;
+    tools::batch::PlotResult result;
+    const PlotBlock blocks[] = {
+        {"its runoff and design alone (core)",
+         [&] {
+             return perCall(static_cast<int>(computations.size()), [&](int i) {
+                 const PlotComputation& c = computations[static_cast<std::size_t>(i)];
+                 benchmark::DoNotOptimize(core::estimateRunoff(c.rainfallMm, c.slopePercent, c.cn2, c.soil));
+                 if (c.staggered)
+                     benchmark::DoNotOptimize(core::designStaggered(c.staggeredInputs));
+                 else
+                     benchmark::DoNotOptimize(core::designContinuous(c.continuous));
+             });
+         }},
+        {"a plot designed (PlotDesigner::design)",
+         [&] {
+             return perCall(kPlotsPerBlock, [&](int i) {
+                 designer.design(plots[static_cast<std::size_t>(i)], result);
+                 benchmark::DoNotOptimize(result);
+             });
+         }},
+        // A whole run on one thread: the file read from memory, each row written; it opens its design
+        // window once, about what two plots take.
+        {"a plot read, designed, written (runBatch)",
+         [&] {
+             std::istringstream in(file);
+             std::ostringstream out;
+             const Times run =
+                 perCall(1, [&](int) { tools::batch::runBatch(in, out, tools::batch::OutputFormat::Csv); });
+             return Times{run.wall / kPlotsPerBlock, run.cpu / kPlotsPerBlock};
+         }},
+    };
+    struct Pairs {
+        std::vector<double> plotCpu, plotWall, ratioCpu, ratioWall;
+    };
+    std::vector<Pairs> pairs(std::size(blocks));
+    std::vector<double> coreCpu, coreWall;
+    for (int round = 0; round < kPairs; ++round)
+        for (std::size_t b = 0; b < std::size(blocks); ++b) {
+            const Times core = bothCoreCalls();
+            const Times plot = blocks[b].perPlot();
+            coreCpu.push_back(core.cpu);
+            coreWall.push_back(core.wall);
+            pairs[b].plotCpu.push_back(plot.cpu);
+            pairs[b].plotWall.push_back(plot.wall);
+            pairs[b].ratioCpu.push_back(plot.cpu / core.cpu);
+            pairs[b].ratioWall.push_back(plot.wall / core.wall);
+        }
+
+    std::printf(
+        "\na plot against core::estimateRunoff + core::designContinuous (%.3f us wall, %.3f us processor), "
+        "median of %d pairs of blocks of %d, target %.1f:\n",
+        median(coreWall) * 1e6, median(coreCpu) * 1e6, kPairs, kPlotsPerBlock, kPlotTargetRatio);
+    std::printf("%-42s %12s %8s %12s %8s\n", "", "processor", "ratio", "wall", "ratio");
+    for (std::size_t b = 0; b < std::size(blocks); ++b) {
+        const double ratioCpu = median(pairs[b].ratioCpu), ratioWall = median(pairs[b].ratioWall);
+        std::printf("%-42s %9.3f us %8.3f %9.3f us %8.3f%s\n", blocks[b].what, median(pairs[b].plotCpu) * 1e6,
+                    ratioCpu, median(pairs[b].plotWall) * 1e6, ratioWall,
+                    ratioCpu > kPlotTargetRatio ? "  OVER TARGET" : "");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -257,5 +494,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printRatios(reporter.medians);
+    printPairedPlotRatios();
     return 0;
 }

@@ -1,9 +1,11 @@
 // The batch designer end to end on generated files of plots, beside libcsv's own parse-only pass
 // over the same file, and its peak memory on a short and a long file.
 // Usage: bench_batch [PLOTS]   (default 1,000,000; the short file has a tenth of them)
+//        bench_batch --write FILE PLOTS   writes the generated file alone, to run programs on it
 // Each pass runs as a child process of this one (bench_batch --pass KIND FILE THREADS), so that its
 // wall time, processor time and peak resident set are its own.
 
+#include "bench/plot_generator.h"
 #include "tools/trench-batch/batch_runner.h"
 
 #include <csv.h>
@@ -13,14 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,102 +30,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-// --- the generated plots -------------------------------------------------------------------------
-
-constexpr const char* kHeader =
-    "plot,rainfall_mm,slope_pct,cn2,soil_depth_cm,plot_width_m,plot_length_m,row_spacing_m,"
-    "plant_spacing_m,soil,layout,section,percent_trapped,width_cm,top_width_cm,bottom_width_cm,depth_cm,"
-    "cost_rs_per_m3,gap_m,trench_length_m\n";
-
-class PlotWriter {
-  public:
-    explicit PlotWriter(std::uint32_t seed) : rng_(seed) {}
-
-    // One plot row of varied but valid values; about one plot in a thousand is refused by the window
-    // (a rainfall that is not a number, or no cost of earthwork).
-    void row(std::int64_t number, std::string& out) {
-        const bool staggered = pick(2) == 1;
-        const bool trapezoidal = pick(2) == 1;
-        out += 'P';
-        appendInt(out, number);
-        out += ',';
-        if (pick(2000) == 0)
-            out += "12o";
-        else
-            appendInt(out, between(60, 250));
-        out += ',';
-        appendTenths(out, between(10, 200));
-        out += ',';
-        appendInt(out, between(45, 90));
-        out += ',';
-        appendInt(out, between(40, 150));
-        for (int side = 0; side < 2; ++side) {
-            out += ',';
-            appendInt(out, between(30, 300));
-        }
-        for (int spacing = 0; spacing < 2; ++spacing) {
-            out += ',';
-            appendInt(out, between(3, 8));
-        }
-        out += pick(2) ? ",black" : ",other";
-        out += staggered ? ",staggered" : ",continuous";
-        out += trapezoidal ? ",trapezoidal," : ",rectangular,";
-        appendInt(out, between(30, 100));
-        out += ',';
-        if (!trapezoidal)
-            appendInt(out, between(30, 60));
-        out += ',';
-        if (trapezoidal)
-            appendInt(out, between(50, 70));
-        out += ',';
-        if (trapezoidal)
-            appendInt(out, between(20, 45));
-        out += ',';
-        appendInt(out, between(30, 60));
-        out += ',';
-        if (pick(2000) != 0)
-            appendInt(out, between(40, 120));
-        out += ',';
-        if (staggered)
-            appendInt(out, between(2, 3));
-        out += ',';
-        if (staggered)
-            appendInt(out, between(2, 3));
-        out += '\n';
-    }
-
-  private:
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-    static void appendInt(std::string& out, std::int64_t v) {
-        char buf[24];
-        out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
-    }
-    static void appendTenths(std::string& out, int tenths) {
-        appendInt(out, tenths / 10);
-        out += '.';
-        out += static_cast<char>('0' + tenths % 10);
-    }
-
-    std::mt19937 rng_;
-};
-
-void writePlots(const fs::path& file, std::int64_t plots) {
-    std::ofstream out(file, std::ios::binary);
-    PlotWriter writer(20261213);
-    std::string block = kHeader;
-    for (std::int64_t i = 1; i <= plots; ++i) {
-        writer.row(i, block);
-        if (block.size() > (1 << 20)) {
-            out << block;
-            block.clear();
-        }
-    }
-    out << block;
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + file.string());
-}
 
 // --- the passes, each in a child ---------------------------------------------------------------------
 
@@ -204,14 +108,31 @@ void printRow(const char* pass, const std::string& threads, std::int64_t plots, 
                 mb / m.wallS, m.peakMb);
 }
 
-int bench(std::int64_t plots) {
+// A plot on one thread against the runoff estimate and the continuous design together, as the
+// actions benchmark measured them just before in the same run of bench/run, which hands them over in
+// BENCH_CORE_US ("WALL CPU", microseconds).
+void printPlotAgainstCore(const Measured& oneThread, std::int64_t plots) {
+    const char* given = std::getenv("BENCH_CORE_US");
+    double coreWall = 0, coreCpu = 0;
+    if (!given || std::sscanf(given, "%lf %lf", &coreWall, &coreCpu) != 2 || coreWall <= 0 || coreCpu <= 0)
+        return;
+    const double wall = oneThread.wallS / static_cast<double>(plots) * 1e6;
+    const double cpu = oneThread.cpuS / static_cast<double>(plots) * 1e6;
+    std::printf(
+        "A plot on one thread (read, designed, written): %.3f us wall, %.3f us processor; against the "
+        "runoff estimate and continuous design (%.3f us wall, %.3f us processor): %.3f wall, %.3f "
+        "processor (target 1.5)\n",
+        wall, cpu, coreWall, coreCpu, wall / coreWall, cpu / coreCpu);
+}
+
+int benchAll(std::int64_t plots) {
     const fs::path dir = fs::temp_directory_path() / ("trench-batch-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::int64_t shortPlots = plots / 10;
     const fs::path longFile = dir / "plots-long.csv", shortFile = dir / "plots-short.csv";
     const fs::path output = dir / "results.csv";
-    writePlots(longFile, plots);
-    writePlots(shortFile, shortPlots);
+    bench::writePlots(longFile.string(), plots);
+    bench::writePlots(shortFile.string(), shortPlots);
     const double longMb = static_cast<double>(fs::file_size(longFile)) / 1e6;
     const double shortMb = static_cast<double>(fs::file_size(shortFile)) / 1e6;
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -246,6 +167,7 @@ int bench(std::int64_t plots) {
     std::printf("Peak memory, %lld plots against %lld plots: %.1f MB against %.1f MB, ratio %.2f\n",
                 static_cast<long long>(plots), static_cast<long long>(shortPlots), all.peakMb,
                 shortAll.peakMb, all.peakMb / shortAll.peakMb);
+    printPlotAgainstCore(one, plots);
     fs::remove_all(dir);
     return 0;
 }
@@ -260,12 +182,16 @@ int main(int argc, char** argv) {
                 return parseOnly(argv[3]);
             return design(argv[3], std::atoi(argv[4]), argv[5]);
         }
+        if (argc == 4 && std::string(argv[1]) == "--write") {
+            bench::writePlots(argv[2], std::atoll(argv[3]));
+            return 0;
+        }
         const std::int64_t plots = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
         if (plots < 10) {
-            std::cerr << "usage: bench_batch [PLOTS] (at least 10)\n";
+            std::cerr << "usage: bench_batch [PLOTS] (at least 10), or bench_batch --write FILE PLOTS\n";
             return 2;
         }
-        return bench(plots);
+        return benchAll(plots);
     } catch (const std::exception& e) {
         std::cerr << "bench_batch: " << e.what() << '\n';
         return 1;

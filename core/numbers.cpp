@@ -72,7 +72,7 @@ double parseInCLocale(const std::string& t) {
 
 // The longest text a finite double can have: a sign, "0.", 323 zeros and 15 digits, or a sign and
 // 309 integer digits.
-constexpr std::size_t kLongestText = 400;
+constexpr std::size_t kLongestText = std::tuple_size_v<NumberText>;
 
 // Writes text(x) for a finite, non-zero x into out (kLongestText chars) and returns its length.
 // Works in fixed buffers: the batch designer writes tens of figures for each of millions of plots.
@@ -142,13 +142,17 @@ std::optional<double> num(std::string_view textIn) {
     return x;
 }
 
-std::string text(double x) {
+std::string_view text(double x, NumberText& room) {
     if (!std::isfinite(x))
         throw std::domain_error("a value that is not finite has no text");
     if (x == 0.0)
         return "0";
-    char out[kLongestText];
-    return std::string(out, writePlain(x, out));
+    return {room.data(), writePlain(x, room.data())};
+}
+
+std::string text(double x) {
+    NumberText room;
+    return std::string(text(x, room));
 }
 
 double roundN(double x, int decimals) {

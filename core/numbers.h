@@ -2,6 +2,7 @@
 // The number rules every window shares: texts of fields and labels become numbers through num(),
 // numbers become texts through text(), and roundN() rounds the value a person reads.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ std::optional<double> num(std::string_view text);
 /// than write a figure that was never computed. Results reach the screen through displayed()
 /// (core/design_types.h), which refuses such values before they get here.
 std::string text(double x);
+
+/// Room for the longest text a finite double has: a sign, "0.", 323 zeros and 15 digits.
+using NumberText = std::array<char, 400>;
+/// text(x) written into `room` rather than into a string of its own: the same text, the same throw.
+std::string_view text(double x, NumberText& room);
 
 /// x rounded to n decimals, ties to the even digit, working on the decimal that text(x) shows,
 /// so 2.675 rounds to 2.68 although its double lies just below. A value that is not finite comes

@@ -41,7 +41,8 @@ void Action::refuseNotANumber(int id) const {
 void Action::set(int id, double x) {
     if (!std::isfinite(x))
         refuse("The result for \"" + fieldName(id) + "\" cannot be computed from these values.");
-    setText(id, core::text(x));
+    core::NumberText room;
+    setText(id, core::text(x, room));
 }
 
 std::optional<int> Action::firstOnScreen(std::initializer_list<int> ids) const {
@@ -66,7 +67,7 @@ void Action::refuse(std::string text, int field) const {
 
 void Action::setShown(std::span<const int> ids, bool shown) {
     for (int id : ids)
-        w_[id].shown = shown;
+        w_.setShown(id, shown);
 }
 
 } // namespace screens

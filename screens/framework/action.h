@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace screens {
@@ -41,19 +42,20 @@ class Action {
   public:
     explicit Action(WindowState& working) : w_(working) {}
 
-    // Reading.
-    const std::string& text(int id) const { return w_[id].text; }
-    bool isEmpty(int id) const { return w_[id].text.empty(); }
+    // Reading, through the window's reading access: a read is no write (see WindowState::noteWrites).
+    const std::string& text(int id) const { return std::as_const(w_)[id].text; }
+    bool isEmpty(int id) const { return text(id).empty(); }
     /// The control's text as a number; refuses the press, naming the field, when it is not one.
     double num(int id) const;
-    bool shown(int id) const { return w_[id].shown; }
+    bool shown(int id) const { return std::as_const(w_)[id].shown; }
     /// Shown on screen: its own flag and that of every panel that holds it.
     bool onScreen(int id) const { return w_.onScreen(id); }
     /// The first of the controls that is on screen, if any.
     std::optional<int> firstOnScreen(std::initializer_list<int> ids) const;
 
     // Writing.
-    void setText(int id, std::string_view t) { w_[id].text = std::string(t); }
+    /// Writes the text into the control's own buffer, which keeps its room from earlier texts.
+    void setText(int id, std::string_view t) { w_[id].text.assign(t); }
     /// Writes x through the number rules; refuses the press when x is not finite.
     void set(int id, double x);
     void show(std::initializer_list<int> ids) { setShown({ids.begin(), ids.size()}, true); }

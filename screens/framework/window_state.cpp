@@ -24,16 +24,43 @@ WindowState::WindowState(const WindowDef& def)
         controls_.push_back(ControlState{std::string(c.text), c.shown, {}});
 }
 
-std::size_t WindowState::checked(int id) const {
-    if (!has(id))
-        throw std::out_of_range(std::string(def_->ident) + " has no control " + std::to_string(id));
-    return static_cast<std::size_t>(id);
+void WindowState::throwNoControl(int id) const {
+    throw std::out_of_range(std::string(def_->ident) + " has no control " + std::to_string(id));
 }
 
 std::size_t WindowState::checkedSlot(int slot) const {
     if (slot < 0 || slot >= static_cast<int>(memory_.size()))
         throw std::out_of_range(std::string(def_->ident) + " has no memory slot " + std::to_string(slot));
     return static_cast<std::size_t>(slot);
+}
+
+void WindowState::noteWrites() {
+    noting_ = true;
+    notes_.assign(controls_.size(), 0);
+    written_.clear();
+    shownSet_.clear();
+}
+
+void WindowState::restore(const WindowState& original) {
+    for (int id : written_) {
+        const auto at = static_cast<std::size_t>(id);
+        ControlState& now = controls_[at];
+        const ControlState& was = original.controls_.at(at);
+        now.text = was.text;
+        now.shown = was.shown;
+        if (now.items != was.items)
+            now.items = was.items;
+        notes_[at] = 0;
+    }
+    for (int id : shownSet_) {
+        const auto at = static_cast<std::size_t>(id);
+        controls_[at].shown = original.controls_.at(at).shown;
+        notes_[at] = 0;
+    }
+    written_.clear();
+    shownSet_.clear();
+    for (std::size_t slot = 0; slot < memory_.size(); ++slot)
+        memory_[slot] = original.memory_.at(slot);
 }
 
 bool WindowState::onScreen(int id) const {

@@ -112,28 +112,22 @@ class SessionWindow {
     std::vector<screens::Message> openingFailure_;
 };
 
-// The design window as the batch keeps it: the freshly opened state, copied onto one working state
-// for each plot, and the window's own handlers run on it. A press whose refusal ends the plot needs
-// no undo, so the session's copy per press is saved. A press that reaches beyond the window (opens,
-// closes or prints) or meets a fault of the program is not handled here: the plot then goes through
-// a whole session instead, so that its result stays what the window shows.
+// The design window as the batch keeps it: the freshly opened state, one working state that each
+// plot starts from as freshly opened, and the window's own handlers run on it. A press whose refusal
+// ends the plot needs no undo, so the session's copy per press is saved; and the working state
+// notes the controls a plot writes, so that only those are put back for the next plot. A press that
+// reaches beyond the window (opens, closes or prints) or meets a fault of the program is not handled
+// here: the plot then goes through a whole session instead, so that its result stays what the
+// window shows.
 class SnapshotWindow {
   public:
     SnapshotWindow(const WindowState& fresh, screens::BehaviourLookup behaviours)
-        : fresh_(fresh), working_(fresh), behaviour_(behaviours(WindowId::designWindow)) {}
-
-    // Back to the freshly opened window. A press can only append to a list (Action::addItems), so a
-    // list as long as it was fresh holds what it held fresh, and only a longer one is copied back.
-    void reset() {
-        for (int id = 0; id < fresh_.size(); ++id) {
-            screens::ControlState& now = working_[id];
-            const screens::ControlState& fresh = fresh_[id];
-            now.text = fresh.text;
-            now.shown = fresh.shown;
-            if (now.items.size() != fresh.items.size())
-                now.items = fresh.items;
-        }
+        : fresh_(fresh), working_(fresh), behaviour_(behaviours(WindowId::designWindow)) {
+        working_.noteWrites();
     }
+
+    // Back to the freshly opened window: the controls the last plot wrote, and the memory.
+    void reset() { working_.restore(fresh_); }
     bool needsSession() const { return needsSession_; }
 
     const WindowState& state() const { return working_; }
