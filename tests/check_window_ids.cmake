@@ -4,7 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # the window ids live in the tables only, for the scenario files.
 set(control_tables
     screens/trenching/controls.h screens/trenching/drawing_controls.h screens/trenching/lookup_controls.h
-    screens/pit/pit_controls.h screens/shell/shell_windows.h)
+    screens/pit/pit_controls.h screens/shell/splash_controls.h screens/shell/choice_controls.h
+    screens/shell/technical_manual_controls.h screens/shell/operational_manual_controls.h)
 set(window_id "(^|[^A-Za-z0-9_])((Text|Label|Command|cOMMAND|Combo|Picture|OLE)[0-9]+|Form[0-9]|frmSplash)([^A-Za-z0-9_]|$)")
 
 set(faults)
