@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -119,23 +120,21 @@ Session::LoadedWindows Session::loadRequested(const Requests& r) const {
 std::vector<Message> Session::open(WindowId id) {
     if (isOpen(id))
         return {};
+    return openAfresh(id, [](WindowState&) {});
+}
+
+std::vector<Message> Session::restore(const DesignFile& file) {
+    return openAfresh(file.window, [&file](WindowState& fresh) { applyDesignFile(file, fresh); });
+}
+
+std::vector<Message> Session::openAfresh(WindowId id, const std::function<void(WindowState&)>& then) {
     std::unique_ptr<WindowState> state;
     const std::string consequence =
         ", and the window \"" + windowTitle(behaviours_(id).def) + "\" could not be opened";
     if (const auto stop = guarded([&] { state = loaded(id); }, consequence))
         return {stop->message};
+    then(*state);
     windows_[index(id)] = std::move(state);
-    return {};
-}
-
-std::vector<Message> Session::restore(const DesignFile& file) {
-    std::unique_ptr<WindowState> state;
-    const std::string consequence =
-        ", and the window \"" + windowTitle(behaviours_(file.window).def) + "\" could not be opened";
-    if (const auto stop = guarded([&] { state = loaded(file.window); }, consequence))
-        return {stop->message};
-    applyDesignFile(file, *state);
-    windows_[index(file.window)] = std::move(state);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "screens/framework/buttons.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -78,6 +79,9 @@ class Session {
   private:
     using LoadedWindows = std::vector<std::pair<WindowId, std::unique_ptr<WindowState>>>;
     std::unique_ptr<WindowState> loaded(WindowId id) const;
+    /// The window loaded by its load step, `then` applied, in place of what it showed; the
+    /// internal-error message when the load step fails, and then nothing changes.
+    std::vector<Message> openAfresh(WindowId id, const std::function<void(WindowState&)>& then);
     LoadedWindows loadRequested(const Requests& r) const;
 
     BehaviourLookup behaviours_;
