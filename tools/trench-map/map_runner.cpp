@@ -1,0 +1,629 @@
+#include "tools/trench-map/map_runner.h"
+
+#include "core/numbers.h"
+#include "tools/trench-batch/columns.h"
+#include "tools/trench-batch/plot_designer.h"
+#include "tools/trench-map/elevation_model.h"
+#include "tools/trench-map/map_styles.h"
+#include "tools/trench-map/panel_texts.h"
+#include "tools/trench-map/plot_terrain.h"
+#include "tools/trench-map/trench_layout.h"
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+namespace tools::map {
+namespace {
+
+using batch::Figure;
+using batch::InputColumn;
+using batch::PlotInputs;
+using batch::PlotResult;
+using batch::Role;
+
+// Plots written between two commits of the output: a GeoPackage writes fast only inside a
+// transaction.
+constexpr int kPlotsPerTransaction = 1000;
+// The cells read around a plot beyond its outline: Horn's method and the contours need one.
+constexpr int kWindowMargin = 2;
+// GDAL's block cache, which would otherwise grow to a share of the machine's memory with the model.
+constexpr GIntBig kRasterCacheBytes = 32 * 1024 * 1024;
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// A figure of the program's, as texts of the number rules: rounded to `decimals`.
+std::string figureText(double x, int decimals) {
+    return core::text(core::roundN(x, decimals));
+}
+double figure(double x, int decimals) {
+    return core::roundN(x, decimals);
+}
+
+struct OpenedPlots {
+    GDALDatasetUniquePtr dataset;
+    OGRLayer* layer = nullptr;
+};
+
+std::optional<OpenedPlots> openPlots(const MapOptions& o, std::string& why) {
+    CPLErrorReset();
+    OpenedPlots p;
+    p.dataset.reset(GDALDataset::Open(o.plots.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+    if (!p.dataset) {
+        const char* said = CPLGetLastErrorMsg();
+        why = "cannot read " + o.plots + ": " + (*said ? said : "not a vector file GDAL can read");
+        return std::nullopt;
+    }
+    if (!o.layer.empty()) {
+        p.layer = p.dataset->GetLayerByName(o.layer.c_str());
+        if (!p.layer)
+            why = o.plots + " holds no layer named " + o.layer;
+    } else if (p.dataset->GetLayerCount() == 1) {
+        p.layer = p.dataset->GetLayer(0);
+    } else if (p.dataset->GetLayerCount() == 0) {
+        why = o.plots + " holds no layer";
+    } else {
+        std::string names;
+        for (OGRLayer* l : p.dataset->GetLayers())
+            names += (names.empty() ? "" : ", ") + std::string(l->GetName());
+        why = o.plots + " holds several layers (" + names + "); name the plots' layer with --layer";
+    }
+    if (!p.layer)
+        return std::nullopt;
+    return p;
+}
+
+// The output under a name of its own beside the file named, moved over it once the run is through.
+std::string temporaryNameFor(const std::string& output) {
+    const auto slash = output.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : output.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? output : output.substr(slash + 1);
+    return folder + "." + name + "." + std::to_string(getpid()) + ".partial.gpkg";
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// --- the output's columns --------------------------------------------------------------------------
+
+// Where each of the plots layer's columns sits in its features.
+struct PlotColumns {
+    std::vector<std::pair<int, int>> carried; // (input field, output field): the layer's own columns
+    std::array<int, batch::kInputColumnCount> inputs{};
+    std::array<int, std::size(kDerivedColumns)> derived{};
+    std::array<int, batch::kFigureCount> figures{};
+    std::array<int, std::size(kLaidOutColumns)> laidOut{};
+    int advice = -1, status = -1, warnings = -1, error = -1;
+};
+
+int addField(OGRLayer* layer, std::string_view name, OGRFieldType type) {
+    OGRFieldDefn field(std::string(name).c_str(), type);
+    if (layer->CreateField(&field) != OGRERR_NONE)
+        return -1;
+    return layer->GetLayerDefn()->GetFieldCount() - 1;
+}
+
+// Names the output uses itself, so that a column of the layer's own by one of them is not copied.
+bool isOurName(std::string_view name) {
+    for (const batch::Column& c : batch::kColumns)
+        if (sameName(c.name, name))
+            return true;
+    for (const std::span<const AddedColumn> table :
+         {std::span<const AddedColumn>(kDerivedColumns), std::span<const AddedColumn>(kLaidOutColumns)})
+        for (const AddedColumn& c : table)
+            if (sameName(c.name, name))
+                return true;
+    return false;
+}
+
+std::optional<PlotColumns> plotColumns(OGRLayer* out, OGRFeatureDefn& in) {
+    PlotColumns c;
+    bool ok = true;
+    auto add = [&](std::string_view name, OGRFieldType type) {
+        const int at = addField(out, name, type);
+        ok = ok && at >= 0;
+        return at;
+    };
+    c.inputs[static_cast<std::size_t>(InputColumn::Plot)] =
+        add(batch::columnOf(InputColumn::Plot).name, OFTString);
+    for (int i = 0; i < in.GetFieldCount(); ++i) {
+        OGRFieldDefn* field = in.GetFieldDefn(i);
+        if (isOurName(field->GetNameRef()))
+            continue;
+        OGRFieldDefn copy(field);
+        if (out->CreateField(&copy) != OGRERR_NONE)
+            return std::nullopt;
+        c.carried.emplace_back(i, out->GetLayerDefn()->GetFieldCount() - 1);
+    }
+    for (const batch::Column* col : batch::kInputColumns)
+        if (*col->input != InputColumn::Plot)
+            c.inputs[static_cast<std::size_t>(*col->input)] = add(col->name, OFTString);
+    for (std::size_t i = 0; i < std::size(kDerivedColumns); ++i)
+        c.derived[i] = add(kDerivedColumns[i].name, OFTReal);
+    for (const batch::Column* col : batch::kFigureColumns)
+        c.figures[static_cast<std::size_t>(*col->figure)] = add(col->name, OFTReal);
+    for (std::size_t i = 0; i < std::size(kLaidOutColumns); ++i)
+        c.laidOut[i] = add(kLaidOutColumns[i].name, i == 1 || i == 2 ? OFTInteger : OFTReal);
+    c.advice = add(batch::columnWith(Role::Advice).name, OFTString);
+    c.status = add(batch::columnWith(Role::Status).name, OFTString);
+    c.warnings = add(batch::columnWith(Role::Warnings).name, OFTString);
+    c.error = add(batch::columnWith(Role::Error).name, OFTString);
+    if (!ok)
+        return std::nullopt;
+    return c;
+}
+
+bool trenchColumns(OGRLayer* out) {
+    for (const AddedColumn& c : kTrenchColumns) {
+        const bool whole = c.name == "row";
+        const bool word = c.name == "plot" || c.name == "layout" || c.name == "section";
+        if (addField(out, c.name, whole ? OFTInteger : word ? OFTString : OFTReal) < 0)
+            return false;
+    }
+    return true;
+}
+
+// The default styles, in the table QGIS reads them from.
+bool writeStyles(GDALDataset& out) {
+    OGRLayer* table = out.CreateLayer("layer_styles", nullptr, wkbNone, nullptr);
+    if (!table)
+        return false;
+    const std::pair<const char*, OGRFieldType> fields[] = {{"f_table_catalog", OFTString},
+                                                           {"f_table_schema", OFTString},
+                                                           {"f_table_name", OFTString},
+                                                           {"f_geometry_column", OFTString},
+                                                           {"styleName", OFTString},
+                                                           {"styleQML", OFTString},
+                                                           {"styleSLD", OFTString},
+                                                           {"useAsDefault", OFTInteger},
+                                                           {"description", OFTString},
+                                                           {"owner", OFTString},
+                                                           {"ui", OFTString},
+                                                           {"update_time", OFTDateTime}};
+    for (const auto& [name, type] : fields)
+        if (addField(table, name, type) < 0)
+            return false;
+    for (const LayerStyle* s : {&plotsStyle(), &trenchesStyle()}) {
+        OGRFeature row(table->GetLayerDefn());
+        row.SetField("f_table_catalog", "");
+        row.SetField("f_table_schema", "");
+        row.SetField("f_table_name", std::string(s->layer).c_str());
+        row.SetField("f_geometry_column", std::string(s->geometryColumn).c_str());
+        row.SetField("styleName", std::string(s->name).c_str());
+        row.SetField("styleQML", std::string(s->qml).c_str());
+        row.SetField("styleSLD", std::string(s->sld).c_str());
+        row.SetField("useAsDefault", 1);
+        row.SetField("description", "trench-map's default style");
+        if (table->CreateFeature(&row) != OGRERR_NONE)
+            return false;
+    }
+    return true;
+}
+
+// --- one plot ------------------------------------------------------------------------------------
+
+// What became of one plot, to be written.
+struct PlotRecord {
+    PlotInputs inputs;
+    InputTexts texts{};
+    std::optional<Terrain> terrain;
+    PlotResult result;
+    std::unique_ptr<OGRGeometry> shape; // in the model's coordinates; none when it is no polygon
+    double contourInterval = 0;
+    std::vector<TrenchLine> trenches;
+    std::string layoutError;
+
+    const std::string& error() const { return result.error; }
+};
+
+// The layer's cells named like the batch designer's input columns; a null or empty cell is absent.
+PlotInputs inputsOf(const OGRFeature& f, std::int64_t number) {
+    PlotInputs inputs;
+    for (int i = 0; i < f.GetFieldCount(); ++i) {
+        const auto column = batch::inputColumnNamed(f.GetFieldDefnRef(i)->GetNameRef());
+        if (!column || !f.IsFieldSetAndNotNull(i))
+            continue;
+        std::string cell = batch::trimmed(f.GetFieldAsString(i));
+        if (!cell.empty())
+            inputs[*column] = std::move(cell);
+    }
+    if (!inputs[InputColumn::Plot])
+        inputs[InputColumn::Plot] = std::to_string(number);
+    return inputs;
+}
+
+std::string geometryFault(const OGRGeometry* g) {
+    if (!g || g->IsEmpty())
+        return "the plot has no geometry";
+    const OGRwkbGeometryType type = wkbFlatten(g->getGeometryType());
+    if (type != wkbPolygon && type != wkbMultiPolygon)
+        return std::string("the plot's geometry is a ") + OGRGeometryTypeToName(type) + ", not a polygon";
+    return {};
+}
+
+class PlotMapper {
+  public:
+    PlotMapper(const ElevationModel& model, OGRCoordinateTransformation* toModel)
+        : model_(model), toModel_(toModel) {}
+
+    PlotRecord map(const OGRFeature& feature, std::int64_t number) {
+        PlotRecord r;
+        r.inputs = inputsOf(feature, number);
+        place(feature.GetGeometryRef(), r);
+        if (!r.result.failed())
+            design(r);
+        if (!r.result.failed())
+            layOutRows(r);
+        return r;
+    }
+
+  private:
+    // The plot's polygon on the model and its terrain, or its error.
+    void place(const OGRGeometry* g, PlotRecord& r) {
+        if (std::string fault = geometryFault(g); !fault.empty()) {
+            r.result.error = std::move(fault);
+            return;
+        }
+        r.shape.reset(g->clone());
+        r.shape->flattenTo2D();
+        if (toModel_ && r.shape->transform(toModel_) != OGRERR_NONE) {
+            r.shape.reset();
+            r.result.error = "the plot cannot be transformed into the elevation model's coordinate system";
+            return;
+        }
+        if (!r.shape->IsValid()) {
+            r.result.error = "the plot's polygon is not valid: it crosses itself, or a ring is not closed";
+            return;
+        }
+        OGREnvelope e;
+        r.shape->getEnvelope(&e);
+        if (!model_.covers(e.MinX, e.MinY, e.MaxX, e.MaxY)) {
+            r.result.error =
+                model_.covers(e.MinX, e.MinY, e.MinX, e.MinY) || model_.covers(e.MaxX, e.MaxY, e.MaxX, e.MaxY)
+                    ? "the plot lies partly outside the elevation model"
+                    : "the plot lies outside the elevation model";
+            return;
+        }
+        std::string why;
+        window_ = model_.read(e.MinX, e.MinY, e.MaxX, e.MaxY, kWindowMargin, why);
+        if (!window_) {
+            r.result.error = why;
+            return;
+        }
+        auto terrain = terrainOf(*r.shape, *window_);
+        if (auto* fault = std::get_if<std::string>(&terrain))
+            r.result.error = *fault;
+        else
+            r.terrain = std::get<Terrain>(terrain);
+    }
+
+    // The slope, length and width the layer leaves out are the model's; then the batch's design.
+    void design(PlotRecord& r) {
+        const Terrain& t = *r.terrain;
+        auto derive = [&](InputColumn c, double value) {
+            if (!r.inputs[c])
+                r.inputs[c] = figureText(value, 2);
+        };
+        derive(InputColumn::SlopePct, t.slopePercent);
+        derive(InputColumn::PlotLengthM, t.lengthM);
+        derive(InputColumn::PlotWidthM, t.widthM);
+        designer_.design(r.inputs, r.result);
+        r.texts = reader_.read(r.inputs);
+    }
+
+    double inputNumber(const PlotRecord& r, InputColumn c) const {
+        return core::num(r.texts[static_cast<std::size_t>(c)]).value_or(0);
+    }
+
+    void layOutRows(PlotRecord& r) {
+        const double slope = inputNumber(r, InputColumn::SlopePct);
+        const double interval = core::num(r.result[Figure::HorizontalIntervalM]).value_or(0);
+        r.contourInterval = interval * slope / 100;
+        LayoutRule rule{r.contourInterval, std::nullopt};
+        if (r.texts[static_cast<std::size_t>(InputColumn::Layout)] ==
+            batch::columnOf(InputColumn::Layout).choice.second)
+            rule.staggered =
+                Staggering{inputNumber(r, InputColumn::TrenchLengthM), inputNumber(r, InputColumn::GapM)};
+        auto laid = layOut(*r.shape, *window_, *r.terrain, rule);
+        if (auto* why = std::get_if<std::string>(&laid))
+            r.result.error = *why;
+        else
+            r.trenches = std::move(std::get<0>(laid));
+    }
+
+    const ElevationModel& model_;
+    OGRCoordinateTransformation* toModel_;
+    std::optional<DemWindow> window_;
+    batch::PlotDesigner designer_;
+    PanelReader reader_;
+};
+
+// --- writing ------------------------------------------------------------------------------------------
+
+class MapWriter {
+  public:
+    MapWriter(OGRLayer* plots, OGRLayer* trenches, PlotColumns columns)
+        : plots_(plots), trenches_(trenches), c_(std::move(columns)) {}
+
+    bool write(const OGRFeature& in, PlotRecord& r) {
+        OGRFeature out(plots_->GetLayerDefn());
+        for (const auto& [from, to] : c_.carried)
+            if (in.IsFieldSetAndNotNull(from))
+                out.SetField(to, in.GetRawFieldRef(from));
+        writeInputs(out, r);
+        writeDerived(out, r);
+        writeFigures(out, r);
+        const double laid = laidLength(r);
+        if (!r.result.failed()) {
+            out.SetField(c_.laidOut[0], figure(r.contourInterval, 4));
+            out.SetField(c_.laidOut[1], rowCount(r));
+            out.SetField(c_.laidOut[2], static_cast<int>(r.trenches.size()));
+            out.SetField(c_.laidOut[3], figure(laid, 2));
+        }
+        setText(out, c_.advice, r.result.advice);
+        setText(out, c_.status, r.result.status);
+        std::string warnings;
+        for (const auto& w : r.result.warnings)
+            warnings += (warnings.empty() ? "" : std::string(batch::kMessageSeparator)) + w;
+        setText(out, c_.warnings, warnings);
+        setText(out, c_.error, r.result.error);
+        if (r.shape)
+            out.SetGeometryDirectly(OGRGeometryFactory::forceToMultiPolygon(r.shape.release()));
+        if (plots_->CreateFeature(&out) != OGRERR_NONE)
+            return false;
+        return r.result.failed() || writeTrenches(r);
+    }
+
+  private:
+    static void setText(OGRFeature& f, int field, const std::string& text) {
+        if (!text.empty())
+            f.SetField(field, text.c_str());
+    }
+
+    void writeInputs(OGRFeature& out, const PlotRecord& r) {
+        for (std::size_t i = 0; i < c_.inputs.size(); ++i) {
+            // A plot refused before its design keeps the cells it has.
+            const std::string& text =
+                r.texts[i].empty() && r.inputs.cells[i] ? *r.inputs.cells[i] : r.texts[i];
+            setText(out, c_.inputs[i], text);
+        }
+    }
+
+    void writeDerived(OGRFeature& out, const PlotRecord& r) {
+        if (!r.terrain)
+            return;
+        const Terrain& t = *r.terrain;
+        const double values[] = {figure(t.slopePercent, 2), figure(t.lengthM, 2), figure(t.widthM, 2),
+                                 figure(t.areaM2, 2), figure(t.downslopeBearing(), 1)};
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            out.SetField(c_.derived[i], values[i]);
+    }
+
+    void writeFigures(OGRFeature& out, const PlotRecord& r) {
+        if (r.result.failed())
+            return;
+        for (std::size_t i = 0; i < c_.figures.size(); ++i)
+            if (const auto x = core::num(r.result.figures[i]))
+                out.SetField(c_.figures[i], *x);
+    }
+
+    static int rowCount(const PlotRecord& r) {
+        std::vector<int> rows;
+        for (const TrenchLine& t : r.trenches)
+            rows.push_back(t.row);
+        std::sort(rows.begin(), rows.end());
+        return static_cast<int>(std::unique(rows.begin(), rows.end()) - rows.begin());
+    }
+
+    static double laidLength(const PlotRecord& r) {
+        double sum = 0;
+        for (const TrenchLine& t : r.trenches)
+            sum += t.lengthM;
+        return sum;
+    }
+
+    bool writeTrenches(const PlotRecord& r) {
+        auto text = [&](InputColumn c) { return r.texts[static_cast<std::size_t>(c)]; };
+        auto number = [&](InputColumn c) { return core::num(text(c)); };
+        const bool trapezoidal =
+            text(InputColumn::Section) == batch::columnOf(InputColumn::Section).choice.second;
+        const auto width = number(trapezoidal ? InputColumn::TopWidthCm : InputColumn::WidthCm);
+        const auto bottom = trapezoidal ? number(InputColumn::BottomWidthCm) : width;
+        const auto depth = number(InputColumn::DepthCm);
+        // The cross-section's area, m²; below zero when a dimension is no number.
+        const double section = width && bottom && depth ? (*width + *bottom) / 2 * *depth / 10000 : -1;
+        const OGRFeatureDefn* d = trenches_->GetLayerDefn();
+        for (const TrenchLine& t : r.trenches) {
+            OGRFeature f(const_cast<OGRFeatureDefn*>(d));
+            f.SetField("plot", r.inputs[InputColumn::Plot]->c_str());
+            f.SetField("row", t.row);
+            f.SetField("elevation_m", figure(t.elevation, 3));
+            f.SetField("length_m", figure(t.lengthM, 2));
+            f.SetField("layout", text(InputColumn::Layout).c_str());
+            f.SetField("section", text(InputColumn::Section).c_str());
+            if (width)
+                f.SetField("width_cm", *width);
+            if (trapezoidal && bottom)
+                f.SetField("bottom_width_cm", *bottom);
+            if (depth)
+                f.SetField("depth_cm", *depth);
+            if (section >= 0)
+                f.SetField("earthwork_m3", figure(t.lengthM * section, 3));
+            auto line = std::make_unique<OGRLineString>();
+            line->setNumPoints(static_cast<int>(t.points.size()), false);
+            for (std::size_t i = 0; i < t.points.size(); ++i)
+                line->setPoint(static_cast<int>(i), t.points[i].x, t.points[i].y);
+            f.SetGeometryDirectly(line.release());
+            if (trenches_->CreateFeature(&f) != OGRERR_NONE)
+                return false;
+        }
+        return true;
+    }
+
+    OGRLayer* plots_;
+    OGRLayer* trenches_;
+    PlotColumns c_;
+};
+
+// --- the run ------------------------------------------------------------------------------------------
+
+struct Output {
+    std::string temporary;
+    GDALDatasetUniquePtr dataset;
+    OGRLayer* plots = nullptr;
+    OGRLayer* trenches = nullptr;
+
+    ~Output() {
+        dataset.reset();
+        if (!temporary.empty())
+            VSIUnlink(temporary.c_str());
+    }
+};
+
+std::unique_ptr<Output> createOutput(const MapOptions& o, const ElevationModel& model, OGRFeatureDefn& in,
+                                     std::optional<PlotColumns>& columns, std::string& why) {
+    auto out = std::make_unique<Output>();
+    out->temporary = temporaryNameFor(o.output);
+    GDALDriver* gpkg = GetGDALDriverManager()->GetDriverByName("GPKG");
+    CPLErrorReset();
+    if (gpkg)
+        out->dataset.reset(gpkg->Create(out->temporary.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+    if (!out->dataset) {
+        why = "cannot write " + o.output + ": " + CPLGetLastErrorMsg();
+        return nullptr;
+    }
+    std::unique_ptr<OGRSpatialReference> srs;
+    if (const OGRSpatialReference* s = model.spatialReference())
+        srs.reset(s->Clone());
+    out->plots =
+        out->dataset->CreateLayer(std::string(kPlotsLayer).c_str(), srs.get(), wkbMultiPolygon, nullptr);
+    out->trenches =
+        out->dataset->CreateLayer(std::string(kTrenchesLayer).c_str(), srs.get(), wkbLineString, nullptr);
+    if (out->plots)
+        columns = plotColumns(out->plots, in);
+    if (!out->plots || !out->trenches || !columns || !trenchColumns(out->trenches) ||
+        !writeStyles(*out->dataset)) {
+        why = "cannot write " + o.output + ": " + CPLGetLastErrorMsg();
+        return nullptr;
+    }
+    return out;
+}
+
+// The transformation of the plots into the model's coordinates, when they have another system.
+std::optional<std::unique_ptr<OGRCoordinateTransformation>>
+transformationOf(OGRLayer& plots, const ElevationModel& model, std::string& why) {
+    const OGRSpatialReference* from = plots.GetSpatialRef();
+    const OGRSpatialReference* to = model.spatialReference();
+    if (!from || !to || from->IsSame(to))
+        return std::unique_ptr<OGRCoordinateTransformation>();
+    OGRSpatialReference source(*from);
+    source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    std::unique_ptr<OGRCoordinateTransformation> t(OGRCreateCoordinateTransformation(&source, to));
+    if (!t) {
+        why = std::string("the plots' coordinate system cannot be transformed into the elevation model's: ") +
+              CPLGetLastErrorMsg();
+        return std::nullopt;
+    }
+    return t;
+}
+
+MapOutcome run(const MapOptions& o) {
+    MapOutcome outcome;
+    auto stop = [&](std::string why) {
+        outcome.status = kUnreadableFile;
+        outcome.fileError = std::move(why);
+        return outcome;
+    };
+    if (sameFile(o.plots, o.output) || sameFile(o.dem, o.output))
+        return stop("the output would overwrite the files it is made from (" + o.output +
+                    "); name another one");
+    std::string why;
+    auto plots = openPlots(o, why);
+    if (!plots)
+        return stop(why);
+    const auto model = ElevationModel::open(o.dem, why);
+    if (!model)
+        return stop("cannot use " + o.dem + " as the elevation model: " + why);
+    auto toModel = transformationOf(*plots->layer, *model, why);
+    if (!toModel)
+        return stop(why);
+    std::optional<PlotColumns> columns;
+    auto out = createOutput(o, *model, *plots->layer->GetLayerDefn(), columns, why);
+    if (!out)
+        return stop(why);
+
+    PlotMapper mapper(*model, toModel->get());
+    MapWriter writer(out->plots, out->trenches, *columns);
+    const std::int64_t total = plots->layer->GetFeatureCount(TRUE);
+    plots->layer->ResetReading();
+    out->dataset->StartTransaction();
+    for (const auto& feature : *plots->layer) {
+        ++outcome.plots;
+        PlotRecord r = mapper.map(*feature, outcome.plots);
+        outcome.failedPlots += r.result.failed() ? 1 : 0;
+        outcome.trenches += static_cast<std::int64_t>(r.trenches.size());
+        if (!writer.write(*feature, r))
+            return stop("cannot write " + o.output + ": " + CPLGetLastErrorMsg());
+        if (outcome.plots % kPlotsPerTransaction == 0) {
+            if (out->dataset->CommitTransaction() != OGRERR_NONE)
+                return stop("cannot write " + o.output + ": " + CPLGetLastErrorMsg());
+            out->dataset->StartTransaction();
+        }
+        if (o.progress)
+            o.progress(outcome.plots, total, false);
+    }
+    if (out->dataset->CommitTransaction() != OGRERR_NONE)
+        return stop("cannot write " + o.output + ": " + CPLGetLastErrorMsg());
+    CPLErrorReset();
+    GDALClose(GDALDataset::ToHandle(out->dataset.release()));
+    if (CPLGetLastErrorType() == CE_Failure || CPLGetLastErrorType() == CE_Fatal)
+        return stop("cannot write " + o.output + ": " + CPLGetLastErrorMsg());
+    if (std::rename(out->temporary.c_str(), o.output.c_str()) != 0)
+        return stop("cannot write " + o.output + ": " + std::strerror(errno));
+    out->temporary.clear();
+    if (o.progress)
+        o.progress(outcome.plots, total, true);
+    outcome.status = outcome.failedPlots > 0 ? kSomePlotFailed : kAllDesigned;
+    return outcome;
+}
+
+} // namespace
+
+MapOutcome runMap(const MapOptions& options) {
+    GDALAllRegister();
+    if (!CPLGetConfigOption("GDAL_CACHEMAX", nullptr))
+        GDALSetCacheMax64(kRasterCacheBytes);
+    try {
+        return run(options);
+    } catch (const std::exception& e) {
+        MapOutcome outcome;
+        outcome.status = kUnreadableFile;
+        outcome.fileError = std::string("the run stopped on a fault of the program: ") + e.what();
+        return outcome;
+    }
+}
+
+} // namespace tools::map

@@ -1,0 +1,121 @@
+#include "tools/trench-map/panel_texts.h"
+
+#include "screens/trenching/controls.h"
+#include "screens/trenching/designer_panel.h"
+
+#include <optional>
+#include <utility>
+
+namespace tools::map {
+namespace {
+
+namespace tr = screens::trenching;
+using batch::Column;
+using batch::InputColumn;
+using batch::Role;
+
+struct Variant {
+    const tr::DesignerPanel& panel;
+    int trenchButton;
+};
+
+// The word a chosen cell gives: 0 for the first, also when the cell is absent; nothing for another.
+std::optional<int> choiceOf(const batch::PlotInputs& inputs, InputColumn c) {
+    const auto& cell = inputs[c];
+    return cell ? batch::chosenWord(batch::columnOf(c), *cell) : std::optional<int>(0);
+}
+
+const Variant& variantOf(int layout, int section) {
+    static const Variant variants[2][2] = {
+        {{tr::kContinuousRectangular, tr::continuousRectangularButton},
+         {tr::kContinuousTrapezoidal, tr::continuousTrapezoidalButton}},
+        {{tr::kStaggeredRectangular, tr::staggeredRectangularButton},
+         {tr::kStaggeredTrapezoidal, tr::staggeredTrapezoidalButton}},
+    };
+    return variants[layout][section];
+}
+
+int fieldOf(const Column& c, const tr::DesignerPanel& p) {
+    return c.panelField ? p.fields.*c.panelField : c.control;
+}
+
+} // namespace
+
+struct PanelReader::Window {
+    screens::Session session;
+    const screens::WindowState* fresh = nullptr;
+    std::optional<screens::WindowState> working;
+    const screens::WindowBehaviour& behaviour = screens::behaviourOf(screens::WindowId::designWindow);
+
+    // A press on the working state; false when the window refuses it or it reaches beyond the window.
+    bool press(int control) {
+        if (!working->onScreen(control))
+            return false;
+        screens::Action action(*working);
+        try {
+            behaviour.click(action, control);
+        } catch (...) {
+            return false;
+        }
+        return true;
+    }
+
+    void type(const batch::PlotInputs& inputs, const tr::DesignerPanel& p, bool onPanel) {
+        for (const Column* c : batch::kInputColumns) {
+            if (c->role != Role::Typed || (c->panelField != nullptr) != onPanel)
+                continue;
+            const int field = fieldOf(*c, p);
+            const auto& cell = inputs[*c->input];
+            if (field != tr::kNoControl && cell && working->onScreen(field))
+                (*working)[field].text = *cell;
+        }
+    }
+};
+
+PanelReader::PanelReader() : window_(std::make_unique<Window>()) {
+    if (window_->session.open(screens::WindowId::designWindow).empty()) {
+        window_->fresh = window_->session.window(screens::WindowId::designWindow);
+        window_->working.emplace(*window_->fresh);
+        window_->working->noteWrites();
+    }
+}
+
+PanelReader::~PanelReader() = default;
+
+InputTexts PanelReader::read(const batch::PlotInputs& inputs) {
+    InputTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = inputs.cells[i].value_or("");
+    const auto soil = choiceOf(inputs, InputColumn::Soil);
+    const auto layout = choiceOf(inputs, InputColumn::Layout);
+    const auto section = choiceOf(inputs, InputColumn::Section);
+    for (const auto& [column, choice] :
+         {std::pair{InputColumn::Soil, soil}, std::pair{InputColumn::Layout, layout},
+          std::pair{InputColumn::Section, section}}) {
+        const Column& c = batch::columnOf(column);
+        if (choice)
+            texts[static_cast<std::size_t>(column)] =
+                std::string(*choice == 0 ? c.choice.first : c.choice.second);
+    }
+    Window& w = *window_;
+    if (!w.working || !soil || !layout || !section)
+        return texts;
+    w.working->restore(*w.fresh);
+    const Variant& v = variantOf(*layout, *section);
+    w.type(inputs, v.panel, false);
+    if (!w.press(*soil == 0 ? tr::blackSoilButton : tr::otherSoilButton) || !w.press(v.trenchButton))
+        return texts;
+    w.type(inputs, v.panel, true);
+    for (const Column* c : batch::kInputColumns) {
+        if (c->role != Role::Typed)
+            continue;
+        // The watershed page is behind the panel now; a panel field the trench does not show is unused.
+        const int field = fieldOf(*c, v.panel);
+        const bool used = field != tr::kNoControl && (!c->panelField || w.working->onScreen(field));
+        texts[static_cast<std::size_t>(*c->input)] =
+            used ? std::as_const(*w.working)[field].text : std::string();
+    }
+    return texts;
+}
+
+} // namespace tools::map

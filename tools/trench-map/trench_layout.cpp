@@ -1,0 +1,274 @@
+#include "tools/trench-map/trench_layout.h"
+
+#include <gdal_alg.h>
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace tools::map {
+namespace {
+
+using Line = std::vector<Point>;
+
+// Parts shorter than this are slivers of the clipping, not trenches.
+constexpr double kShortestPartM = 0.01;
+
+std::string number(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+// The window as a raster in memory, for GDAL's contour generator.
+GDALDatasetUniquePtr rasterOf(const DemWindow& w) {
+    GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    GDALDatasetUniquePtr raster(memory->Create("", w.columns, w.rows, 1, GDT_Float64, nullptr));
+    double transform[6] = {w.west, w.cellWidth, 0, w.north, 0, -w.cellHeight};
+    raster->SetGeoTransform(transform);
+    GDALRasterBand* band = raster->GetRasterBand(1);
+    if (w.noData)
+        band->SetNoDataValue(*w.noData);
+    if (band->RasterIO(GF_Write, 0, 0, w.columns, w.rows, const_cast<double*>(w.values.data()), w.columns,
+                       w.rows, GDT_Float64, 0, 0, nullptr) != CE_None)
+        return nullptr;
+    return raster;
+}
+
+void addLines(const OGRGeometry* g, std::vector<Line>& lines) {
+    if (!g)
+        return;
+    switch (wkbFlatten(g->getGeometryType())) {
+    case wkbLineString: {
+        const OGRLineString* ls = g->toLineString();
+        Line line;
+        line.reserve(static_cast<std::size_t>(ls->getNumPoints()));
+        for (int i = 0; i < ls->getNumPoints(); ++i)
+            line.push_back({ls->getX(i), ls->getY(i)});
+        if (line.size() >= 2)
+            lines.push_back(std::move(line));
+        break;
+    }
+    case wkbMultiLineString:
+    case wkbGeometryCollection:
+        for (const OGRGeometry* part : *g->toGeometryCollection())
+            addLines(part, lines);
+        break;
+    default: break; // a point where a contour only touches the plot
+    }
+}
+
+bool samePoint(Point a, Point b) {
+    return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+}
+
+// The clipping may hand a row back in pieces that meet end to end: they are one trench line.
+std::vector<Line> joined(std::vector<Line> parts) {
+    std::vector<Line> lines;
+    while (!parts.empty()) {
+        Line line = std::move(parts.back());
+        parts.pop_back();
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                Line& p = parts[i];
+                if (samePoint(line.back(), p.front()))
+                    line.insert(line.end(), p.begin() + 1, p.end());
+                else if (samePoint(line.back(), p.back()))
+                    line.insert(line.end(), p.rbegin() + 1, p.rend());
+                else if (samePoint(line.front(), p.back()))
+                    line.insert(line.begin(), p.begin(), p.end() - 1);
+                else if (samePoint(line.front(), p.front()))
+                    line.insert(line.begin(), p.rbegin(), p.rend() - 1);
+                else
+                    continue;
+                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+                grew = true;
+                break;
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// A point moved onto the bilinear surface's contour at `level`, along the slope: the clipping puts
+// points on the straight chord between two sides of a cell, a hair off the curved contour.
+Point onLevel(const DemWindow& w, Point p, double level) {
+    const double farthest = std::min(w.cellWidth, w.cellHeight) / 2;
+    const Point start = p;
+    for (int i = 0; i < 4; ++i) {
+        const auto z = w.elevation(p);
+        const auto g = w.gradient(p);
+        if (!z || !g)
+            return start;
+        const double off = *z - level;
+        const double g2 = g->x * g->x + g->y * g->y;
+        if (std::abs(off) < 1e-6 || g2 < 1e-12)
+            break;
+        p = {p.x - off * g->x / g2, p.y - off * g->y / g2};
+    }
+    return std::hypot(p.x - start.x, p.y - start.y) <= farthest ? p : start;
+}
+
+// The contours of every row's level in the window, by row; rows outside 1..rowCount are left out.
+std::variant<std::map<int, std::vector<Line>>, std::string> contours(const DemWindow& w, double firstLevel,
+                                                                     double interval, int rowCount) {
+    const GDALDatasetUniquePtr raster = rasterOf(w);
+    GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("Memory");
+    const GDALDatasetUniquePtr vectors(memory->Create("", 0, 0, 0, GDT_Unknown, nullptr));
+    if (!raster || !vectors)
+        return std::string("no room in memory for the plot's contours");
+    OGRLayer* layer = vectors->CreateLayer("contours", nullptr, wkbLineString, nullptr);
+    OGRFieldDefn level("level", OFTReal);
+    layer->CreateField(&level);
+    const std::string base = "LEVEL_BASE=" + number(firstLevel);
+    const std::string step = "LEVEL_INTERVAL=" + number(interval);
+    const std::string noData = w.noData ? "NODATA=" + number(*w.noData) : std::string();
+    std::vector<const char*> options{"ELEV_FIELD=0", base.c_str(), step.c_str()};
+    if (w.noData)
+        options.push_back(noData.c_str());
+    options.push_back(nullptr);
+    CPLErrorReset();
+    if (GDALContourGenerateEx(raster->GetRasterBand(1), layer, options.data(), nullptr, nullptr) != CE_None)
+        return std::string("the contours could not be drawn: ") + CPLGetLastErrorMsg();
+
+    std::map<int, std::vector<Line>> byRow;
+    layer->ResetReading();
+    for (const auto& feature : *layer) {
+        const double z = feature->GetFieldAsDouble(0);
+        const int row = static_cast<int>(std::lround((firstLevel - z) / interval)) + 1;
+        if (row >= 1 && row <= rowCount)
+            addLines(feature->GetGeometryRef(), byRow[row]);
+    }
+    return byRow;
+}
+
+// The row's contour lines inside the plot, each run so that the plot's downhill side is on its right.
+std::vector<Line> clipped(const std::vector<Line>& lines, const OGRGeometry& plot, Point along) {
+    OGRMultiLineString all;
+    for (const Line& line : lines) {
+        auto ls = std::make_unique<OGRLineString>();
+        ls->setNumPoints(static_cast<int>(line.size()), false);
+        for (std::size_t i = 0; i < line.size(); ++i)
+            ls->setPoint(static_cast<int>(i), line[i].x, line[i].y);
+        all.addGeometryDirectly(ls.release());
+    }
+    const std::unique_ptr<OGRGeometry> inside(all.Intersection(&plot));
+    std::vector<Line> parts;
+    addLines(inside.get(), parts);
+    std::vector<Line> out = joined(std::move(parts));
+    for (Line& line : out) {
+        const double run =
+            (line.back().x - line.front().x) * along.x + (line.back().y - line.front().y) * along.y;
+        if (run < 0)
+            std::reverse(line.begin(), line.end());
+    }
+    return out;
+}
+
+// The stretch of a line from `from` to `to` metres along it.
+Line stretch(const Line& line, double from, double to) {
+    Line out;
+    double at = 0;
+    for (std::size_t i = 0; i + 1 < line.size() && at < to; ++i) {
+        const Point a = line[i];
+        const Point b = line[i + 1];
+        const double d = std::hypot(b.x - a.x, b.y - a.y);
+        if (d <= 0)
+            continue;
+        auto pointAt = [&](double s) {
+            const double f = std::clamp((s - at) / d, 0.0, 1.0);
+            return Point{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+        };
+        if (at + d > from) {
+            if (out.empty())
+                out.push_back(pointAt(from));
+            out.push_back(pointAt(std::min(to, at + d)));
+        }
+        at += d;
+    }
+    return out;
+}
+
+// The whole pieces of a row line: trench, gap, trench, ..., counted from `origin` along the plot's
+// contour direction, shifted by `shift`.
+std::vector<Line> pieces(const Line& line, const Staggering& s, double origin, double shift, Point along) {
+    const double period = s.trenchLengthM + s.gapM;
+    std::vector<Line> out;
+    if (s.trenchLengthM <= 0 || period <= 0)
+        return out;
+    const double length = lengthOf(line);
+    const double start = line.front().x * along.x + line.front().y * along.y;
+    double first = std::fmod(origin + shift - start, period);
+    if (first < 0)
+        first += period;
+    for (double from = first; from + s.trenchLengthM <= length + 1e-9; from += period)
+        out.push_back(stretch(line, from, std::min(from + s.trenchLengthM, length)));
+    return out;
+}
+
+} // namespace
+
+double lengthOf(const std::vector<Point>& line) {
+    double sum = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        sum += std::hypot(line[i + 1].x - line[i].x, line[i + 1].y - line[i].y);
+    return sum;
+}
+
+std::variant<std::vector<TrenchLine>, std::string> layOut(const OGRGeometry& plot, const DemWindow& window,
+                                                          const Terrain& terrain, const LayoutRule& rule) {
+    std::vector<TrenchLine> trenches;
+    const double interval = rule.verticalIntervalM;
+    if (!(interval > 0) || !(terrain.highest > terrain.lowest))
+        return trenches;
+    const double firstLevel = terrain.highest - interval / 2;
+    const double rowsInRelief = std::floor((firstLevel - terrain.lowest) / interval) + 1;
+    if (rowsInRelief > kMostRows)
+        return "the plot would have " + number(rowsInRelief) + " rows, more than " +
+               std::to_string(kMostRows) + ": its relief is too high for a vertical interval of " +
+               number(interval) + " m";
+    const int rowCount = static_cast<int>(std::max(0.0, rowsInRelief));
+    auto lines = contours(window, firstLevel, interval, rowCount);
+    if (auto* why = std::get_if<std::string>(&lines))
+        return *why;
+
+    // Looking downhill, the contour runs to the left: the rows' pieces are counted from the plot's
+    // end that lies farthest that way.
+    const Point along{-terrain.downslope.y, terrain.downslope.x};
+    double origin = std::numeric_limits<double>::infinity();
+    for (const Ring& ring : ringsOf(plot))
+        for (const Point& p : ring)
+            origin = std::min(origin, p.x * along.x + p.y * along.y);
+
+    for (const auto& [row, rowLines] : std::get<0>(lines)) {
+        const double level = firstLevel - (row - 1) * interval;
+        for (Line& line : clipped(rowLines, plot, along)) {
+            for (Point& p : line)
+                p = onLevel(window, p, level);
+            if (lengthOf(line) < kShortestPartM)
+                continue;
+            std::vector<Line> laid;
+            if (rule.staggered) {
+                const double shift =
+                    row % 2 == 0 ? (rule.staggered->trenchLengthM + rule.staggered->gapM) / 2 : 0;
+                laid = pieces(line, *rule.staggered, origin, shift, along);
+                for (Line& piece : laid)
+                    for (Point& p : piece)
+                        p = onLevel(window, p, level);
+            } else {
+                laid.push_back(std::move(line));
+            }
+            for (Line& l : laid)
+                trenches.push_back({row, level, l, lengthOf(l)});
+        }
+    }
+    return trenches;
+}
+
+} // namespace tools::map
