@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -265,5 +267,307 @@ INSTANTIATE_TEST_SUITE_P(Planes, OnAPlane,
                                            PlaneCase{"EightPercentSouthEastByEast", 8, 117.5},
                                            PlaneCase{"ThreePercentNorthWest", 3, 315}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- on a cone: rows are circles -------------------------------------------------------------------
+
+TEST_F(MapRun, OnAConeTheRowsAreCircles) {
+    const double fall = 0.2; // 20 % all round
+    DemSpec cone;
+    cone.height = [=](double x, double y) -> std::optional<double> {
+        return 200 - fall * std::hypot(x - kCentreX, y - kCentreY);
+    };
+    writeDem(path("dem.tif"), cone);
+    writePlots(path("plots.gpkg"), {{.wkt = circle({kCentreX, kCentreY}, 60), .texts = {{"plot", "hill"}}}});
+    const MapOutcome outcome = run(path("plots.gpkg"), path("dem.tif"));
+    ASSERT_EQ(outcome.status, 0) << outcome.fileError;
+    const auto plot = plots();
+    ASSERT_EQ(plot[0].text("error"), "");
+    EXPECT_NEAR(plot[0].number("dem_slope_pct"), 20, 0.1);
+    const double interval = plot[0].number("horizontal_interval_m");
+    auto rows = trenches();
+    ASSERT_GT(rows.size(), 10u);
+    const Sampler dem(path("dem.tif"));
+    expectOnTheirContours(rows, dem);
+    expectInsideTheirPlots(rows, plot);
+
+    std::vector<double> radii;
+    for (const Feature& t : rows) {
+        double low = 1e9, high = 0, sum = 0;
+        for (const Point& p : t.line) {
+            const double r = std::hypot(p.x - kCentreX, p.y - kCentreY);
+            low = std::min(low, r);
+            high = std::max(high, r);
+            sum += r;
+        }
+        const double radius = sum / static_cast<double>(t.line.size());
+        // Inside the plot's inscribed circle a row goes all the way round, back to its start.
+        if (radius < 59) {
+            EXPECT_NEAR(std::hypot(t.line.front().x - t.line.back().x, t.line.front().y - t.line.back().y), 0,
+                        1e-6)
+                << "row " << t.text("row") << " of radius " << radius << " is not closed";
+        }
+        if (radius > 10) {
+            EXPECT_LT(high - low, 0.02)
+                << "row " << t.text("row") << " of radius " << radius << " is no circle";
+        }
+        radii.push_back(radius);
+    }
+    std::sort(radii.begin(), radii.end());
+    for (std::size_t i = 1; i < radii.size(); ++i)
+        if (radii[i - 1] > 10) {
+            EXPECT_NEAR(radii[i] - radii[i - 1], interval, interval * 0.01)
+                << "between radii " << radii[i - 1] << " and " << radii[i];
+        }
+}
+
+// --- plots the model cannot carry --------------------------------------------------------------------
+
+TEST_F(MapRun, PlotsTheModelCannotCarryAreRefusedByNameAndTheRestGoOn) {
+    DemSpec s = plane(5, 180);
+    const auto tilted = s.height;
+    s.height = [=](double x, double y) -> std::optional<double> {
+        if (x > 500150 && x < 500170 && y > 2000150 && y < 2000170)
+            return std::nullopt;
+        return tilted(x, y);
+    };
+    writeDem(path("dem.tif"), s);
+    const Point south{0, -1};
+    struct Refused {
+        std::string name, wkt, why;
+        std::map<std::string, std::string> texts{};
+    };
+    const std::vector<Refused> refused = {
+        {"over no-data", rectangle({500160, 2000140}, south, 40, 40), "no data under part of the plot"},
+        {"beside the model", rectangle({500300, 2000100}, south, 40, 40), "lies outside the elevation model"},
+        {"half off the model", rectangle({500190, 2000050}, south, 40, 40),
+         "lies partly outside the elevation model"},
+        {"bow tie", "POLYGON ((500020 2000020,500040 2000040,500040 2000020,500020 2000040,500020 2000020))",
+         "not valid"},
+        {"a well", "POINT (500100 2000100)", "is a Point, not a polygon"},
+        {"typo", rectangle({500060, 2000140}, south, 30, 30), "Rainfall", {{"rainfall_mm", "12o"}}},
+    };
+    std::vector<PlotSpec> specs{
+        {.wkt = rectangle({500050, 2000050}, south, 40, 40), .texts = {{"plot", "good"}}}};
+    for (const Refused& r : refused) {
+        PlotSpec p{.wkt = r.wkt, .texts = r.texts};
+        p.texts["plot"] = r.name;
+        specs.push_back(p);
+    }
+    writePlots(path("plots.gpkg"), specs);
+    const MapOutcome outcome = run(path("plots.gpkg"), path("dem.tif"));
+    EXPECT_EQ(outcome.status, tools::map::kSomePlotFailed);
+    EXPECT_EQ(outcome.plots, static_cast<std::int64_t>(specs.size()));
+    EXPECT_EQ(outcome.failedPlots, static_cast<std::int64_t>(refused.size()));
+
+    const auto out = plots();
+    ASSERT_EQ(out.size(), specs.size());
+    const auto laid = trenches();
+    auto trenchesOf = [&](const std::string& name) {
+        return std::count_if(laid.begin(), laid.end(),
+                             [&](const Feature& t) { return t.text("plot") == name; });
+    };
+    auto plotNamed = [&](const std::string& name) -> const Feature& {
+        return *std::find_if(out.begin(), out.end(),
+                             [&](const Feature& p) { return p.text("plot") == name; });
+    };
+    EXPECT_EQ(plotNamed("good").text("error"), "");
+    EXPECT_GT(trenchesOf("good"), 0);
+    for (const Refused& r : refused) {
+        const Feature& p = plotNamed(r.name);
+        EXPECT_NE(p.text("error").find(r.why), std::string::npos) << r.name << ": " << p.text("error");
+        EXPECT_EQ(trenchesOf(r.name), 0) << r.name;
+        EXPECT_EQ(p.numbers.count("horizontal_interval_m"), 0u) << r.name << " has figures";
+    }
+}
+
+// --- coordinate systems and files ---------------------------------------------------------------------
+
+// A layer in longitude and latitude is laid on a model in UTM metres: its plots land where they are.
+TEST_F(MapRun, PlotsInGeographicCoordinatesAreTransformedToTheModels) {
+    writeDem(path("dem.tif"), plane(5, 180));
+    const std::string utm = rectangle({kCentreX, kCentreY}, {0, -1}, 100, 100);
+    OGRSpatialReference from, to;
+    from.importFromEPSG(32643);
+    to.importFromEPSG(4326);
+    from.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    to.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    OGRGeometry* g = nullptr;
+    OGRGeometryFactory::createFromWkt(utm.c_str(), &from, &g);
+    const std::unique_ptr<OGRGeometry> inUtm(g->clone());
+    ASSERT_EQ(g->transformTo(&to), OGRERR_NONE);
+    char* wkt = nullptr;
+    g->exportToWkt(&wkt);
+    const std::string lonLat = wkt;
+    CPLFree(wkt);
+    OGRGeometryFactory::destroyGeometry(g);
+    ASSERT_LT(std::abs(std::stod(lonLat.substr(lonLat.find("((") + 2))), 180) << lonLat;
+    writePlots(path("plots.geojson"), {{.wkt = lonLat, .texts = {{"plot", "A"}}}}, 4326, "GeoJSON");
+
+    const MapOutcome outcome = run(path("plots.geojson"), path("dem.tif"));
+    ASSERT_EQ(outcome.status, 0) << outcome.fileError;
+    const auto out = plots();
+    ASSERT_EQ(out[0].text("error"), "");
+    EXPECT_NEAR(out[0].number("area_m2"), 10000, 1);
+    const std::unique_ptr<OGRGeometry> gap(out[0].geometry->SymDifference(inUtm.get()));
+    EXPECT_LT(gap->toMultiPolygon()->get_Area(), 1.0) << "the plot did not land where it lies";
+    EXPECT_EQ(out[0].number("rows"), out[0].number("number_of_trenches"));
+    expectInsideTheirPlots(trenches(), out);
+}
+
+struct FileCase {
+    const char* name;
+    int demEpsg;       // the model's coordinate system
+    const char* layer; // --layer
+    const char* why;   // what the run says
+};
+
+class RefusedFiles : public MapRun, public ::testing::WithParamInterface<FileCase> {};
+
+// A model in degrees, or a file of several layers without the plots' named, stops the run with
+// status 2 before any plot, and leaves an earlier output as it was.
+TEST_P(RefusedFiles, StopTheRunAndKeepTheOutput) {
+    const FileCase c = GetParam();
+    DemSpec s = plane(5, 180);
+    if (c.demEpsg == 4326) {
+        s.west = 77;
+        s.north = 20;
+        s.cell = 0.0001;
+    }
+    s.epsg = c.demEpsg;
+    writeDem(path("dem.tif"), s);
+    writePlots(path("plots.gpkg"), {{.wkt = rectangle({kCentreX, kCentreY}, {0, -1}, 50, 50)}});
+    writePlots(path("two.gpkg"), {{.wkt = rectangle({kCentreX, kCentreY}, {0, -1}, 50, 50)}}, 32643, "GPKG",
+               "fields");
+    {
+        GDALDatasetUniquePtr two(
+            GDALDataset::Open(path("two.gpkg").c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE));
+        two->CreateLayer("roads", nullptr, wkbLineString, nullptr);
+    }
+    {
+        std::ofstream earlier(path("out.gpkg"));
+        earlier << "an earlier output";
+    }
+    const MapOutcome outcome =
+        run(path(std::string(c.layer).empty() && c.demEpsg != 4326 ? "two.gpkg" : "plots.gpkg"),
+            path("dem.tif"), c.layer);
+    EXPECT_EQ(outcome.status, tools::map::kUnreadableFile);
+    EXPECT_NE(outcome.fileError.find(c.why), std::string::npos) << outcome.fileError;
+    std::ifstream earlier(path("out.gpkg"));
+    std::string text;
+    std::getline(earlier, text);
+    EXPECT_EQ(text, "an earlier output");
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().string().find("partial"), std::string::npos)
+            << "left behind: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFiles,
+    ::testing::Values(FileCase{"ModelInDegrees", 4326, "", "reproject"},
+                      FileCase{"SeveralLayersNoneNamed", 32643, "", "name the plots' layer with --layer"},
+                      FileCase{"NoSuchLayer", 32643, "parcels", "holds no layer named parcels"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the figures are the window's ----------------------------------------------------------------------
+
+// Each plot's figures, advice, status and warnings are what the design window shows for the layer's
+// attributes (in any letter case) and the slope, length and width the model gave where the layer gave
+// none; a slope the layer gives is the one the design and the rows take.
+TEST_F(MapRun, FiguresAreTheWindowsForTheSameInputs) {
+    writeDem(path("dem.tif"), plane(6.5, 200));
+    const Point down = downslopeOf(200);
+    const std::vector<PlotSpec> specs = {
+        {.wkt = rectangle({500060, 2000060}, down, 50, 70),
+         .texts = {{"plot", "trapezoid"}, {"SECTION", "Trapezoidal"}, {"Soil", "other"}},
+         .numbers = {{"rainfall_mm", 150}, {"cn2", 70}}},
+        {.wkt = rectangle({500140, 2000060}, down, 60, 40),
+         .texts = {{"plot", "staggered"}, {"layout", "staggered"}, {"SECTION", "trapezoidal"}},
+         .numbers = {{"cost_rs_per_m3", 80}, {"Percent_Trapped", 80}, {"plant_spacing_m", 10}}},
+        {.wkt = rectangle({500060, 2000140}, down, 50, 50),
+         .texts = {{"plot", "typed slope"}, {"slope_pct", "7"}, {"plot_width_m", "45"}},
+         .numbers = {{"depth_cm", 30}}},
+        {.wkt = rectangle({500140, 2000140}, down, 50, 50),
+         .texts = {{"plot", "wide"}},
+         .numbers = {{"width_cm", 70}, {"soil_depth_cm", 40}}},
+    };
+    writePlots(path("plots.gpkg"), specs);
+    const MapOutcome outcome = run(path("plots.gpkg"), path("dem.tif"));
+    ASSERT_LE(outcome.status, 1) << outcome.fileError;
+    const auto out = plots();
+    ASSERT_EQ(out.size(), specs.size());
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const PlotSpec& spec = specs[i];
+        const Feature& p = out[i];
+        tools::batch::PlotInputs inputs;
+        for (const auto& [name, value] : spec.texts)
+            inputs[*tools::batch::inputColumnNamed(name)] = value;
+        for (const auto& [name, value] : spec.numbers)
+            inputs[*tools::batch::inputColumnNamed(name)] = core::text(value);
+        using tools::batch::InputColumn;
+        const std::pair<InputColumn, const char*> derived[] = {{InputColumn::SlopePct, "dem_slope_pct"},
+                                                               {InputColumn::PlotLengthM, "dem_length_m"},
+                                                               {InputColumn::PlotWidthM, "dem_width_m"}};
+        for (const auto& [column, field] : derived)
+            if (!inputs[column])
+                inputs[column] = core::text(p.number(field));
+        const tools::batch::PlotResult window = tools::batch::designPlot(inputs);
+        const std::string name = spec.texts.at("plot");
+        EXPECT_EQ(p.text("error"), window.error) << name;
+        for (const tools::batch::Column* c : tools::batch::kFigureColumns) {
+            const std::string& shown = window[*c->figure];
+            if (shown.empty())
+                EXPECT_EQ(p.numbers.count(std::string(c->name)), 0u) << name << " " << c->name;
+            else
+                EXPECT_EQ(p.number(std::string(c->name)), *core::num(shown)) << name << " " << c->name;
+        }
+        EXPECT_EQ(p.text("advice"), window.advice) << name;
+        EXPECT_EQ(p.text("status"), window.status) << name;
+        std::string warnings;
+        for (const auto& w : window.warnings)
+            warnings += (warnings.empty() ? "" : " | ") + w;
+        EXPECT_EQ(p.text("warnings"), warnings) << name;
+        if (window.error.empty()) {
+            EXPECT_NEAR(p.number("contour_interval_m"),
+                        p.number("horizontal_interval_m") * *core::num(p.text("slope_pct")) / 100, 1e-4)
+                << name;
+        }
+    }
+    EXPECT_EQ(out[2].text("slope_pct"), "7");
+    EXPECT_EQ(out[2].text("plot_width_m"), "45");
+    // The staggered trapezoidal panel's own start text for plants 10 m apart (10 / 4).
+    EXPECT_EQ(out[1].text("gap_m"), "2.5");
+    EXPECT_EQ(out[1].text("trench_length_m"), "2.5");
+    EXPECT_EQ(out[0].text("top_width_cm"), "60");
+
+    const auto laid = trenches();
+    const Sampler dem(path("dem.tif"));
+    expectOnTheirContours(laid, dem);
+    expectInsideTheirPlots(laid, out);
+    for (const Feature& t : laid)
+        if (t.text("plot") == "trapezoid") {
+            EXPECT_EQ(t.text("section"), "trapezoidal");
+            EXPECT_NEAR(t.number("earthwork_m3"), t.number("length_m") * (60 + 45) / 2 * 45 / 10000, 0.002);
+        }
+}
+
+// A GIS finds the default style of each layer in the GeoPackage's layer_styles table.
+TEST_F(MapRun, TheOutputCarriesADefaultStyleForEachLayer) {
+    writeDem(path("dem.tif"), plane(5, 180));
+    writePlots(path("plots.gpkg"), {{.wkt = rectangle({kCentreX, kCentreY}, {0, -1}, 30, 30)}});
+    ASSERT_EQ(run(path("plots.gpkg"), path("dem.tif")).status, 0);
+    const auto styles = readLayer(path("out.gpkg"), "layer_styles");
+    ASSERT_EQ(styles.size(), 2u);
+    for (const Feature& s : styles) {
+        EXPECT_EQ(s.number("useAsDefault"), 1);
+        EXPECT_EQ(s.text("f_geometry_column"), "geom");
+        EXPECT_NE(s.text("styleQML").find("<renderer-v2"), std::string::npos);
+        EXPECT_NE(s.text("styleSLD").find("<StyledLayerDescriptor"), std::string::npos);
+    }
+    EXPECT_EQ(styles[0].text("f_table_name"), "plots");
+    EXPECT_EQ(styles[1].text("f_table_name"), "trenches");
+    EXPECT_NE(styles[1].text("styleQML").find("SimpleLine"), std::string::npos);
+    GDALDatasetUniquePtr out(GDALDataset::Open(path("out.gpkg").c_str(), GDAL_OF_VECTOR));
+    EXPECT_STREQ(out->GetLayerByName("trenches")->GetGeometryColumn(), "geom");
+}
 
 } // namespace

@@ -616,6 +616,12 @@ MapOutcome runMap(const MapOptions& options) {
     GDALAllRegister();
     if (!CPLGetConfigOption("GDAL_CACHEMAX", nullptr))
         GDALSetCacheMax64(kRasterCacheBytes);
+    // GDAL's own messages would scatter over the terminal: what matters reaches the plot's error or
+    // the run's.
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+    struct PopHandler {
+        ~PopHandler() { CPLPopErrorHandler(); }
+    } pop;
     try {
         return run(options);
     } catch (const std::exception& e) {
