@@ -5,7 +5,7 @@
 
 set(TRENCH_APP_ID org.example.ContourTrenching)
 # The programs find their libraries where the system keeps them: no search path of their own.
-set_target_properties(contour-trenching trench-batch PROPERTIES INSTALL_RPATH "")
+set_target_properties(contour-trenching trench-batch trench-map PROPERTIES INSTALL_RPATH "")
 set(TRENCH_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(FILES ${TRENCH_PACKAGING_DIR}/${TRENCH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -16,11 +16,11 @@ configure_file(${TRENCH_PACKAGING_DIR}/${TRENCH_APP_ID}.metainfo.xml
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${TRENCH_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TRENCH_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/contour-trenching)
 
-# The manual pages of both programs (docs/man), with the version filled in, gzip'd as Debian keeps
+# The manual pages of the programs (docs/man), with the version filled in, gzip'd as Debian keeps
 # them: -n leaves out the name and the time, so the same page always makes the same file.
 find_program(GZIP gzip REQUIRED)
 set(TRENCH_MAN_PAGES "")
-foreach(program contour-trenching trench-batch)
+foreach(program contour-trenching trench-batch trench-map)
     configure_file(${PROJECT_SOURCE_DIR}/docs/man/${program}.1.in ${PROJECT_BINARY_DIR}/man/${program}.1 @ONLY)
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${program}.1.gz
                        COMMAND ${GZIP} -9nkf ${program}.1
@@ -54,5 +54,7 @@ harvested, advises and redesigns, fits the spacing to the plantation rows and
 draws and prints the layout. A second window estimates planting pits; the
 technical and operational manuals are built in.
 .
-trench-batch designs a whole CSV list of plots as the design window would.")
+trench-batch designs a whole CSV list of plots as the design window would;
+trench-map designs every plot of a GIS polygon layer on an elevation model
+and lays its trenches out along the contours, into a GeoPackage.")
 include(CPack)

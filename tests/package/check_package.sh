@@ -38,7 +38,7 @@ fi
 # The shared-library scan ran: the Qt libraries and libcsv are named.
 depends=$(dpkg-deb -f "$deb" Depends)
 depended=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for library in libqt6core6 libqt6widgets6 libqt6pdfwidgets6 libqt6printsupport6 libqt6svg6 libcsv3; do
+for library in libqt6core6 libqt6widgets6 libqt6pdfwidgets6 libqt6printsupport6 libqt6svg6 libcsv3 libgdal32; do
     grep -qx "$library" <<<"$depended" || fail "Depends does not name $library: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Section) == science ]] || fail "Section is not science"
@@ -48,7 +48,7 @@ dpkg -x "$deb" "$root"
 for file in usr/bin/contour-trenching usr/bin/trench-batch usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg \
     usr/share/doc/contour-trenching/copyright usr/share/man/man1/contour-trenching.1.gz \
-    usr/share/man/man1/trench-batch.1.gz; do
+    usr/share/man/man1/trench-batch.1.gz usr/bin/trench-map usr/share/man/man1/trench-map.1.gz; do
     [[ -s $root/$file ]] || fail "$file is missing or empty"
 done
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$root/usr/share/doc/contour-trenching/copyright" ||
@@ -62,7 +62,7 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metain
     fail "the metainfo does not carry version $version"
 
 # Nothing in the programs points back at the build or the source tree.
-for program in contour-trenching trench-batch; do
+for program in contour-trenching trench-batch trench-map; do
     if readelf -d "$root/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
         fail "$program carries a library search path"
     fi
@@ -97,10 +97,16 @@ status=$?
 [[ $status -eq 0 && $(wc -l <results.csv) -eq 2 ]] ||
     fail "the template's plot was not designed (status $status): $(cat results.csv)"
 
+answer=$("$bin/trench-map" --version 2>&1)
+[[ $answer == "trench-map $version" ]] || fail "trench-map --version said: $answer"
+"$bin/trench-map" plots.gpkg --dem no-such-dem.tif -o out.gpkg 2>/dev/null
+status=$?
+[[ $status -eq 2 ]] || fail "trench-map on files that do not exist ended with status $status, not 2"
+
 # The manual pages: whole gzip files, read by man without a warning, with a NAME line for whatis and
 # apropos, and an entry for every option the program's --help lists; trench-batch's names every
 # input and output column.
-for program in contour-trenching trench-batch; do
+for program in contour-trenching trench-batch trench-map; do
     page=$root/usr/share/man/man1/$program.1.gz
     text=$scratch/$program.1.txt
     gzip -t "$page" || fail "$page is not a whole gzip file"
