@@ -5,6 +5,7 @@
 
 #include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/plot_designer.h"
+#include "tools/trench-map/example_map.h"
 #include "tools/trench-map/map_runner.h"
 
 #include "core/numbers.h"
@@ -568,6 +569,54 @@ TEST_F(MapRun, TheOutputCarriesADefaultStyleForEachLayer) {
     EXPECT_NE(styles[1].text("styleQML").find("SimpleLine"), std::string::npos);
     GDALDatasetUniquePtr out(GDALDataset::Open(path("out.gpkg").c_str(), GDAL_OF_VECTOR));
     EXPECT_STREQ(out->GetLayerByName("trenches")->GetGeometryColumn(), "geom");
+}
+
+// --- the manual's example --------------------------------------------------------------------------
+
+// The chapter's example table, one column a plot: each plot's texts by the names of the rows.
+std::vector<std::map<std::string, std::string>> chapterTable(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::map<std::string, std::string>> plots;
+    auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        for (std::size_t at = line.find("<t"); at != std::string::npos; at = line.find("<t", at)) {
+            const std::size_t from = line.find('>', at) + 1;
+            const std::size_t to = line.find("</t", from);
+            out.push_back(line.substr(from, to - from));
+            at = to + 3;
+        }
+        return out;
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("<tr><th>", 0) != 0)
+            continue;
+        const auto row = cells(line.substr(4));
+        if (row.front() == "plot")
+            plots.resize(row.size() - 1);
+        for (std::size_t i = 1; i < row.size() && i <= plots.size(); ++i)
+            plots[i - 1][row.front()] = row[i];
+    }
+    return plots;
+}
+
+// The example of the chapter "Plots from a GIS": every plot designed and laid out on its contours,
+// inside the plot, and the chapter's table is the output's.
+TEST_F(MapRun, TheManualsExampleIsTheToolsOutput) {
+    std::string why;
+    ASSERT_TRUE(tools::map::writeExample(dir_.string(), why)) << why;
+    const MapOutcome outcome = run(path(tools::map::kExamplePlots), path(tools::map::kExampleDem));
+    ASSERT_EQ(outcome.status, 0) << outcome.fileError;
+    const auto out = plots();
+    const auto laid = trenches();
+    const Sampler dem(path(tools::map::kExampleDem));
+    expectOnTheirContours(laid, dem);
+    expectInsideTheirPlots(laid, out);
+
+    const auto table = chapterTable(TRENCH_MAP_CHAPTER);
+    ASSERT_EQ(table.size(), out.size()) << "the chapter's table has a row a plot";
+    for (std::size_t i = 0; i < table.size(); ++i)
+        for (const auto& [name, text] : table[i])
+            EXPECT_EQ(out[i].text(name), text) << "plot " << table[i].at("plot") << ", column " << name;
 }
 
 } // namespace

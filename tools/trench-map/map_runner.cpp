@@ -616,6 +616,10 @@ MapOutcome runMap(const MapOptions& options) {
     GDALAllRegister();
     if (!CPLGetConfigOption("GDAL_CACHEMAX", nullptr))
         GDALSetCacheMax64(kRasterCacheBytes);
+    // The output is written under a temporary name and moved into place only when whole, so SQLite
+    // need not wait for the disk at every commit.
+    if (!CPLGetConfigOption("OGR_SQLITE_SYNCHRONOUS", nullptr))
+        CPLSetConfigOption("OGR_SQLITE_SYNCHRONOUS", "OFF");
     // GDAL's own messages would scatter over the terminal: what matters reaches the plot's error or
     // the run's.
     CPLPushErrorHandler(CPLQuietErrorHandler);
