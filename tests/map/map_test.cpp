@@ -415,6 +415,30 @@ TEST_F(MapRun, PlotsInGeographicCoordinatesAreTransformedToTheModels) {
     expectInsideTheirPlots(trenches(), out);
 }
 
+// A Shapefile cuts column names to ten characters ("rainfall_m"), and a KML placemark carries its
+// name in "Name": both are read as the plot's inputs and name.
+TEST_F(MapRun, AShapefilesCutNamesAndAPlacemarksNameAreRead) {
+    writeDem(path("dem.tif"), plane(5, 180));
+    writePlots(path("plots.shp"),
+               {{.wkt = rectangle({kCentreX, kCentreY}, {0, -1}, 60, 60),
+                 .texts = {{"Name", "north plot"}, {"layout", "staggered"}},
+                 .numbers = {{"rainfall_m", 150}, {"plot_width", 45}, {"cost_rs_pe", 90}, {"village", 7}}}},
+               32643, "ESRI Shapefile", "plots");
+    const MapOutcome outcome = run(path("plots.shp"), path("dem.tif"));
+    ASSERT_EQ(outcome.status, 0) << outcome.fileError;
+    const auto out = plots();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].text("plot"), "north plot");
+    EXPECT_EQ(out[0].text("rainfall_mm"), "150");
+    EXPECT_EQ(out[0].text("plot_width_m"), "45");
+    EXPECT_EQ(out[0].text("cost_rs_per_m3"), "90");
+    EXPECT_EQ(out[0].text("layout"), "staggered");
+    EXPECT_EQ(out[0].text("village"), "7") << "a column of the user's own is copied";
+    EXPECT_EQ(out[0].texts.count("rainfall_m"), 0u) << "an input column is not copied under its cut name";
+    for (const Feature& t : trenches())
+        EXPECT_EQ(t.text("plot"), "north plot");
+}
+
 struct FileCase {
     const char* name;
     int demEpsg;       // the model's coordinate system

@@ -20,6 +20,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -126,8 +127,12 @@ int addField(OGRLayer* layer, std::string_view name, OGRFieldType type) {
     return layer->GetLayerDefn()->GetFieldCount() - 1;
 }
 
+std::optional<InputColumn> inputColumnOf(std::string_view name);
+
 // Names the output uses itself, so that a column of the layer's own by one of them is not copied.
 bool isOurName(std::string_view name) {
+    if (inputColumnOf(name))
+        return true;
     for (const batch::Column& c : batch::kColumns)
         if (sameName(c.name, name))
             return true;
@@ -240,18 +245,46 @@ struct PlotRecord {
 };
 
 // The layer's cells named like the batch designer's input columns; a null or empty cell is absent.
+// A Shapefile keeps at most this many characters of a column's name: "rainfall_mm" is stored as
+// "rainfall_m".
+constexpr std::size_t kShapefileNameLength = 10;
+
+// The input column an attribute's name stands for: the column's name in any letter case, or the
+// name a Shapefile cut it to.
+std::optional<InputColumn> inputColumnOf(std::string_view name) {
+    if (const auto column = batch::inputColumnNamed(name))
+        return column;
+    if (name.size() != kShapefileNameLength)
+        return std::nullopt;
+    for (const batch::Column* c : batch::kInputColumns)
+        if (c->name.size() > name.size() && sameName(c->name.substr(0, name.size()), name))
+            return c->input;
+    return std::nullopt;
+}
+
+// A KML placemark's or a survey's name names the plot when no plot column does.
+constexpr std::string_view kNameColumn = "name";
+
 PlotInputs inputsOf(const OGRFeature& f, std::int64_t number) {
     PlotInputs inputs;
+    std::optional<std::string> name;
     for (int i = 0; i < f.GetFieldCount(); ++i) {
-        const auto column = batch::inputColumnNamed(f.GetFieldDefnRef(i)->GetNameRef());
-        if (!column || !f.IsFieldSetAndNotNull(i))
+        const std::string_view field = f.GetFieldDefnRef(i)->GetNameRef();
+        if (!f.IsFieldSetAndNotNull(i))
             continue;
-        std::string cell = batch::trimmed(f.GetFieldAsString(i));
-        if (!cell.empty())
+        // A number is written by the number rules: a Shapefile's 150 would read "150.000000000000000".
+        const bool number =
+            f.GetFieldDefnRef(i)->GetType() == OFTReal && std::isfinite(f.GetFieldAsDouble(i));
+        std::string cell = number ? core::text(f.GetFieldAsDouble(i)) : batch::trimmed(f.GetFieldAsString(i));
+        if (cell.empty())
+            continue;
+        if (const auto column = inputColumnOf(field))
             inputs[*column] = std::move(cell);
+        else if (sameName(field, kNameColumn))
+            name = std::move(cell);
     }
     if (!inputs[InputColumn::Plot])
-        inputs[InputColumn::Plot] = std::to_string(number);
+        inputs[InputColumn::Plot] = name.value_or(std::to_string(number));
     return inputs;
 }
 
