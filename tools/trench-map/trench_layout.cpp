@@ -148,19 +148,88 @@ std::variant<std::map<int, std::vector<Line>>, std::string> contours(const DemWi
     return byRow;
 }
 
-// The row's contour lines inside the plot, each run so that the plot's downhill side is on its right.
-std::vector<Line> clipped(const std::vector<Line>& lines, const OGRGeometry& plot, Point along) {
-    OGRMultiLineString all;
-    for (const Line& line : lines) {
-        auto ls = std::make_unique<OGRLineString>();
-        ls->setNumPoints(static_cast<int>(line.size()), false);
-        for (std::size_t i = 0; i < line.size(); ++i)
-            ls->setPoint(static_cast<int>(i), line[i].x, line[i].y);
-        all.addGeometryDirectly(ls.release());
+// An edge of the plot's rings with its box, to pass over quickly the edges a segment cannot meet.
+struct Edge {
+    Point a, b;
+    double minX, maxX, minY, maxY;
+};
+
+std::vector<Edge> edgesOf(const std::vector<Ring>& rings) {
+    std::vector<Edge> edges;
+    for (const Ring& ring : rings)
+        for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+            const Point a = ring[i];
+            const Point b = ring[i + 1];
+            edges.push_back(
+                {a, b, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)});
+        }
+    return edges;
+}
+
+double cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The parts of a line inside the plot: each segment is cut where it crosses an edge, and a piece is
+// kept when its middle lies inside; pieces that meet go on as one part.
+void clipLine(const Line& line, const std::vector<Ring>& rings, const std::vector<Edge>& edges,
+              std::vector<Line>& parts) {
+    Line current;
+    std::vector<double> cuts;
+    auto close = [&] {
+        if (current.size() >= 2)
+            parts.push_back(std::move(current));
+        current.clear();
+    };
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Point a = line[i];
+        const Point b = line[i + 1];
+        const Point r{b.x - a.x, b.y - a.y};
+        cuts.assign({0.0, 1.0});
+        const double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+        const double minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+        for (const Edge& e : edges) {
+            if (e.maxX < minX || e.minX > maxX || e.maxY < minY || e.minY > maxY)
+                continue;
+            const Point s{e.b.x - e.a.x, e.b.y - e.a.y};
+            const double denominator = cross(r, s);
+            if (denominator == 0)
+                continue; // along the edge: the pieces' middles decide
+            const Point ac{e.a.x - a.x, e.a.y - a.y};
+            const double t = cross(ac, s) / denominator;
+            const double u = cross(ac, r) / denominator;
+            if (t > 0 && t < 1 && u >= 0 && u <= 1)
+                cuts.push_back(t);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const double t0 = cuts[k];
+            const double t1 = cuts[k + 1];
+            if (t1 - t0 < 1e-12)
+                continue;
+            const double mid = (t0 + t1) / 2;
+            if (!inside(rings, {a.x + mid * r.x, a.y + mid * r.y})) {
+                close();
+                continue;
+            }
+            const Point from = t0 == 0 ? a : Point{a.x + t0 * r.x, a.y + t0 * r.y};
+            const Point to = t1 == 1 ? b : Point{a.x + t1 * r.x, a.y + t1 * r.y};
+            if (!current.empty() && !samePoint(current.back(), from))
+                close();
+            if (current.empty())
+                current.push_back(from);
+            current.push_back(to);
+        }
     }
-    const std::unique_ptr<OGRGeometry> inside(all.Intersection(&plot));
+    close();
+}
+
+// The row's contour lines inside the plot, each run so that the plot's downhill side is on its right.
+std::vector<Line> clipped(const std::vector<Line>& lines, const std::vector<Ring>& rings,
+                          const std::vector<Edge>& edges, Point along) {
     std::vector<Line> parts;
-    addLines(inside.get(), parts);
+    for (const Line& line : lines)
+        clipLine(line, rings, edges, parts);
     std::vector<Line> out = joined(std::move(parts));
     for (Line& line : out) {
         const double run =
@@ -241,14 +310,16 @@ std::variant<std::vector<TrenchLine>, std::string> layOut(const OGRGeometry& plo
     // Looking downhill, the contour runs to the left: the rows' pieces are counted from the plot's
     // end that lies farthest that way.
     const Point along{-terrain.downslope.y, terrain.downslope.x};
+    const std::vector<Ring> rings = ringsOf(plot);
+    const std::vector<Edge> edges = edgesOf(rings);
     double origin = std::numeric_limits<double>::infinity();
-    for (const Ring& ring : ringsOf(plot))
+    for (const Ring& ring : rings)
         for (const Point& p : ring)
             origin = std::min(origin, p.x * along.x + p.y * along.y);
 
     for (const auto& [row, rowLines] : std::get<0>(lines)) {
         const double level = firstLevel - (row - 1) * interval;
-        for (Line& line : clipped(rowLines, plot, along)) {
+        for (Line& line : clipped(rowLines, rings, edges, along)) {
             for (Point& p : line)
                 p = onLevel(window, p, level);
             if (lengthOf(line) < kShortestPartM)
