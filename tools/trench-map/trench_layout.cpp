@@ -307,8 +307,8 @@ std::variant<std::vector<TrenchLine>, std::string> layOut(const OGRGeometry& plo
     if (auto* why = std::get_if<std::string>(&lines))
         return *why;
 
-    // Looking downhill, the contour runs to the left: the rows' pieces are counted from the plot's
-    // end that lies farthest that way.
+    // `along` runs along the contour to the left of one looking downhill: the rows' pieces are
+    // counted from the plot's end farthest the other way, its right end looking downhill.
     const Point along{-terrain.downslope.y, terrain.downslope.x};
     const std::vector<Ring> rings = ringsOf(plot);
     const std::vector<Edge> edges = edgesOf(rings);

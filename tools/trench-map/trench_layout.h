@@ -8,7 +8,7 @@
 // clipped to the plot; every vertex is then put back on the bilinear surface at its row's elevation.
 // Continuous trenches run along the whole row; staggered trenches are pieces of the trench length
 // with the gap between them, every second row shifted by half a period (trench plus gap). The
-// pieces of all rows are counted from one line across the plot, at the plot's left end looking
+// pieces of all rows are counted from one line across the plot, at the plot's right end looking
 // downhill, so that on a plane they stand in columns; only whole pieces are laid out.
 
 #include "tools/trench-map/elevation_model.h"
