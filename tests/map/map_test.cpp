@@ -342,6 +342,8 @@ TEST_F(MapRun, PlotsTheModelCannotCarryAreRefusedByNameAndTheRestGoOn) {
         {"beside the model", rectangle({500300, 2000100}, south, 40, 40), "lies outside the elevation model"},
         {"half off the model", rectangle({500190, 2000050}, south, 40, 40),
          "lies partly outside the elevation model"},
+        {"over the corner", rectangle({500000, 2000200}, south, 20, 20),
+         "lies partly outside the elevation model"},
         {"bow tie", "POLYGON ((500020 2000020,500040 2000040,500040 2000020,500020 2000040,500020 2000020))",
          "not valid"},
         {"a well", "POINT (500100 2000100)", "is a Point, not a polygon"},

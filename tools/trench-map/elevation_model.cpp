@@ -120,6 +120,14 @@ bool ElevationModel::covers(double minX, double minY, double maxX, double maxY) 
     return minX >= west && maxX <= east && minY >= south && maxY <= north;
 }
 
+bool ElevationModel::meets(double minX, double minY, double maxX, double maxY) const {
+    const double west = transform_[0];
+    const double north = transform_[3];
+    const double east = west + columns_ * transform_[1];
+    const double south = north + rows_ * transform_[5];
+    return maxX > west && minX < east && maxY > south && minY < north;
+}
+
 std::optional<DemWindow> ElevationModel::read(double minX, double minY, double maxX, double maxY, int margin,
                                               std::string& why) const {
     const double cellWidth = transform_[1];

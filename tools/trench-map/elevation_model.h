@@ -60,8 +60,9 @@ class ElevationModel {
     /// metres, and the plots' as its own).
     const OGRSpatialReference* spatialReference() const { return srs_.IsEmpty() ? nullptr : &srs_; }
 
-    /// Whether the rectangle lies inside the model's extent.
+    /// Whether the rectangle lies inside the model's extent, and whether it meets it at all.
     bool covers(double minX, double minY, double maxX, double maxY) const;
+    bool meets(double minX, double minY, double maxX, double maxY) const;
 
     /// The cells around the rectangle, with `margin` cells more on each side where the model has
     /// them. The rectangle must lie inside the model's extent. Nothing when the file cannot be read

@@ -334,10 +334,9 @@ class PlotMapper {
         OGREnvelope e;
         r.shape->getEnvelope(&e);
         if (!model_.covers(e.MinX, e.MinY, e.MaxX, e.MaxY)) {
-            r.result.error =
-                model_.covers(e.MinX, e.MinY, e.MinX, e.MinY) || model_.covers(e.MaxX, e.MaxY, e.MaxX, e.MaxY)
-                    ? "the plot lies partly outside the elevation model"
-                    : "the plot lies outside the elevation model";
+            r.result.error = model_.meets(e.MinX, e.MinY, e.MaxX, e.MaxY)
+                                 ? "the plot lies partly outside the elevation model"
+                                 : "the plot lies outside the elevation model";
             return;
         }
         std::string why;
