@@ -35,14 +35,23 @@ std::string local(const QString& s) {
     return s.toLocal8Bit().toStdString();
 }
 
-std::string addedColumnsHelp() {
-    std::string help = "Columns the plots layer gets besides the batch designer's: ";
+// "Columns the plots layer gets ...: dem_slope_pct, ...", broken into lines of at most `width`.
+std::string addedColumnsHelp(std::size_t width) {
+    std::string help = "Columns the plots layer gets besides the batch designer's:";
+    std::size_t lineStart = 0;
     bool first = true;
     for (const std::span<const map::AddedColumn> table :
          {std::span<const map::AddedColumn>(map::kDerivedColumns),
           std::span<const map::AddedColumn>(map::kLaidOutColumns)})
         for (const map::AddedColumn& c : table) {
-            help += (first ? "" : ", ") + std::string(c.name);
+            const std::string word = (first ? "" : ",") + std::string(" ") + std::string(c.name);
+            if (help.size() - lineStart + word.size() + 1 > width) {
+                help += first ? "" : ",";
+                help += "\n" + std::string(c.name);
+                lineStart = help.size() - c.name.size();
+            } else {
+                help += word;
+            }
             first = false;
         }
     return help + ".";
@@ -61,7 +70,7 @@ Arguments parseArguments(const QCoreApplication& app) {
         "The output holds the layer plots (every input, the figures, advice, status, warnings, error) and\n"
         "the layer trenches (one line a trench: plot, row, elevation_m, length_m, layout, section,\n"
         "width_cm, bottom_width_cm, depth_cm, earthwork_m3), in the elevation model's coordinate system.\n" +
-        addedColumnsHelp() +
+        addedColumnsHelp(kHelpLineWidth) +
         "\nExit status: 0 every plot designed, 1 some plot failed (see its error), 2 a file cannot be read\n"
         "or the output cannot be written."));
     parser.addHelpOption();
