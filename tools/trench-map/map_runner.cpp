@@ -110,6 +110,13 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 // --- the output's columns --------------------------------------------------------------------------
 
+// The laid-out columns by their place in kLaidOutColumns.
+enum LaidOut : std::size_t { kContourInterval, kRows, kTrenchesLaid, kLengthLaid };
+static_assert(kLaidOutColumns[kContourInterval].name == "contour_interval_m" &&
+              kLaidOutColumns[kRows].name == "rows" &&
+              kLaidOutColumns[kTrenchesLaid].name == "trenches_laid" &&
+              kLaidOutColumns[kLengthLaid].name == "trench_length_laid_m");
+
 // Where each of the plots layer's columns sits in its features.
 struct PlotColumns {
     std::vector<std::pair<int, int>> carried; // (input field, output field): the layer's own columns
@@ -171,7 +178,7 @@ std::optional<PlotColumns> plotColumns(OGRLayer* out, OGRFeatureDefn& in) {
     for (const batch::Column* col : batch::kFigureColumns)
         c.figures[static_cast<std::size_t>(*col->figure)] = add(col->name, OFTReal);
     for (std::size_t i = 0; i < std::size(kLaidOutColumns); ++i)
-        c.laidOut[i] = add(kLaidOutColumns[i].name, i == 1 || i == 2 ? OFTInteger : OFTReal);
+        c.laidOut[i] = add(kLaidOutColumns[i].name, i == kRows || i == kTrenchesLaid ? OFTInteger : OFTReal);
     c.advice = add(batch::columnWith(Role::Advice).name, OFTString);
     c.status = add(batch::columnWith(Role::Status).name, OFTString);
     c.warnings = add(batch::columnWith(Role::Warnings).name, OFTString);
@@ -239,9 +246,6 @@ struct PlotRecord {
     std::unique_ptr<OGRGeometry> shape; // in the model's coordinates; none when it is no polygon
     double contourInterval = 0;
     std::vector<TrenchLine> trenches;
-    std::string layoutError;
-
-    const std::string& error() const { return result.error; }
 };
 
 // The layer's cells named like the batch designer's input columns; a null or empty cell is absent.
@@ -273,9 +277,10 @@ PlotInputs inputsOf(const OGRFeature& f, std::int64_t number) {
         if (!f.IsFieldSetAndNotNull(i))
             continue;
         // A number is written by the number rules: a Shapefile's 150 would read "150.000000000000000".
-        const bool number =
+        const bool isNumber =
             f.GetFieldDefnRef(i)->GetType() == OFTReal && std::isfinite(f.GetFieldAsDouble(i));
-        std::string cell = number ? core::text(f.GetFieldAsDouble(i)) : batch::trimmed(f.GetFieldAsString(i));
+        std::string cell =
+            isNumber ? core::text(f.GetFieldAsDouble(i)) : batch::trimmed(f.GetFieldAsString(i));
         if (cell.empty())
             continue;
         if (const auto column = inputColumnOf(field))
@@ -410,10 +415,10 @@ class MapWriter {
         writeFigures(out, r);
         const double laid = laidLength(r);
         if (!r.result.failed()) {
-            out.SetField(c_.laidOut[0], figure(r.contourInterval, 4));
-            out.SetField(c_.laidOut[1], rowCount(r));
-            out.SetField(c_.laidOut[2], static_cast<int>(r.trenches.size()));
-            out.SetField(c_.laidOut[3], figure(laid, 2));
+            out.SetField(c_.laidOut[kContourInterval], figure(r.contourInterval, 4));
+            out.SetField(c_.laidOut[kRows], rowCount(r));
+            out.SetField(c_.laidOut[kTrenchesLaid], static_cast<int>(r.trenches.size()));
+            out.SetField(c_.laidOut[kLengthLaid], figure(laid, 2));
         }
         setText(out, c_.advice, r.result.advice);
         setText(out, c_.status, r.result.status);
