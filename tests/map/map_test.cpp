@@ -515,7 +515,7 @@ TEST_F(MapRun, FiguresAreTheWindowsForTheSameInputs) {
          .numbers = {{"depth_cm", 30}}},
         {.wkt = rectangle({500140, 2000140}, down, 50, 50),
          .texts = {{"plot", "wide"}},
-         .numbers = {{"width_cm", 70}, {"soil_depth_cm", 40}}},
+         .numbers = {{"width_cm", 70}, {"soil_depth_cm", 60}}},
     };
     writePlots(path("plots.gpkg"), specs);
     const MapOutcome outcome = run(path("plots.gpkg"), path("dem.tif"));
@@ -565,6 +565,7 @@ TEST_F(MapRun, FiguresAreTheWindowsForTheSameInputs) {
     EXPECT_EQ(out[1].text("gap_m"), "2.5");
     EXPECT_EQ(out[1].text("trench_length_m"), "2.5");
     EXPECT_EQ(out[0].text("top_width_cm"), "60");
+    EXPECT_EQ(out[3].text("soil_depth_cm"), "60") << "the soil depth as the layer gives it";
 
     const auto laid = trenches();
     const Sampler dem(path("dem.tif"));

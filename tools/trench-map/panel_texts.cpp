@@ -102,16 +102,22 @@ InputTexts PanelReader::read(const batch::PlotInputs& inputs) {
         return texts;
     w.working->restore(*w.fresh);
     const Variant& v = variantOf(*layout, *section);
+    // The watershed page as typed: a trench panel's opening may rewrite its soil depth for its own
+    // steps (60 cm as just above 60).
     w.type(inputs, v.panel, false);
+    for (const Column* c : batch::kInputColumns)
+        if (c->role == Role::Typed && !c->panelField)
+            texts[static_cast<std::size_t>(*c->input)] = std::as_const(*w.working)[c->control].text;
     if (!w.press(*soil == 0 ? tr::blackSoilButton : tr::otherSoilButton) || !w.press(v.trenchButton))
         return texts;
+    // The trench panel as opened, with the plot's cells typed over; a field the trench does not show
+    // is not used.
     w.type(inputs, v.panel, true);
     for (const Column* c : batch::kInputColumns) {
-        if (c->role != Role::Typed)
+        if (c->role != Role::Typed || !c->panelField)
             continue;
-        // The watershed page is behind the panel now; a panel field the trench does not show is unused.
         const int field = fieldOf(*c, v.panel);
-        const bool used = field != tr::kNoControl && (!c->panelField || w.working->onScreen(field));
+        const bool used = field != tr::kNoControl && w.working->onScreen(field);
         texts[static_cast<std::size_t>(*c->input)] =
             used ? std::as_const(*w.working)[field].text : std::string();
     }
