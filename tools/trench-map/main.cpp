@@ -123,14 +123,19 @@ int main(int argc, char** argv) {
     options.dem = a.dem;
     options.output = a.output;
     options.layer = a.layer;
-    // The line is drawn only for a person watching standard error, as trench-batch's; the share
-    // shown is of the plots.
+    // The line is drawn only for a person watching standard error, as trench-batch's. Its bar counts
+    // a plot as a thousand bytes of a batch file: a layer of more than a thousand plots, taking a
+    // second or more, shows it from the start, as a file of more than a megabyte does; any other
+    // once the run has taken two seconds. The share shown is of the plots.
+    constexpr std::uint64_t kBytesAPlot = batch::ProgressBar::kLargeFileBytes / 1000;
     std::optional<batch::ProgressBar> bar;
     if (!a.quiet && isatty(STDERR_FILENO))
         options.progress = [&bar](std::int64_t done, std::int64_t total, bool finished) {
             if (!bar)
-                bar.emplace(std::cerr, total > 0 ? std::optional<std::uint64_t>(total) : std::nullopt);
-            bar->update({done, static_cast<std::uint64_t>(done), finished});
+                bar.emplace(std::cerr, total > 0 ? std::optional<std::uint64_t>(
+                                                       static_cast<std::uint64_t>(total) * kBytesAPlot)
+                                                 : std::nullopt);
+            bar->update({done, static_cast<std::uint64_t>(done) * kBytesAPlot, finished});
         };
     const map::MapOutcome outcome = map::runMap(options);
     if (!outcome.fileError.empty())
