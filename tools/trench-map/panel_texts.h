@@ -1,6 +1,6 @@
 #pragma once
-// The texts a plot's design had in the design window when Submit was pressed: the watershed page as
-// typed, and the trench panel as its trench button opened it with the plot's own cells typed over.
+// The texts a plot's design took in the design window: the watershed page as typed, and the trench
+// panel as its trench button opened it with the plot's own cells typed over, as Submit reads it.
 // The layout needs them (the trench length, the gap, the cross-section), and the output shows them
 // beside the figures, so that a plot's row tells every input its design took, the window's own start
 // texts included.
