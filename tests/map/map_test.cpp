@@ -321,6 +321,41 @@ TEST_F(MapRun, OnAConeTheRowsAreCircles) {
         }
 }
 
+// --- on uneven ground -------------------------------------------------------------------------------
+
+// Hills and hollows with saddles between them, a plot with a hole: every vertex of every trench still
+// lies on its contour within a centimetre and inside the plot, and staggered pieces keep their length
+// along curved rows.
+TEST_F(MapRun, OnUnevenGroundEveryVertexIsOnItsContour) {
+    DemSpec wavy;
+    wavy.height = [](double x, double y) -> std::optional<double> {
+        return 300 + 0.06 * (y - kCentreY) +
+               2.5 * std::sin((x - kCentreX) / 7) * std::cos((y - kCentreY) / 9);
+    };
+    writeDem(path("dem.tif"), wavy);
+    const std::string withHole =
+        "POLYGON ((500030 2000030,500170 2000040,500160 2000170,500040 2000160,500030 2000030),"
+        "(500080 2000080,500120 2000080,500120 2000120,500080 2000120,500080 2000080))";
+    writePlots(path("plots.gpkg"),
+               {{.wkt = withHole, .texts = {{"plot", "continuous"}}},
+                {.wkt = rectangle({500100, 2000100}, {0, -1}, 30, 30),
+                 .texts = {{"plot", "staggered"}, {"layout", "staggered"}, {"cost_rs_per_m3", "100"}}}});
+    ASSERT_EQ(run(path("plots.gpkg"), path("dem.tif")).status, 0);
+    const auto out = plots();
+    const auto laid = trenches();
+    ASSERT_GT(laid.size(), 50u);
+    const Sampler dem(path("dem.tif"));
+    expectOnTheirContours(laid, dem);
+    expectInsideTheirPlots(laid, out);
+    int pieces = 0;
+    for (const Feature& t : laid)
+        if (t.text("plot") == "staggered") {
+            EXPECT_NEAR(lineLength(t.line), 2, 0.01);
+            ++pieces;
+        }
+    EXPECT_GT(pieces, 10);
+}
+
 // --- plots the model cannot carry --------------------------------------------------------------------
 
 TEST_F(MapRun, PlotsTheModelCannotCarryAreRefusedByNameAndTheRestGoOn) {

@@ -224,6 +224,55 @@ void clipLine(const Line& line, const std::vector<Ring>& rings, const std::vecto
     close();
 }
 
+// A point on the plot's outline moved onto the contour at `level` along the outline's edge, so that
+// the row still ends on the outline; where the contour runs nearly along the edge, the point stays.
+Point onLevelAlong(const DemWindow& w, Point p, double level, Point a, Point b) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length <= 0)
+        return p;
+    const Point e{(b.x - a.x) / length, (b.y - a.y) / length};
+    const double farthest = std::min(w.cellWidth, w.cellHeight) / 2;
+    const Point start = p;
+    for (int i = 0; i < 4; ++i) {
+        const auto z = w.elevation(p);
+        const auto g = w.gradient(p);
+        if (!z || !g)
+            return start;
+        const double off = *z - level;
+        const double along = g->x * e.x + g->y * e.y;
+        if (std::abs(off) < 1e-6 || std::abs(along) < 1e-6)
+            break;
+        p = {p.x - off / along * e.x, p.y - off / along * e.y};
+    }
+    const double s = (p.x - a.x) * e.x + (p.y - a.y) * e.y;
+    if (s < 0 || s > length || std::hypot(p.x - start.x, p.y - start.y) > farthest)
+        return start;
+    return p;
+}
+
+// The edge of the outline a point lies on, if any.
+const Edge* edgeUnder(Point p, const std::vector<Edge>& edges) {
+    for (const Edge& e : edges) {
+        if (p.x < e.minX - 1e-6 || p.x > e.maxX + 1e-6 || p.y < e.minY - 1e-6 || p.y > e.maxY + 1e-6)
+            continue;
+        const double length = std::hypot(e.b.x - e.a.x, e.b.y - e.a.y);
+        if (length > 0 &&
+            std::abs(cross({e.b.x - e.a.x, e.b.y - e.a.y}, {p.x - e.a.x, p.y - e.a.y})) / length < 1e-6)
+            return &e;
+    }
+    return nullptr;
+}
+
+// Every point of a row's line on its contour: the ends where the outline cut it along the outline,
+// the others along the slope.
+void putOnLevel(Line& line, const DemWindow& w, double level, const std::vector<Edge>& edges) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool end = i == 0 || i + 1 == line.size();
+        const Edge* edge = end ? edgeUnder(line[i], edges) : nullptr;
+        line[i] = edge ? onLevelAlong(w, line[i], level, edge->a, edge->b) : onLevel(w, line[i], level);
+    }
+}
+
 // The row's contour lines inside the plot, each run so that the plot's downhill side is on its right.
 std::vector<Line> clipped(const std::vector<Line>& lines, const std::vector<Ring>& rings,
                           const std::vector<Edge>& edges, Point along) {
@@ -320,8 +369,7 @@ std::variant<std::vector<TrenchLine>, std::string> layOut(const OGRGeometry& plo
     for (const auto& [row, rowLines] : std::get<0>(lines)) {
         const double level = firstLevel - (row - 1) * interval;
         for (Line& line : clipped(rowLines, rings, edges, along)) {
-            for (Point& p : line)
-                p = onLevel(window, p, level);
+            putOnLevel(line, window, level, edges);
             if (lengthOf(line) < kShortestPartM)
                 continue;
             std::vector<Line> laid;
