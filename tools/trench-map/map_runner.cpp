@@ -188,6 +188,30 @@ std::optional<PlotColumns> plotColumns(OGRLayer* out, OGRFeatureDefn& in) {
     return c;
 }
 
+// The trenches layer's columns by their place: the layer has those of kTrenchColumns alone, in order.
+enum TrenchField : int {
+    kPlotField,
+    kRowField,
+    kElevationField,
+    kLengthField,
+    kLayoutField,
+    kSectionField,
+    kWidthField,
+    kBottomWidthField,
+    kDepthField,
+    kEarthworkField
+};
+static_assert(kTrenchColumns[kPlotField].name == "plot" && kTrenchColumns[kRowField].name == "row" &&
+              kTrenchColumns[kElevationField].name == "elevation_m" &&
+              kTrenchColumns[kLengthField].name == "length_m" &&
+              kTrenchColumns[kLayoutField].name == "layout" &&
+              kTrenchColumns[kSectionField].name == "section" &&
+              kTrenchColumns[kWidthField].name == "width_cm" &&
+              kTrenchColumns[kBottomWidthField].name == "bottom_width_cm" &&
+              kTrenchColumns[kDepthField].name == "depth_cm" &&
+              kTrenchColumns[kEarthworkField].name == "earthwork_m3" &&
+              std::size(kTrenchColumns) == kEarthworkField + 1);
+
 bool trenchColumns(OGRLayer* out) {
     for (const AddedColumn& c : kTrenchColumns) {
         const bool whole = c.name == "row";
@@ -495,20 +519,20 @@ class MapWriter {
         const OGRFeatureDefn* d = trenches_->GetLayerDefn();
         for (const TrenchLine& t : r.trenches) {
             OGRFeature f(const_cast<OGRFeatureDefn*>(d));
-            f.SetField("plot", r.inputs[InputColumn::Plot]->c_str());
-            f.SetField("row", t.row);
-            f.SetField("elevation_m", figure(t.elevation, 3));
-            f.SetField("length_m", figure(t.lengthM, 2));
-            f.SetField("layout", text(InputColumn::Layout).c_str());
-            f.SetField("section", text(InputColumn::Section).c_str());
+            f.SetField(kPlotField, r.inputs[InputColumn::Plot]->c_str());
+            f.SetField(kRowField, t.row);
+            f.SetField(kElevationField, figure(t.elevation, 3));
+            f.SetField(kLengthField, figure(t.lengthM, 2));
+            f.SetField(kLayoutField, text(InputColumn::Layout).c_str());
+            f.SetField(kSectionField, text(InputColumn::Section).c_str());
             if (width)
-                f.SetField("width_cm", *width);
+                f.SetField(kWidthField, *width);
             if (trapezoidal && bottom)
-                f.SetField("bottom_width_cm", *bottom);
+                f.SetField(kBottomWidthField, *bottom);
             if (depth)
-                f.SetField("depth_cm", *depth);
+                f.SetField(kDepthField, *depth);
             if (section >= 0)
-                f.SetField("earthwork_m3", figure(t.lengthM * section, 3));
+                f.SetField(kEarthworkField, figure(t.lengthM * section, 3));
             auto line = std::make_unique<OGRLineString>();
             line->setNumPoints(static_cast<int>(t.points.size()), false);
             for (std::size_t i = 0; i < t.points.size(); ++i)
