@@ -200,18 +200,17 @@ std::optional<std::string> staleRunoff(const WindowState& w) {
            rain + " mm, a slope of " + slope + " % and a CN2 of " + cn2 + ".";
 }
 
-// Fit to plantation was used when its panel is up, or an OPTION filled every cell of the designer's
-// options (Calculate fills one of them; Back and REFRESH PAGE set them all to 0).
+// Fit to plantation was used when its panel is up, or when an OPTION has filled a cell beside the one
+// Calculate fills (Back and REFRESH PAGE set them all to 0).
 bool fitUsed(const WindowState& w, const tr::DesignerPanel& p) {
     if (w.onScreen(tr::fitPanel))
         return true;
-    bool allFilled = true, allZero = true;
+    int filled = 0;
     for (std::size_t i = 0; i < p.options.size() && i < std::size(tr::kFitOptionCells); ++i) {
         const std::string& cell = w[tr::kFitOptionCells[i]].text;
-        allFilled = allFilled && !cell.empty();
-        allZero = allZero && cell == "0";
+        filled += !cell.empty() && cell != "0" ? 1 : 0;
     }
-    return allFilled && !allZero;
+    return filled >= 2;
 }
 
 ReportContents designWindowReport(const WindowState& w) {
