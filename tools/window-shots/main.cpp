@@ -6,6 +6,9 @@
 //   screen FILE.png             the whole screen as displayed, window frames and scroll bars included
 //                               (a second first, for the window manager to frame new windows)
 //   scroll WINDOW.CONTROL       scrolls the window until the control is in view
+//   shot-report WINDOW FILE.png ["PLOT"]
+//                               the first page of the window's design report, as the PDF draws it,
+//                               at 74 dots an inch (a whole A4 page within the manual's picture size)
 // Message boxes that a click raises are answered with OK and printed. The exit status is 0 when
 // every line ran, 1 at the first line that could not (the script unreadable, a name unknown, a
 // picture not saved), 2 for a wrong command line.
@@ -13,12 +16,17 @@
 #include "screens/framework/session.h"
 #include "tools/scenario-lines/scenario_lines.h"
 #include "ui/app.h"
+#include "ui/fonts.h"
+#include "ui/report/design_report.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <fstream>
@@ -67,6 +75,8 @@ class ShotRunner {
             ran = screen(tools::nextWord(rest));
         else if (verb == "scroll")
             ran = scroll(tools::nextWord(rest));
+        else if (verb == "shot-report")
+            ran = shotReport(rest);
         else
             ran = fail("unknown command");
         QApplication::processEvents();
@@ -158,6 +168,48 @@ class ShotRunner {
         if (!app_.host(t->window))
             return fail("window not open");
         app_.host(t->window)->bringIntoView(*t->control);
+        return true;
+    }
+
+    // The report as a reader of the PDF sees it: written as the program writes it, its first page
+    // rendered by the PDF library the manual windows use.
+    bool shotReport(std::string_view rest) {
+        const auto w = screens::windowNamed(tools::nextWord(rest));
+        const std::string file(tools::nextWord(rest));
+        const std::string plot = tools::nextString(rest).value_or("");
+        const screens::WindowState* state = w ? app_.session().window(*w) : nullptr;
+        if (!state)
+            return fail("window not open");
+        if (file.empty())
+            return fail("a file name is needed");
+        static const bool fontsShipped = ui::registerShippedFonts().isEmpty();
+        if (!fontsShipped)
+            return fail("cannot load the program's fonts");
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        const ui::report::ReportHeading heading{.program =
+                                                    QStringLiteral("Contour Trenching " TRENCH_VERSION),
+                                                .plotName = QString::fromStdString(plot),
+                                                .file = QStringLiteral("north-slope.trench"),
+                                                .savedAt = QStringLiteral("2026-06-15T09:30:00Z"),
+                                                .madeAt = QStringLiteral("2026-06-15T09:32:00Z")};
+        QString error;
+        if (!folder.isValid() || !ui::report::writeDesignReportPdf(*state, heading, pdf, &error))
+            return fail(("cannot write the report: " + error).toStdString());
+        QPdfDocument document;
+        if (document.load(pdf) != QPdfDocument::Error::None || document.pageCount() < 1)
+            return fail("cannot read the report back");
+        constexpr double kDotsAnInch = 74;
+        const QSize size = (document.pagePointSize(0) * kDotsAnInch / 72).toSize();
+        const QImage rendered = document.render(0, size);
+        if (rendered.isNull())
+            return fail("cannot render the report");
+        QImage page(rendered.size(), QImage::Format_RGB32); // on white paper, as printed
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, rendered);
+        if (!page.save(QString::fromStdString(file)))
+            return fail("cannot save the picture");
+        std::cout << "saved " << file << '\n';
         return true;
     }
 

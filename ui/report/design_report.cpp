@@ -29,7 +29,7 @@ constexpr double kPoint = 10;
 constexpr double kFooterHeight = 22 * kPoint;
 constexpr double kGap = 10 * kPoint;       // between blocks
 constexpr double kColumnGap = 14 * kPoint; // between two tables side by side
-constexpr double kRowHeight = 15 * kPoint;
+constexpr double kRowHeight = 14 * kPoint;
 constexpr double kCellPadding = 4 * kPoint;
 
 const QColor kInk(0x10, 0x10, 0x10);
@@ -65,6 +65,7 @@ struct Block {
     double height = 0;
     std::function<void(QPainter&, QRectF)> paint;
     bool keepWithNext = false; // a heading stays on the page of what it heads
+    double leastHeight = 0;    // a drawing may shrink down to this to end a page; 0: it may not
 };
 
 // --- the parts of a page ----------------------------------------------------------------------------
@@ -200,7 +201,8 @@ void paintDrawing(QPainter& p, QRectF box, const Drawing& d) {
 Block drawingBlock(const Drawing& d, double width, double pageHeight) {
     const screens::ControlDef& panel = d.state.control(d.panel);
     const double height = std::min(width * panel.place.height / panel.place.width, pageHeight);
-    return {height, [&d](QPainter& p, QRectF box) { paintDrawing(p, box, d); }};
+    // Shrunk to three quarters of the page's width at most, its figures stay legible on paper.
+    return {height, [&d](QPainter& p, QRectF box) { paintDrawing(p, box, d); }, false, 0.75 * height};
 }
 
 // The title block: what the report is of, then who made it, from which file, and when.
@@ -295,24 +297,33 @@ std::vector<Block> blocksOf(const ReportContents& c, const ReportHeading& h, dou
 struct Placed {
     const Block* block;
     double top;
+    double height; // the block's own, or less for a drawing shrunk to end a page
 };
 using Page = std::vector<Placed>;
 
 // Blocks go down the page one under another; one that does not fit the rest of the page starts the
-// next, and a heading goes with it.
+// next (a heading goes with it), but for a drawing that still fits there somewhat smaller.
 std::vector<Page> paginate(const std::vector<Block>& blocks, double pageHeight) {
     std::vector<Page> pages(1);
     double y = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        double needed = blocks[i].height;
-        if (blocks[i].keepWithNext && i + 1 < blocks.size())
-            needed += blocks[i + 1].height;
-        if (y > 0 && y + needed > pageHeight) {
-            pages.emplace_back();
-            y = 0;
+        const Block& b = blocks[i];
+        double needed = b.height;
+        if (b.keepWithNext && i + 1 < blocks.size()) {
+            const Block& next = blocks[i + 1];
+            needed += next.leastHeight > 0 ? next.leastHeight : next.height;
         }
-        pages.back().push_back({&blocks[i], y});
-        y += blocks[i].height + (blocks[i].keepWithNext ? 0 : kGap);
+        double height = b.height;
+        if (y > 0 && y + needed > pageHeight) {
+            if (b.leastHeight > 0 && y + b.leastHeight <= pageHeight) {
+                height = pageHeight - y;
+            } else {
+                pages.emplace_back();
+                y = 0;
+            }
+        }
+        pages.back().push_back({&b, y, height});
+        y += height + (b.keepWithNext ? 0 : kGap);
     }
     return pages;
 }
@@ -356,7 +367,7 @@ void paintDesignReport(QPainter& painter, QPagedPaintDevice& device, const scree
         if (n > 0)
             device.newPage();
         for (const Placed& placed : pages[n])
-            placed.block->paint(painter, QRectF(0, placed.top, page.width(), placed.block->height));
+            placed.block->paint(painter, QRectF(0, placed.top, page.width(), placed.height));
         paintFooter(painter, page, heading, static_cast<int>(n + 1), static_cast<int>(pages.size()));
     }
     painter.restore();
