@@ -253,6 +253,64 @@ class DesignReportTest : public QObject {
         }
     }
 
+    // What the report holds follows the window: the parts the design has reached, the fit to the
+    // plantation once an OPTION was pressed, and a warning when the runoff came from other inputs.
+    void reportFollowsTheWindow_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QStringList>("holds");
+        QTest::addColumn<QStringList>("lacks");
+        const Steps calculated{{tr::blackSoilButton, ""},
+                               {tr::continuousRectangularButton, ""},
+                               {tr::continuousRectangularSubmit, ""},
+                               {tr::continuousRectangularCalculate, ""}};
+        const auto after = [&](Steps more) {
+            Steps steps = calculated;
+            steps.insert(steps.end(), more.begin(), more.end());
+            return steps;
+        };
+        QTest::newRow("nothing estimated")
+            << Steps{} << QStringList{"Watershed inputs", "Runoff not estimated"}
+            << QStringList{"Trench design", "Layout drawing"};
+        QTest::newRow("trench chosen, not calculated")
+            << Steps{{tr::blackSoilButton, ""},
+                     {tr::continuousRectangularButton, ""},
+                     {tr::continuousRectangularSubmit, ""}}
+            << QStringList{"Trench design: Continuous contour trenches, rectangular cross section",
+                           "Trench depth 45 cm", "Results not calculated"}
+            << QStringList{"Layout drawing", "Horizontal interval"};
+        QTest::newRow("calculated") << calculated
+                                    << QStringList{"Horizontal interval 2.84 m", "Layout drawing",
+                                                   "SLOPE PROFILE"}
+                                    << QStringList{"Fit to plantation", "Warning"};
+        QTest::newRow("an OPTION pressed")
+            << after({{tr::continuousRectangularOption1, ""}})
+            << QStringList{"Fit to plantation", "Option 1: surface area covered"} << QStringList{};
+        QTest::newRow("rainfall changed after the estimate")
+            << after({{tr::rainfallMm, "150"}})
+            << QStringList{"Rainfall for the return period 150 mm",
+                           "The runoff shown was estimated from a rainfall of 125 mm, a slope of 5 % and a "
+                           "CN2 of 58."}
+            << QStringList{};
+        QTest::newRow("back on the watershed page")
+            << after({{tr::continuousResultBack, ""}}) << QStringList{"Estimated direct runoff 7.12 cm"}
+            << QStringList{"Trench design", "Layout drawing"};
+    }
+    void reportFollowsTheWindow() {
+        QFETCH(Steps, steps);
+        QFETCH(QStringList, holds);
+        QFETCH(QStringList, lacks);
+        screens::Session s = designed(WindowId::designWindow, steps);
+        const QString pdf = path(QStringLiteral("follows.pdf"));
+        QString error;
+        QVERIFY2(ui::report::writeDesignReportPdf(*s.window(WindowId::designWindow), kHeading, pdf, &error),
+                 qPrintable(error));
+        const QString text = pdfText(pdf).simplified();
+        for (const QString& part : holds)
+            QVERIFY2(text.contains(part), qPrintable("missing: " + part));
+        for (const QString& part : lacks)
+            QVERIFY2(!text.contains(part), qPrintable("should not be there: " + part));
+    }
+
     // Print Report paints the PDF report's pages: printed to a PDF file, the same text, page by page.
     void printedPagesAreTheReportsPages() {
         screens::Session s = designed(WindowId::designWindow, {{tr::blackSoilButton, ""},
