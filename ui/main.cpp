@@ -72,24 +72,6 @@ void answerWithoutDisplay(int argc, char** argv) {
     }
 }
 
-bool hasPlatformArgument(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
-}
-
-// A report is painted offscreen: when it is asked for and no platform is chosen, the offscreen
-// platform is chosen before the application object connects to anything.
-void paintReportsOffscreen(int argc, char** argv) {
-    bool report = false;
-    for (int i = 1; i < argc; ++i)
-        report =
-            report || std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0;
-    if (report && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !hasPlatformArgument(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 constexpr int kNoDisplay = 1;
 constexpr int kWrongCommandLine = 2;
 
@@ -113,6 +95,17 @@ std::string platformArgument(int argc, char** argv) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return argv[i + 1];
     return "";
+}
+
+// A report is painted offscreen: when it is asked for and no platform is chosen, the offscreen
+// platform is chosen before the application object connects to anything.
+void paintReportsOffscreen(int argc, char** argv) {
+    bool report = false;
+    for (int i = 1; i < argc; ++i)
+        report =
+            report || std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0;
+    if (report && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && platformArgument(argc, argv).empty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // What the toolkit will try to reach, for the one line that says it could not.
