@@ -186,8 +186,9 @@ void paintDrawing(QPainter& p, QRectF box, const Drawing& d) {
         const int across = c.align == screens::Align::Centre  ? Qt::AlignHCenter
                            : c.align == screens::Align::Right ? Qt::AlignRight
                                                               : Qt::AlignLeft;
-        const int flags =
-            across | (c.wrap ? Qt::AlignTop | Qt::TextWordWrap : Qt::AlignVCenter | Qt::TextDontClip);
+        // Aligned as the window's labels are: one line high, centred on it; taller, from the top.
+        const int vertical = c.place.height <= 495 ? Qt::AlignVCenter : Qt::AlignTop;
+        const int flags = across | vertical | (c.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
         p.drawText(QRectF(c.place.left, c.place.top, c.place.width, c.place.height), flags,
                    qs(d.state[id].text));
     }
