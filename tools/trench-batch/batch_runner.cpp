@@ -29,10 +29,18 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kPlotsPerChunk = 256;
 constexpr std::size_t kChunksInFlightPerThread = 4;
 
-// A cell is quoted only when it must be: a separator, a quote or a line break in it.
+// A separator, a quote or a line break in the cell. One pass over the cell: every cell of every
+// plot goes through here, and find_first_of searches the cell once for each of the four.
+bool needsQuotes(std::string_view cell, char separator) {
+    for (const char c : cell)
+        if (c == separator || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
+// A cell is quoted only when it must be.
 void appendCell(std::string& out, std::string_view cell, char separator) {
-    const char special[] = {separator, '"', '\r', '\n', '\0'};
-    if (cell.find_first_of(special) == std::string_view::npos) {
+    if (!needsQuotes(cell, separator)) {
         out += cell;
         return;
     }
