@@ -25,8 +25,10 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Plots travel in chunks: large enough that handing them between threads costs little, small enough
-// that the plots in flight take little memory.
+// that the plots in flight take little memory. On one thread nothing is handed over, and a small
+// chunk's rows are still in the processor's cache when they are designed and written.
 constexpr std::size_t kPlotsPerChunk = 256;
+constexpr std::size_t kPlotsPerChunkOnOneThread = 32;
 constexpr std::size_t kChunksInFlightPerThread = 4;
 
 // A separator, a quote or a line break in the cell. One pass over the cell: every cell of every
@@ -206,13 +208,14 @@ struct Chunk {
     std::int64_t failed = 0;
     bool designed = false;
     std::exception_ptr fault;
+    std::size_t capacity = kPlotsPerChunk;
 
     PlotRow& nextRow() {
         if (used == rows.size())
             rows.emplace_back();
         return rows[used++];
     }
-    bool full() const { return used == kPlotsPerChunk; }
+    bool full() const { return used == capacity; }
 };
 
 // Writes the rows of designed plots into a chunk's output, in the chosen format.
@@ -578,6 +581,7 @@ class Batch {
             chunk->fault = nullptr;
         }
         chunk->layout = layout_.get();
+        chunk->capacity = designer_ ? kPlotsPerChunkOnOneThread : kPlotsPerChunk;
         return chunk;
     }
 
