@@ -25,14 +25,24 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Plots travel in chunks: large enough that handing them between threads costs little, small enough
-// that the plots in flight take little memory.
+// that the plots in flight take little memory. On one thread nothing is handed over, and a small
+// chunk's rows are still in the processor's cache when they are designed and written.
 constexpr std::size_t kPlotsPerChunk = 256;
+constexpr std::size_t kPlotsPerChunkOnOneThread = 32;
 constexpr std::size_t kChunksInFlightPerThread = 4;
 
-// A cell is quoted only when it must be: a separator, a quote or a line break in it.
+// A separator, a quote or a line break in the cell. One pass over the cell: every cell of every
+// plot goes through here, and find_first_of searches the cell once for each of the four.
+bool needsQuotes(std::string_view cell, char separator) {
+    for (const char c : cell)
+        if (c == separator || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
+// A cell is quoted only when it must be.
 void appendCell(std::string& out, std::string_view cell, char separator) {
-    const char special[] = {separator, '"', '\r', '\n', '\0'};
-    if (cell.find_first_of(special) == std::string_view::npos) {
+    if (!needsQuotes(cell, separator)) {
         out += cell;
         return;
     }
@@ -198,13 +208,14 @@ struct Chunk {
     std::int64_t failed = 0;
     bool designed = false;
     std::exception_ptr fault;
+    std::size_t capacity = kPlotsPerChunk;
 
     PlotRow& nextRow() {
         if (used == rows.size())
             rows.emplace_back();
         return rows[used++];
     }
-    bool full() const { return used == kPlotsPerChunk; }
+    bool full() const { return used == capacity; }
 };
 
 // Writes the rows of designed plots into a chunk's output, in the chosen format.
@@ -570,6 +581,7 @@ class Batch {
             chunk->fault = nullptr;
         }
         chunk->layout = layout_.get();
+        chunk->capacity = designer_ ? kPlotsPerChunkOnOneThread : kPlotsPerChunk;
         return chunk;
     }
 

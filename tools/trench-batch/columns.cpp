@@ -15,11 +15,15 @@ std::string helpEntry(const Column& c) {
     return entry;
 }
 
+// Every plot's soil, layout and section pass here and through sameWord: plain loops, and the
+// letter case is asked only of letters that differ.
 std::string_view withoutBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
 std::string lowered(std::string_view s) {
@@ -29,8 +33,9 @@ std::string lowered(std::string_view s) {
 }
 
 bool sameWord(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return x == y || std::tolower(x) == std::tolower(y);
+    });
 }
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
