@@ -6,6 +6,8 @@
 //   screen FILE.png             the whole screen as displayed, window frames and scroll bars included
 //                               (a second first, for the window manager to frame new windows)
 //   scroll WINDOW.CONTROL       scrolls the window until the control is in view
+//   save WINDOW PATH            the window's state as a design file (PATH a word or a JSON string)
+//   load PATH                   a design file into its window; a refused file's message is printed
 // Message boxes that a click raises are answered with OK and printed. The exit status is 0 when
 // every line ran, 1 at the first line that could not (the script unreadable, a name unknown, a
 // picture not saved), 2 for a wrong command line.
@@ -67,6 +69,10 @@ class ShotRunner {
             ran = screen(tools::nextWord(rest));
         else if (verb == "scroll")
             ran = scroll(tools::nextWord(rest));
+        else if (verb == "save")
+            ran = save(rest);
+        else if (verb == "load")
+            ran = load(rest);
         else
             ran = fail("unknown command");
         QApplication::processEvents();
@@ -159,6 +165,33 @@ class ShotRunner {
             return fail("window not open");
         app_.host(t->window)->bringIntoView(*t->control);
         return true;
+    }
+
+    bool save(std::string_view rest) {
+        const auto w = screens::windowNamed(tools::nextWord(rest));
+        if (!w)
+            return fail("unknown window");
+        const auto path = tools::nextPath(rest);
+        if (!path)
+            return fail("a file path is needed");
+        if (const auto failed = tools::saveDesign(app_.session(), *w, *path, "window-shots"))
+            return fail(*failed);
+        return true;
+    }
+
+    // As a press: the messages are printed, as message boxes are, and the windows follow the session.
+    bool load(std::string_view rest) {
+        const auto path = tools::nextPath(rest);
+        if (!path)
+            return fail("a file path is needed");
+        const tools::LoadOutcome loaded = tools::loadDesign(app_.session(), *path);
+        if (!loaded.error.empty())
+            return fail(loaded.error);
+        for (const screens::Message& m : loaded.messages)
+            printMessage(m.title, m.text);
+        if (loaded.window)
+            app_.followSession({*loaded.window});
+        return !loaded.failed || fail("the window could not be opened");
     }
 
     ui::App& app_;
