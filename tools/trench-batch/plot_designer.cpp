@@ -179,6 +179,21 @@ PlotResult designPlot(const PlotInputs& inputs) {
     return result;
 }
 
+PlotResult designPlotToFile(const PlotInputs& inputs, const screens::DesignFileHeader& header,
+                            std::string& file, std::string_view error) {
+    PlotResult result;
+    SessionWindow window;
+    result.error = error;
+    for (const auto& m : window.openingFailure())
+        appendJoined(result.error, m.text);
+    if (!result.failed())
+        if (const auto choices = choicesOf(inputs, result))
+            runPlot(window, inputs, *choices, result);
+    file = window.openingFailure().empty() ? screens::designFileText(window.state(), header, &result)
+                                           : std::string();
+    return result;
+}
+
 PlotInputs examplePlot() {
     PlotInputs example;
     PlotResult ignored;

@@ -4,6 +4,7 @@
 // trench button pressed, its panel values typed in, then Submit and Calculate. Every figure is the
 // text the window then displays; a plot the window refuses gets the window's message.
 
+#include "screens/framework/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/trenching/design_record.h"
 #include "tools/trench-batch/columns.h"
@@ -46,6 +47,12 @@ class PlotDesigner {
 
 /// One plot in a session of its own, each press a transaction, as the program runs it.
 PlotResult designPlot(const PlotInputs& inputs);
+
+/// One plot as designPlot designs it, and into `file` the design file of the window it leaves: its
+/// state, its record, and the messages and error of the run. A plot that fails before the window sees
+/// it (`error`: a row cut short) is not designed; its file holds the window as opened, and the error.
+PlotResult designPlotToFile(const PlotInputs& inputs, const screens::DesignFileHeader& header,
+                            std::string& file, std::string_view error = {});
 
 /// The example plot: the window's own start texts, on a continuous rectangular design. Cells of
 /// fields that design does not show stay empty.
