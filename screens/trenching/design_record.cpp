@@ -4,6 +4,7 @@
 #include "core/designers/tool_texts.h"
 #include "core/input_messages.h"
 #include "core/numbers.h"
+#include "screens/trenching/designer_steps.h"
 #include "screens/trenching/record_presses.h"
 
 #include <variant>
@@ -20,21 +21,13 @@ bool allEmpty(const WindowState& w, std::initializer_list<int> ids) {
     return true;
 }
 
-// As the window's own steps tell the designer in use (designerInUse): by the widths left empty, which
-// only the designer opened last fills in.
+// The designer in use as the window's own steps tell it; none while no trench panel was ever opened,
+// which fills in its widths.
 const tr::DesignerPanel* designerOf(const WindowState& w) {
     using namespace tr;
     if (allEmpty(w, {continuousWidthCm, staggeredWidthCm, continuousTopWidthCm, staggeredTopWidthCm}))
         return nullptr;
-    if (allEmpty(w, {continuousWidthCm, staggeredTopWidthCm, continuousTopWidthCm}))
-        return &kStaggeredRectangular;
-    if (allEmpty(w, {continuousWidthCm, staggeredWidthCm, continuousTopWidthCm}))
-        return &kStaggeredTrapezoidal;
-    if (allEmpty(w, {staggeredWidthCm, staggeredTopWidthCm, continuousTopWidthCm}))
-        return &kContinuousRectangular;
-    if (allEmpty(w, {staggeredWidthCm, continuousWidthCm, staggeredTopWidthCm}))
-        return &kContinuousTrapezoidal;
-    return nullptr;
+    return designerInUse(w);
 }
 
 std::optional<core::SoilClass> soilOf(std::string_view kept) {
