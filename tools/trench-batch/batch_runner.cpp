@@ -1,5 +1,6 @@
 #include "tools/trench-batch/batch_runner.h"
 
+#include "tools/trench-batch/design_folder.h"
 #include "tools/trench-batch/plot_designer.h"
 
 #include <csv.h>
@@ -197,6 +198,7 @@ struct PlotRow {
     PlotInputs inputs;
     std::vector<std::string> carried; // the cells carried through, as the layout lists them
     std::string shortRow;             // the row's own error when it has fewer cells than the header
+    std::string designName;           // its design file's name, with --designs
 };
 
 /// Plots read in order, designed together, written out together.
@@ -209,6 +211,7 @@ struct Chunk {
     bool designed = false;
     std::exception_ptr fault;
     std::size_t capacity = kPlotsPerChunk;
+    std::string designError; // the first design file that could not be written, and why
 
     PlotRow& nextRow() {
         if (used == rows.size())
@@ -284,7 +287,8 @@ class RowWriter {
 // Designs a chunk's plots on one thread's designer and writes their rows.
 class ChunkDesigner {
   public:
-    ChunkDesigner(OutputFormat format, char separator) : writer_(format, separator) {}
+    ChunkDesigner(OutputFormat format, char separator, const DesignFolder* designs)
+        : writer_(format, separator), designs_(designs) {}
 
     void design(Chunk& chunk) {
         chunk.output.clear();
@@ -299,7 +303,9 @@ class ChunkDesigner {
 
   private:
     void designRow(const PlotRow& row, Chunk& chunk) {
-        if (row.shortRow.empty()) {
+        if (designs_) {
+            designToFile(row, chunk);
+        } else if (row.shortRow.empty()) {
             designer_.design(row.inputs, result_);
         } else {
             result_ = PlotResult{};
@@ -309,18 +315,31 @@ class ChunkDesigner {
         writer_.write(*chunk.layout, row, result_, chunk.output);
     }
 
+    // With --designs each plot is designed in a session of its own, whose window its file keeps.
+    void designToFile(const PlotRow& row, Chunk& chunk) {
+        const screens::DesignFileHeader header{
+            .program = designs_->program(), .savedAt = designs_->savedAt(), .plotName = row.plot};
+        result_ = designPlotToFile(row.inputs, header, file_, row.shortRow);
+        if (!chunk.designError.empty() || file_.empty())
+            return;
+        if (const auto failed = designs_->write(row.designName, file_))
+            chunk.designError = row.designName + ": " + *failed;
+    }
+
     PlotDesigner designer_;
     PlotResult result_;
     RowWriter writer_;
+    const DesignFolder* designs_;
+    std::string file_;
 };
 
 // Chunks designed by a pool of threads and handed back in the order they were given.
 class DesignPool {
   public:
-    DesignPool(int threads, OutputFormat format, char separator)
+    DesignPool(int threads, OutputFormat format, char separator, const DesignFolder* designs)
         : limit_(kChunksInFlightPerThread * threads) {
         for (int i = 0; i < threads; ++i)
-            workers_.emplace_back([this, format, separator] { work(format, separator); });
+            workers_.emplace_back([this, format, separator, designs] { work(format, separator, designs); });
     }
     ~DesignPool() {
         {
@@ -361,8 +380,8 @@ class DesignPool {
     }
 
   private:
-    void work(OutputFormat format, char separator) {
-        ChunkDesigner designer(format, separator);
+    void work(OutputFormat format, char separator, const DesignFolder* designs) {
+        ChunkDesigner designer(format, separator, designs);
         for (;;) {
             Chunk* chunk = nullptr;
             {
@@ -416,9 +435,9 @@ class Batch {
     Batch(std::ostream& out, const BatchOptions& options) : out_(out), options_(options) {
         const int threads = threadsFor(options.threads);
         if (threads > 1)
-            pool_.emplace(threads, options.format, options.separator);
+            pool_.emplace(threads, options.format, options.separator, options.designs);
         else
-            designer_.emplace(options.format, options.separator);
+            designer_.emplace(options.format, options.separator, options.designs);
     }
 
     void field(std::string_view text) {
@@ -449,7 +468,9 @@ class Batch {
             fault_ = std::move(e);
     }
     bool failed() const { return !outcome_.fileError.empty(); }
-    bool stopped() const { return failed() || outcome_.outputFailed || fault_; }
+    bool stopped() const {
+        return failed() || outcome_.outputFailed || fault_ || !outcome_.designsError.empty();
+    }
     void setLine(int line, std::uint64_t bytesRead) {
         line_ = line;
         progress_.bytesRead = bytesRead;
@@ -472,6 +493,8 @@ class Batch {
         }
         if (!out_.flush())
             outcome_.outputFailed = true;
+        if (options_.designs)
+            options_.designs->finish();
         if (fault_)
             outcome_.fault = describe(fault_);
         if (stopped())
@@ -562,6 +585,8 @@ class Batch {
             row.plot = *plot;
         else
             row.plot = std::to_string(outcome_.plots);
+        if (options_.designs)
+            row.designName = options_.designs->nameFor(row.plot);
         row.shortRow.clear();
         if (cells < columns_.size())
             row.shortRow = cellCountMismatch(cells, columns_.size());
@@ -579,6 +604,7 @@ class Batch {
             chunk->used = 0;
             chunk->designed = false;
             chunk->fault = nullptr;
+            chunk->designError.clear();
         }
         chunk->layout = layout_.get();
         chunk->capacity = designer_ ? kPlotsPerChunkOnOneThread : kPlotsPerChunk;
@@ -612,6 +638,8 @@ class Batch {
         if (chunk->fault)
             std::rethrow_exception(chunk->fault);
         write(chunk->output);
+        if (!chunk->designError.empty() && outcome_.designsError.empty())
+            outcome_.designsError = std::move(chunk->designError);
         if (!outcome_.outputFailed) {
             outcome_.failedPlots += chunk->failed;
             progress_.plotsWritten += static_cast<std::int64_t>(chunk->used);

@@ -15,27 +15,17 @@ std::string helpEntry(const Column& c) {
     return entry;
 }
 
-// Every plot's soil, layout and section pass here and through sameWord: plain loops, and the
-// letter case is asked only of letters that differ.
 std::string_view withoutBlanks(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 std::string lowered(std::string_view s) {
     std::string low(s);
     std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
     return low;
-}
-
-bool sameWord(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return x == y || std::tolower(x) == std::tolower(y);
-    });
 }
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
@@ -84,14 +74,6 @@ std::string_view withoutUnit(std::string_view name) {
 
 } // namespace
 
-std::optional<InputColumn> inputColumnNamed(std::string_view name) {
-    const std::string_view bare = withoutBlanks(name);
-    for (const Column* c : kInputColumns)
-        if (sameWord(c->name, bare))
-            return c->input;
-    return std::nullopt;
-}
-
 std::optional<std::string_view> likelyMeant(std::string_view name) {
     if (std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
         return std::nullopt;
@@ -104,15 +86,6 @@ std::optional<std::string_view> likelyMeant(std::string_view name) {
         if (const std::string_view stem = withoutUnit(c->name); !stem.empty() && words == stem)
             return c->name;
     }
-    return std::nullopt;
-}
-
-std::optional<int> chosenWord(const Column& column, std::string_view cell) {
-    const std::string_view word = withoutBlanks(cell);
-    if (sameWord(word, column.choice.first))
-        return 0;
-    if (sameWord(word, column.choice.second))
-        return 1;
     return std::nullopt;
 }
 

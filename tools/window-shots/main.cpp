@@ -9,6 +9,8 @@
 //   shot-report WINDOW FILE.png ["PLOT"]
 //                               the first page of the window's design report, as the PDF draws it,
 //                               at 74 dots an inch (a whole A4 page within the manual's picture size)
+//   save WINDOW PATH            the window's state as a design file (PATH a word or a JSON string)
+//   load PATH                   a design file into its window; a refused file's message is printed
 // Message boxes that a click raises are answered with OK and printed. The exit status is 0 when
 // every line ran, 1 at the first line that could not (the script unreadable, a name unknown, a
 // picture not saved), 2 for a wrong command line.
@@ -77,6 +79,10 @@ class ShotRunner {
             ran = scroll(tools::nextWord(rest));
         else if (verb == "shot-report")
             ran = shotReport(rest);
+        else if (verb == "save")
+            ran = save(rest);
+        else if (verb == "load")
+            ran = load(rest);
         else
             ran = fail("unknown command");
         QApplication::processEvents();
@@ -211,6 +217,33 @@ class ShotRunner {
             return fail("cannot save the picture");
         std::cout << "saved " << file << '\n';
         return true;
+    }
+
+    bool save(std::string_view rest) {
+        const auto w = screens::windowNamed(tools::nextWord(rest));
+        if (!w)
+            return fail("unknown window");
+        const auto path = tools::nextPath(rest);
+        if (!path)
+            return fail("a file path is needed");
+        if (const auto failed = tools::saveDesign(app_.session(), *w, *path, "window-shots"))
+            return fail(*failed);
+        return true;
+    }
+
+    // As a press: the messages are printed, as message boxes are, and the windows follow the session.
+    bool load(std::string_view rest) {
+        const auto path = tools::nextPath(rest);
+        if (!path)
+            return fail("a file path is needed");
+        const tools::LoadOutcome loaded = tools::loadDesign(app_.session(), *path);
+        if (!loaded.error.empty())
+            return fail(loaded.error);
+        for (const screens::Message& m : loaded.messages)
+            printMessage(m.title, m.text);
+        if (loaded.window)
+            app_.followSession({*loaded.window});
+        return !loaded.failed || fail("the window could not be opened");
     }
 
     ui::App& app_;
