@@ -34,6 +34,10 @@ constexpr qreal kPageTopMargin = 8;
 // A picture with its caption stays well inside one page, so it can always move whole to the next.
 constexpr qreal kMostPictureHeightShare = 0.7;
 constexpr int kPictureFrame = 2; // picture pixels
+// A picture printed smaller than this share of its size on a 96 dpi screen (more than 137 of its
+// pixels an inch) has labels too small to read on paper: the shot must take a smaller part of the
+// window instead.
+constexpr qreal kLeastPictureScale = 0.7;
 const QColor kPictureFrameColour(0x8a, 0xa3, 0x99);
 
 // The look of every manual; the chapters carry structure only (h1 chapter, h2 section, h3,
@@ -237,6 +241,18 @@ QString placePictures(const QString& body, int chapterNumber, const QString& cha
         if (!readPicture(name, chapterPath, picturesDir, pictures, error))
             return {};
         const QSizeF size = shownSize(pictures.value(name), pageBody);
+        const qreal scale = size.width() / pictures.value(name).width();
+        if (scale < kLeastPictureScale) {
+            *error = QStringLiteral("%1: the picture %2 (%3 by %4 pixels) would be printed at %5 % of its "
+                                    "size, below %6 %: let its shot take only the part of the window the "
+                                    "text speaks of (shot WINDOW FILE.png X Y WIDTH HEIGHT)")
+                         .arg(chapterPath, name)
+                         .arg(pictures.value(name).width())
+                         .arg(pictures.value(name).height())
+                         .arg(qRound(100 * scale))
+                         .arg(qRound(100 * kLeastPictureScale));
+            return {};
+        }
         const QString caption = alt.match(match.captured(0)).captured(1);
         placed += body.mid(copiedUpTo, match.capturedStart() - copiedUpTo);
         placed += QStringLiteral("<p class=\"figure\"><img src=\"shot:%1\" width=\"%2\" height=\"%3\"><br>"

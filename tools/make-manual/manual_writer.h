@@ -7,7 +7,8 @@
 //   <img src="shot:design-continuous-results.png" alt="The results of the default design">
 // The picture is read from the pictures directory, scaled to the page width (keeping its aspect ratio),
 // kept whole on one page and captioned "Figure N. " and the alt text beneath it. A placeholder whose
-// picture is missing fails the whole manual with the picture's name.
+// picture is missing, or whose picture would be printed below 70 % of its size at 96 dpi, fails the
+// whole manual with the picture's name.
 
 #include <QString>
 #include <QStringList>
