@@ -1,6 +1,7 @@
 # Checks the pictures of the windows in manuals built by make-manual:
 #   - a chapter that shows a picture no script took, or names it unsafely, or comes without a pictures
-#     directory, fails the build of its manual, and the message names the picture;
+#     directory, fails the build of its manual, and the message names the picture; so does a line
+#     that may not wrap and runs past the page's edge;
 #   - in a sample manual whose pictures meet the page feet at many places, and in the program's
 #     operational manual, every placeholder became one image of the PDF (pdfimages), and every page
 #     holds as many images as picture captions ("Figure C.N."): a picture is never parted from its
@@ -76,6 +77,9 @@ endfunction()
 expect_refusal(missing-picture "<img src=\"shot:no-such-window.png\" alt=\"Nothing\">" "no-such-window\\.png"
                --pictures ${PICTURES_DIR})
 expect_refusal(no-pictures-directory "<img src=\"shot:choice-page.png\" alt=\"Choice\">" "choice-page\\.png")
+# A line that may not wrap and is wider than the page would be cut off on paper and in a copy.
+string(REPEAT "column_name," 80 long_line)
+expect_refusal(line-off-the-page "<p style=\"white-space: nowrap\">${long_line}</p>" "runs past the right edge")
 expect_refusal(picture-outside "<img src=\"shot:../shots/choice-page.png\" alt=\"Choice\">"
                "\\.\\./shots/choice-page\\.png" --pictures ${PICTURES_DIR})
 

@@ -419,6 +419,25 @@ bool breakPages(QTextDocument& document) {
     return false;
 }
 
+/// The start of the first line of the document's text that runs past the right edge of the page (a
+/// paragraph that may not wrap, such as a file's line), or an empty text. The part past the edge would
+/// be cut off on paper and in a copy.
+QString lineRunningOffThePage(const QTextDocument& document, qreal pageWidth) {
+    document.documentLayout()->documentSize();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= 1 || QTextCursor(block).currentTable())
+            continue; // an empty paragraph draws nothing; a table's cells are fitted by the table
+        const QTextLayout* layout = block.layout();
+        const qreal left = document.documentLayout()->blockBoundingRect(block).left();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (left + line.x() + line.naturalTextWidth() > pageWidth + 0.5)
+                return block.text().mid(line.textStart(), 60);
+        }
+    }
+    return {};
+}
+
 /// The page on which each numbered heading starts, in reading order.
 QList<int> headingPages(const QTextDocument& document) {
     document.documentLayout()->documentSize();
@@ -538,6 +557,8 @@ QString writePdf(const Manual& manual, const QString& outputPath) {
     }
     if (!settled)
         return QStringLiteral("the page numbers of the contents do not settle");
+    if (const QString line = lineRunningOffThePage(document, body.width()); !line.isEmpty())
+        return QStringLiteral("a line runs past the right edge of the page: %1").arg(line);
 
     QPainter painter;
     if (!painter.begin(&writer))

@@ -38,8 +38,8 @@ function(table_rows marker out)
 endfunction()
 
 # The sample file as the chapter prints it, line for line.
-string(REGEX MATCH "<p class=\"example\">plot,[^<]*(<br/>\n[^<]*)*</p>" printed "${chapter}")
-string(REGEX REPLACE "^<p class=\"example\">|</p>$" "" printed "${printed}")
+string(REGEX MATCH "<p class=\"example\"[^>]*>plot,[^<]*(<br/>\n[^<]*)*</p>" printed "${chapter}")
+string(REGEX REPLACE "^<p class=\"example\"[^>]*>|</p>$" "" printed "${printed}")
 string(REPLACE "<br/>\n" ";" printed "${printed}")
 unescaped("${printed}" printed)
 if(NOT printed STREQUAL sampleLines)
