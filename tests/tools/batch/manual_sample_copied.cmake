@@ -1,6 +1,8 @@
 # The batch designer's chapter prints a sample plots file. A user copies it from the PDF: the text layer
 # (pdftotext) must give the file back line for line, the header with every column name whole, so that
-# the batch designer reads it and designs the plots as it does the file itself. Takes PDFTOTEXT,
+# the batch designer reads it and designs the plots as it does the file itself. Nor is any column name
+# broken over two lines anywhere in the manual (in a narrow table cell, say), since a copy of it would
+# not be the name. Takes PDFTOTEXT,
 # MANUAL (the operational manual's PDF), BATCH, SAMPLE (the sample file), EXPECTED (its results) and
 # WORK (a folder for the copied file and its results).
 cmake_minimum_required(VERSION 3.20)
@@ -9,6 +11,35 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "pdftotext cannot read ${MANUAL}")
 endif()
 file(STRINGS ${SAMPLE} sampleLines)
+
+# Every column name the designer reads or writes, whole wherever the manual prints it.
+execute_process(COMMAND ${BATCH} --template OUTPUT_VARIABLE template)
+file(STRINGS ${EXPECTED} expectedLines LIMIT_COUNT 1)
+string(REGEX REPLACE "\n.*" "" inputHeader "${template}")
+string(REPLACE "," ";" names "${inputHeader},${expectedLines}")
+list(REMOVE_DUPLICATES names)
+list(LENGTH names nameCount)
+if(nameCount LESS 30)
+    message(FATAL_ERROR "found only ${nameCount} column names: ${names}")
+endif()
+set(broken "")
+foreach(name IN LISTS names)
+    string(LENGTH "${name}" length)
+    if(length LESS 2)
+        continue()
+    endif()
+    math(EXPR last "${length} - 1")
+    foreach(cut RANGE 1 ${last})
+        string(SUBSTRING "${name}" 0 ${cut} head)
+        string(SUBSTRING "${name}" ${cut} -1 tail)
+        if(text MATCHES "(^|[^A-Za-z0-9_])${head}[ \t]*\n[ \t]*${tail}([^A-Za-z0-9_]|$)")
+            list(APPEND broken "${head}|${tail}")
+        endif()
+    endforeach()
+endforeach()
+if(broken)
+    message(FATAL_ERROR "column names broken over two lines in the manual: ${broken}")
+endif()
 list(LENGTH sampleLines lineCount)
 list(GET sampleLines 0 header)
 
