@@ -16,12 +16,16 @@
 namespace manual {
 
 struct Manual {
-    QString title;        // shown in the footer and stored as the document title
-    QStringList chapters; // HTML files in reading order; the first is the title page
-    QString picturesDir;  // where the shot: pictures of the chapters are; empty when there are none
+    QString title;            // shown in the footer and stored as the document title
+    QStringList chapters;     // HTML files in reading order; the first is the title page
+    QString picturesDir;      // where the shot: pictures of the chapters are; empty when there are none
+    bool strictPages = false; // a page break that parts a table row, or leaves a single table row or
+                              // list item alone on a page, fails the manual
 };
 
-/// Writes the manual to outputPath. Returns an empty text on success, otherwise what went wrong.
-QString writePdf(const Manual& manual, const QString& outputPath);
+/// Writes the manual to outputPath. Returns an empty text on success, otherwise what went wrong. The
+/// places where a page break parts a table row, or leaves a single table row or list item alone on a
+/// page, go to pageFaults, or fail the manual when it asks for strictPages.
+QString writePdf(const Manual& manual, const QString& outputPath, QStringList* pageFaults = nullptr);
 
 } // namespace manual
