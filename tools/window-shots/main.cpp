@@ -3,6 +3,8 @@
 // reads them (texts are JSON string literals, escapes included):
 //   open WINDOW | close WINDOW | set WINDOW.CONTROL "TEXT" | click WINDOW.CONTROL
 //   shot WINDOW FILE.png        the window's whole client area, also what the window scrolls away
+//   shot WINDOW FILE.png X Y W H  only the part of the client area W by H pixels from X, Y, so that a
+//                               manual can show the part its text speaks of at a readable size
 //   screen FILE.png             the whole screen as displayed, window frames and scroll bars included
 //                               (a second first, for the window manager to frame new windows)
 //   scroll WINDOW.CONTROL       scrolls the window until the control is in view
@@ -31,10 +33,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -140,6 +145,27 @@ class ShotRunner {
         return true;
     }
 
+    /// The part of the client area a shot line names after its file: all of it, or X Y W H.
+    std::optional<QRect> shotArea(std::string_view rest, const QWidget& client) const {
+        const QRect whole(QPoint(0, 0), client.size());
+        std::vector<int> numbers;
+        for (std::string_view word = tools::nextWord(rest); !word.empty(); word = tools::nextWord(rest)) {
+            int n = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
+            if (error != std::errc() || end != word.data() + word.size())
+                return std::nullopt;
+            numbers.push_back(n);
+        }
+        if (numbers.empty())
+            return whole;
+        if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0)
+            return std::nullopt;
+        const QRect part(numbers[0], numbers[1], numbers[2], numbers[3]);
+        if (!whole.contains(part))
+            return std::nullopt;
+        return part;
+    }
+
     bool shot(std::string_view rest) {
         const auto w = screens::windowNamed(tools::nextWord(rest));
         const std::string file(tools::nextWord(rest));
@@ -148,7 +174,11 @@ class ShotRunner {
         if (file.empty())
             return fail("a file name is needed");
         QApplication::processEvents();
-        if (!app_.host(*w)->clientArea()->grab().save(QString::fromStdString(file)))
+        QWidget* client = app_.host(*w)->clientArea();
+        const auto area = shotArea(rest, *client);
+        if (!area)
+            return fail("the part to take is X Y WIDTH HEIGHT in whole pixels, inside the window");
+        if (!client->grab(*area).save(QString::fromStdString(file)))
             return fail("cannot save the picture");
         std::cout << "saved " << file << '\n';
         return true;
