@@ -1,11 +1,13 @@
 // Contour trenching: starts at the splash window; the run ends when the last window is closed.
 // --help and --version answer before any window (or display) is needed. Without a display the
 // program says so in one line and ends with status 1; a wrong command line ends with status 2.
+// --report FILE.trench -o REPORT.pdf writes a design file's report and needs no display either.
 
 #include "screens/framework/windows.h"
 #include "ui/app.h"
 #include "ui/first_paint.h"
 #include "ui/fonts.h"
+#include "ui/report/report_command.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
@@ -29,12 +31,28 @@ const QCommandLineOption& quitAfterStartOption() {
     return option;
 }
 
+const QCommandLineOption& reportOption() {
+    static const QCommandLineOption option("report",
+                                           "Write the design report of the design file FILE as a PDF "
+                                           "file (with -o), without opening a window.",
+                                           "FILE");
+    return option;
+}
+
+const QCommandLineOption& outputOption() {
+    static const QCommandLineOption option(QStringList{"o", "output"}, "The PDF file --report writes.",
+                                           "REPORT");
+    return option;
+}
+
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription("Designs contour trenches, continuous or staggered, for a plantation "
                                      "plot, and estimates planting pits.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(quitAfterStartOption());
+    parser.addOption(reportOption());
+    parser.addOption(outputOption());
 }
 
 // Answers --help and --version from the bare arguments, before the application object exists: that
@@ -77,6 +95,17 @@ std::string platformArgument(int argc, char** argv) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return argv[i + 1];
     return "";
+}
+
+// A report is painted offscreen: when it is asked for and no platform is chosen, the offscreen
+// platform is chosen before the application object connects to anything.
+void paintReportsOffscreen(int argc, char** argv) {
+    bool report = false;
+    for (int i = 1; i < argc; ++i)
+        report =
+            report || std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0;
+    if (report && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && platformArgument(argc, argv).empty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // What the toolkit will try to reach, for the one line that says it could not.
@@ -132,6 +161,8 @@ bool commandLineIsRight(QCommandLineParser& parser) {
     QString wrong;
     if (!parser.parse(QCoreApplication::arguments()))
         wrong = parser.errorText();
+    else if (parser.isSet(reportOption()) != parser.isSet(outputOption()))
+        wrong = QStringLiteral("--report FILE and -o REPORT go together.");
     else if (!parser.positionalArguments().isEmpty())
         wrong = QStringLiteral("Takes no file or other argument: '%1'.")
                     .arg(parser.positionalArguments().first());
@@ -147,6 +178,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Contour Trenching");
     QApplication::setApplicationVersion(TRENCH_VERSION);
     answerWithoutDisplay(argc, argv);
+    paintReportsOffscreen(argc, argv);
 
     const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
     QCommandLineParser parser;
@@ -156,6 +188,8 @@ int main(int argc, char** argv) {
     parser.process(*application); // answers --help-all, with the toolkit's own options
     for (const QString& face : ui::registerShippedFonts())
         std::fprintf(stderr, "contour-trenching: cannot load the font %s\n", qPrintable(face));
+    if (parser.isSet(reportOption()))
+        return ui::report::writeReportOfFile(parser.value(reportOption()), parser.value(outputOption()));
 
     ui::App app;
     app.start();

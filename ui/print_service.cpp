@@ -1,18 +1,27 @@
 #include "ui/print_service.h"
 
 #include "screens/framework/windows.h"
+#include "ui/report/design_report.h"
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 
 namespace ui {
+namespace {
+
+QString noPrinterText() {
+    return QString::fromUtf8(screens::kNoPrinterText.data(),
+                             static_cast<qsizetype>(screens::kNoPrinterText.size()));
+}
+
+} // namespace
 
 std::optional<QString> printWindowImage(QWidget& window) {
-    const QString noPrinter = QString::fromUtf8(screens::kNoPrinterText.data(),
-                                                static_cast<qsizetype>(screens::kNoPrinterText.size()));
+    const QString noPrinter = noPrinterText();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return noPrinter;
@@ -37,6 +46,30 @@ std::optional<QString> printWindowImage(QWidget& window) {
     painter.drawPixmap(QRect(page.topLeft(), fitted), image);
     if (!painter.end())
         return noPrinter;
+    return std::nullopt;
+}
+
+bool printDesignReportOn(QPrinter& printer, const screens::WindowState& window,
+                         const report::ReportHeading& heading) {
+    printer.setDocName(heading.plotName.isEmpty() ? QStringLiteral("Design report")
+                                                  : QStringLiteral("Design report: ") + heading.plotName);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    report::paintDesignReport(painter, printer, window, heading);
+    return painter.end();
+}
+
+std::optional<QString> printDesignReport(QWidget* parent, const screens::WindowState& window,
+                                         const report::ReportHeading& heading) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(report::reportPageLayout());
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Report"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (!printDesignReportOn(printer, window, heading))
+        return noPrinterText();
     return std::nullopt;
 }
 

@@ -1,6 +1,10 @@
 #include "screens/framework/design_file.h"
 
+#include "screens/trenching/record_presses.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace screens {
 namespace {
@@ -73,6 +77,7 @@ SavedControl savedControl(const Json& entry, const std::string& name) {
 }
 
 void readState(const Json& state, const WindowDef& def, DesignFile& out) {
+    out.hasState = true;
     if (!state.is_object())
         unreadable("The file is damaged: its window state is not described.");
     const Json& controls = member(state, "controls", "controls");
@@ -87,8 +92,9 @@ void readState(const Json& state, const WindowDef& def, DesignFile& out) {
     }
     if (!state.contains("memory"))
         return;
+    // A file of an older version of the window keeps fewer slots; the rest stay empty.
     const Json& memory = state["memory"];
-    if (!memory.is_array() || memory.size() != static_cast<std::size_t>(def.memorySlots))
+    if (!memory.is_array() || memory.size() > static_cast<std::size_t>(def.memorySlots))
         unreadable("The file is damaged: what the window keeps beyond its controls does not fit it.");
     for (const Json& kept : memory) {
         if (!kept.is_string())
@@ -97,9 +103,138 @@ void readState(const Json& state, const WindowDef& def, DesignFile& out) {
     }
 }
 
+// --- the named inputs and results -----------------------------------------------------------------
+
+// A named value's text: a text as it is, a number as JSON writes it ("125", "12.5").
+std::string namedText(const Json& value, const std::string& name, std::string_view what) {
+    std::string text;
+    if (value.is_string())
+        text = value.get<std::string>();
+    else if (value.is_number())
+        text = value.dump();
+    else
+        unreadable("The file is damaged: its " + std::string(what) + " " + name +
+                   " is neither a text nor a number.");
+    if (text.size() > kLongestFieldText)
+        unreadable("The file holds a text of " + std::to_string(text.size()) + " characters for " + name +
+                   "; a field takes at most " + std::to_string(kLongestFieldText) + ".");
+    return text;
+}
+
+void checkPlotName(const std::string& name) {
+    if (const auto fault = plotNameFault(name))
+        unreadable(*fault);
+}
+
+void readInputs(const Json& inputs, DesignFile& out) {
+    if (!inputs.is_object())
+        unreadable("The file is damaged: its inputs are not described.");
+    if (out.window != WindowId::designWindow)
+        unreadable("The file holds named inputs, which only the design window has.");
+    for (const auto& [name, value] : inputs.items()) {
+        const auto column = record::inputColumnNamed(name);
+        if (!column)
+            unreadable("The file names an input the design window does not have: " + name + ".");
+        if (out.inputs[*column])
+            unreadable("The file names the input " + std::string(record::columnOf(*column).name) + " twice.");
+        out.inputs[*column] = namedText(value, name, "input");
+    }
+    std::string why;
+    if (!record::choicesOf(out.inputs, why))
+        unreadable("The file's inputs cannot be designed: " + why + ".");
+    // The plot column names the plot when the file names none of its own.
+    if (const auto& plot = out.inputs[record::InputColumn::Plot]; plot && out.header.plotName.empty()) {
+        checkPlotName(*plot);
+        out.header.plotName = *plot;
+    }
+}
+
+// The result a name gives, a figure or the advice, status, warnings or error; never the plot.
+const record::Column* resultNamed(std::string_view name) {
+    for (const record::Column* c : record::kOutputColumns)
+        if (c->name == name && c->role != record::Role::Name)
+            return c;
+    return nullptr;
+}
+
+void readResults(const Json& results, DesignFile& out) {
+    if (!results.is_object())
+        unreadable("The file is damaged: its results are not described.");
+    if (out.window != WindowId::designWindow)
+        unreadable("The file holds named results, which only the design window has.");
+    for (const auto& [name, value] : results.items()) {
+        const record::Column* c = resultNamed(name);
+        if (!c)
+            unreadable("The file names a result the design window does not have: " + name + ".");
+        if (value.is_null())
+            continue;
+        std::string text = namedText(value, name, "result");
+        switch (c->role) {
+        case record::Role::Shown:
+            out.results.figures[static_cast<std::size_t>(*c->figure)] = std::move(text);
+            break;
+        case record::Role::Advice: out.results.advice = std::move(text); break;
+        case record::Role::Status: out.results.status = std::move(text); break;
+        case record::Role::Warnings: out.results.warnings = {std::move(text)}; break;
+        case record::Role::Error: out.results.error = std::move(text); break;
+        default: break;
+        }
+    }
+}
+
+// A figure that is a number is written as a JSON number when JSON writes it back with the very digits
+// the window shows; any other text is a string, and an empty one null, as the batch's JSON lines have it.
+Json figureValue(const std::string& text) {
+    if (text.empty())
+        return nullptr;
+    const Json number = Json::parse(text, nullptr, false);
+    if (number.is_number() && number.dump() == text)
+        return number;
+    return text;
+}
+
+Json textOrNull(const std::string& text) {
+    return text.empty() ? Json(nullptr) : Json(text);
+}
+
+Json inputsJson(const record::RecordInputs& inputs) {
+    Json out = Json::object();
+    for (const record::Column* c : record::kInputColumns)
+        if (const auto& cell = inputs[*c->input]; cell && c->role != record::Role::Name)
+            out[std::string(c->name)] = *cell;
+    return out;
+}
+
+Json resultsJson(const record::RecordResults& shown, const record::RecordResults* run) {
+    Json out = Json::object();
+    for (const record::Column* c : record::kOutputColumns) {
+        const std::string name(c->name);
+        switch (c->role) {
+        case record::Role::Shown: out[name] = figureValue(shown[*c->figure]); break;
+        case record::Role::Advice: out[name] = textOrNull(shown.advice); break;
+        case record::Role::Status: out[name] = textOrNull(shown.status); break;
+        case record::Role::Warnings:
+            if (run) {
+                std::string joined;
+                for (const auto& w : run->warnings)
+                    record::appendJoined(joined, w);
+                out[name] = textOrNull(joined);
+            }
+            break;
+        case record::Role::Error:
+            if (run)
+                out[name] = textOrNull(run->error);
+            break;
+        default: break;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
-std::string designFileText(const WindowState& w, const DesignFileHeader& header) {
+std::string designFileText(const WindowState& w, const DesignFileHeader& header,
+                           const record::RecordResults* run) {
     const WindowDef& def = w.def();
     Json controls = Json::object();
     for (int id = 0; id < w.size(); ++id)
@@ -108,13 +243,15 @@ std::string designFileText(const WindowState& w, const DesignFileHeader& header)
     Json memory = Json::array();
     for (int slot = 0; slot < def.memorySlots; ++slot)
         memory.push_back(w.remembered(slot));
-    const Json file{{"format", kDesignFormat},
-                    {"version", kDesignFormatVersion},
-                    {"program", header.program},
-                    {"saved", header.savedAt},
-                    {"window", def.ident},
-                    {"plot", header.plotName},
-                    {"state", Json{{"controls", controls}, {"memory", memory}}}};
+    Json file{{"format", kDesignFormat},   {"version", kDesignFormatVersion},
+              {"program", header.program}, {"saved", header.savedAt},
+              {"window", def.ident},       {"plot", safePlotName(header.plotName)}};
+    if (def.id == WindowId::designWindow) {
+        const record::DesignRecord shown = record::readRecord(w);
+        file["inputs"] = inputsJson(shown.inputs);
+        file["results"] = resultsJson(shown.results, run);
+    }
+    file["state"] = Json{{"controls", controls}, {"memory", memory}};
     // A text that is not valid UTF-8 (a field typed with another encoding) is kept as well as JSON
     // allows rather than losing the whole file.
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -125,11 +262,19 @@ std::variant<DesignFile, std::string> readDesignFile(std::string_view text, Beha
         const Json file = Json::parse(text.begin(), text.end());
         checkFormat(file);
         DesignFile out;
-        out.window = windowOf(file);
+        // A file of named inputs alone belongs to the design window, the one that has them.
+        const bool inputsOnly = file.contains("inputs") && !file.contains("state");
+        out.window = inputsOnly && !file.contains("window") ? WindowId::designWindow : windowOf(file);
         out.header.program = optionalString(file, "program", "program");
         out.header.savedAt = optionalString(file, "saved", "saving time");
         out.header.plotName = optionalString(file, "plot", "plot name");
-        readState(member(file, "state", "window state"), behaviours(out.window).def, out);
+        checkPlotName(out.header.plotName);
+        if (file.contains("inputs"))
+            readInputs(file["inputs"], out);
+        if (file.contains("results"))
+            readResults(file["results"], out);
+        if (!inputsOnly)
+            readState(member(file, "state", "window state"), behaviours(out.window).def, out);
         return out;
     } catch (const Unreadable& u) {
         return u.why;
@@ -138,6 +283,28 @@ std::variant<DesignFile, std::string> readDesignFile(std::string_view text, Beha
     } catch (const Json::exception&) {
         return std::string("The file is damaged: it cannot be read as a design.");
     }
+}
+
+std::optional<std::string> plotNameFault(std::string_view name) {
+    if (name.find_first_of("/\\") != std::string_view::npos)
+        return "The file's plot name \"" + std::string(name) +
+               "\" holds a folder part; a plot's name is a file's name and takes no '/' or '\\'.";
+    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+        return std::string("The file's plot name holds a control character; a plot's name is a file's name.");
+    if (!name.empty() && name.find_first_not_of('.') == std::string_view::npos)
+        return "The file's plot name \"" + std::string(name) +
+               "\" is dots alone; a plot's name is a file's name.";
+    return std::nullopt;
+}
+
+std::string safePlotName(std::string_view name) {
+    std::string safe(name);
+    for (char& c : safe)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '-';
+    if (safe.find_first_not_of('.') == std::string::npos)
+        safe.clear();
+    return safe;
 }
 
 void applyDesignFile(const DesignFile& file, WindowState& fresh) {

@@ -2,6 +2,7 @@
 
 #include "screens/framework/design_file.h"
 #include "screens/framework/windows.h"
+#include "screens/trenching/design_record.h"
 
 #include <algorithm>
 #include <exception>
@@ -124,7 +125,13 @@ std::vector<Message> Session::open(WindowId id) {
 }
 
 std::vector<Message> Session::restore(const DesignFile& file) {
-    return openAfresh(file.window, [&file](WindowState& fresh) { applyDesignFile(file, fresh); });
+    if (file.hasState)
+        return openAfresh(file.window, [&file](WindowState& fresh) { applyDesignFile(file, fresh); });
+    if (auto failed = openAfresh(file.window, [](WindowState&) {}); !failed.empty())
+        return failed;
+    std::vector<Message> shown;
+    record::designInSession(*this, file.inputs, &shown);
+    return shown;
 }
 
 std::vector<Message> Session::openAfresh(WindowId id, const std::function<void(WindowState&)>& then) {

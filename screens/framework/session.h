@@ -65,7 +65,10 @@ class Session {
     /// Closes it as its close box does: its contents are gone.
     void close(WindowId id);
     /// Shows a design file's state in its window, opened afresh (its load step fills the lists) in
-    /// place of what it showed; returns the internal-error message when the load step fails.
+    /// place of what it showed; returns the internal-error message when the load step fails. A file
+    /// of named inputs and no state is typed into the design window, opened afresh, and pressed
+    /// through the design; the messages its presses showed are returned, in order, and the window
+    /// stays where the design stopped.
     std::vector<Message> restore(const DesignFile& file);
 
     /// The user types into a field or a list's edit box: not an action, nothing else changes.

@@ -229,8 +229,11 @@ inline constexpr std::string_view kStaggeredTrapezoidalLayout =
 enum Id : int { TRENCHING_CONTROLS(SCREENS_CONTROL_ID) Count };
 
 /// What the window keeps beyond its controls: the watershed texts the shown runoff was estimated
-/// from, so that no trench is designed with the runoff of other inputs.
-enum Memory : int { estimatedRainfallText, estimatedSlopeText, estimatedCn2Text, MemoryCount };
+/// from, so that no trench is designed with the runoff of other inputs, and the soil it was estimated
+/// for (kBlackSoilKept or kOtherSoilKept), so that a design's record names its soil.
+enum Memory : int { estimatedRainfallText, estimatedSlopeText, estimatedCn2Text, estimatedSoil, MemoryCount };
+inline constexpr std::string_view kBlackSoilKept = "black";
+inline constexpr std::string_view kOtherSoilKept = "other";
 
 inline constexpr std::string_view kRedesignChoices[] = {"Depth", "Depth & Width", "Cost"};
 

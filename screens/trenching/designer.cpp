@@ -122,7 +122,8 @@ void calculateContinuous(Action& a, const DesignerPanel& p) {
                   .trenchLength = r.trenchLength,
                   .count = r.trenchCount,
                   .volume = r.earthworkVolume,
-                  .cost = r.earthworkCost});
+                  .cost = r.earthworkCost,
+                  .costPerHectare = &r.costPerHectare});
     writeSurfaceSummary(a, p, r.slope, r.surfaceAreaCovered);
     writeDrawing(a, p, r.horizontalInterval, r.verticalInterval, r.trenchCount);
     // A bottom wider than the top is warned about; the results stand all the same.

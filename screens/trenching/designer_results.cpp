@@ -112,6 +112,10 @@ void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r) {
     write(a, p.results.volume, r.volume);
     write(a, p.results.cost, r.cost);
     // The cost per hectare always follows the cost it is worked out from, whichever step wrote it.
+    if (r.costPerHectare) {
+        write(a, p.results.costPerHectare, *r.costPerHectare);
+        return;
+    }
     write(
         a, p.results.costPerHectare,
         orRefuse(a, p,
@@ -187,7 +191,8 @@ void writeStaggeredDesign(Action& a, const DesignerPanel& p, const core::Stagger
                   .trenchLength = r.trenchLengthPerPlotM,
                   .count = r.numberOfTrenches,
                   .volume = r.earthworkVolumeM3,
-                  .cost = r.earthworkCostRs});
+                  .cost = r.earthworkCostRs,
+                  .costPerHectare = &r.costPerHectareRs});
     writeSurfaceSummary(a, p, r.slopeShown, r.surfaceAreaPercent);
     writeDrawing(a, p, r.horizontalIntervalM, r.verticalIntervalM, r.rowsInPlot, r.drawnTopWidth);
     for (const core::DesignPrompt& warning : r.warnings)

@@ -62,6 +62,9 @@ struct ShownResults {
     const core::DisplayedNumber& count;
     const core::DisplayedNumber& volume;
     const core::DisplayedNumber& cost;
+    /// The cost per hectare when the design that gave `cost` already worked it out from the
+    /// panel's plot size; otherwise it is worked out here.
+    const core::DisplayedNumber* costPerHectare = nullptr;
 };
 
 /// The six results, and the cost per hectare worked out from the cost and the panel's plot size.

@@ -25,10 +25,12 @@ int fieldOf(const DesignerPanel& p, core::DesignField f) {
     return p.fields.cost;
 }
 
-const DesignerPanel* designerInUse(const Action& a) {
+namespace {
+
+template <class IsEmpty> const DesignerPanel* designerByEmptyWidths(IsEmpty isEmpty) {
     const auto allEmpty = [&](std::initializer_list<int> ids) {
         for (int id : ids)
-            if (!a.isEmpty(id))
+            if (!isEmpty(id))
                 return false;
         return true;
     };
@@ -41,6 +43,16 @@ const DesignerPanel* designerInUse(const Action& a) {
     if (allEmpty({staggeredWidthCm, continuousWidthCm, staggeredTopWidthCm}))
         return &kContinuousTrapezoidal;
     return nullptr;
+}
+
+} // namespace
+
+const DesignerPanel* designerInUse(const Action& a) {
+    return designerByEmptyWidths([&](int id) { return a.isEmpty(id); });
+}
+
+const DesignerPanel* designerInUse(const WindowState& w) {
+    return designerByEmptyWidths([&](int id) { return w[id].text.empty(); });
 }
 
 void openInputPanel(Action& a, const DesignerPanel& p) {

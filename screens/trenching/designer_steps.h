@@ -11,6 +11,7 @@ namespace screens::trenching {
 /// staggered rectangular, staggered trapezoidal, continuous rectangular, continuous trapezoidal, in
 /// this order; nothing when no rule holds.
 const DesignerPanel* designerInUse(const Action& a);
+const DesignerPanel* designerInUse(const WindowState& w);
 
 /// The input panel takes the watershed page's place, with only its Submit at the shared spot.
 void openInputPanel(Action& a, const DesignerPanel& p);

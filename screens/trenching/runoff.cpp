@@ -51,10 +51,11 @@ void publish(Action& a, const core::RunoffResult& r) {
 }
 
 /// The texts the shown runoff comes from; a trench type is chosen only while they still stand.
-void rememberEstimatedInputs(Action& a) {
+void rememberEstimatedInputs(Action& a, core::SoilClass soil) {
     a.remember(estimatedRainfallText, a.text(rainfallMm));
     a.remember(estimatedSlopeText, a.text(slopePercent));
     a.remember(estimatedCn2Text, a.text(cn2));
+    a.remember(estimatedSoil, soil == core::SoilClass::BlackSoil ? kBlackSoilKept : kOtherSoilKept);
 }
 
 } // namespace
@@ -85,7 +86,7 @@ void estimateRunoff(Action& a, core::SoilClass soil) {
     if (const auto* failure = std::get_if<core::RunoffFailure>(&estimate))
         refuseEstimate(a, *failure);
     publish(a, std::get<core::RunoffResult>(estimate));
-    rememberEstimatedInputs(a);
+    rememberEstimatedInputs(a, soil);
     if (soil == core::SoilClass::OtherSoil)
         resetSoilGroupFinder(a);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # contour-trenching from a shell: without a display it says so in one line and ends with status 1
 # (no abort, no core file), whatever its arguments; with one, a wrong command line gets one line and
-# status 2; --version and --help answer without a display.
+# status 2; --version and --help answer without a display, and so does --report, which writes a design
+# file's report or, for a file it refuses or a report it cannot write, says why in one line, status 1,
+# and leaves the output file as it was.
 # Usage: command_line.sh PROGRAM VERSION
 set -uo pipefail
 
@@ -73,6 +75,24 @@ try="Try 'contour-trenching --help'\\.$"
 expect "an unknown option" 2 "" "^contour-trenching: Unknown option 'bogus'\\. $try" QT_QPA_PLATFORM=offscreen -- --bogus
 expect "an argument" 2 "" "^contour-trenching: Takes no file or other argument: 'plots.csv'\\. $try" \
     QT_QPA_PLATFORM=offscreen -- plots.csv
+
+# --report: no display needed. The design files are written by hand, as another program might.
+printf '%s' '{"format": "contour-trenching-design", "version": 1, "window": "pitWindow", "plot": "Hand 1",
+  "state": {"controls": {"pitDepthCm": {"text": "75", "visible": true}}}}' >design.trench
+echo 'not a design' >damaged.trench
+expect "--report, no display" 0 "" "" -- --report design.trench -o report.pdf
+[[ $(head -c 5 report.pdf 2>/dev/null) == "%PDF-" ]] || fail "--report wrote no PDF file"
+pdftotext report.pdf - 2>/dev/null | grep -q "Hand 1" || fail "the report does not name its plot"
+echo "an older report" >kept.pdf
+expect "--report of a damaged file" 1 "" \
+    "^contour-trenching: damaged\.trench: The file is not a design of this program: it is not JSON text\.$" \
+    -- --report damaged.trench -o kept.pdf
+expect "--report of a missing file" 1 "" "^contour-trenching: missing\.trench: " -- --report missing.trench -o kept.pdf
+expect "--report to a folder that does not exist" 1 "" "^contour-trenching: Cannot write the report .*no-folder/r\.pdf: " \
+    -- --report design.trench -o no-folder/r.pdf
+[[ $(cat kept.pdf) == "an older report" ]] || fail "a refused report changed the output file"
+expect "--report without -o" 2 "" "^contour-trenching: --report FILE and -o REPORT go together\. $try" \
+    -- --report design.trench
 
 if [[ $failures -gt 0 ]]; then
     echo "$failures checks failed"

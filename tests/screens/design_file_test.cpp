@@ -19,6 +19,7 @@ using screens::Session;
 using screens::WindowId;
 using screens::WindowState;
 namespace tr = screens::trenching;
+namespace record = screens::record;
 
 const screens::DesignFileHeader kHeader{
     .program = "tests", .savedAt = "2026-12-13T19:50:00Z", .plotName = "North"};
@@ -89,6 +90,11 @@ std::string replaced(std::string text, std::string_view what, std::string_view w
     return text.replace(at, what.size(), with);
 }
 
+// A file of named inputs alone, as another program writes one: `members` are the inputs' members.
+std::string inputsOnly(const std::string& members) {
+    return R"({"format": "contour-trenching-design", "version": 1, "inputs": {)" + members + "}}";
+}
+
 struct Damaged : support::NamedCase<Damaged> {
     std::string file;
     std::string why;
@@ -133,6 +139,50 @@ std::vector<Damaged> damagedFiles() {
         {{"KeptTextsDoNotFit"},
          replaced(good, "\"memory\": [", "\"memory\": [\"extra\", "),
          "The file is damaged: what the window keeps beyond its controls does not fit it."},
+        {{"PlotNameWithAFolderPart"},
+         replaced(good, "\"plot\": \"North\"", "\"plot\": \"../../North\""),
+         "The file's plot name \"../../North\" holds a folder part; a plot's name is a file's name and takes "
+         "no '/' or '\\'."},
+        {{"PlotNameOfTheInputsWithAFolderPart"},
+         inputsOnly(R"("plot": "C:\\plots\\North", "rainfall_mm": 125)"),
+         "The file's plot name \"C:\\plots\\North\" holds a folder part; a plot's name is a file's name and "
+         "takes no '/' or '\\'."},
+        {{"PlotNameOfDotsAlone"},
+         replaced(good, "\"plot\": \"North\"", "\"plot\": \"..\""),
+         "The file's plot name \"..\" is dots alone; a plot's name is a file's name."},
+        {{"PlotNameWithAControlCharacter"},
+         replaced(good, "\"plot\": \"North\"", "\"plot\": \"North\\nSouth\""),
+         "The file's plot name holds a control character; a plot's name is a file's name."},
+        {{"UnknownInput"},
+         replaced(good, "\"rainfall_mm\"", "\"rain_mm\""),
+         "The file names an input the design window does not have: rain_mm."},
+        {{"UnknownInputOfAFileOfInputsAlone"},
+         inputsOnly(R"("rainfall_mm": 125, "bund_height_cm": 30)"),
+         "The file names an input the design window does not have: bund_height_cm."},
+        {{"InputTwiceInOtherLetterCase"},
+         inputsOnly(R"("rainfall_mm": 125, "Rainfall_MM": 130)"),
+         "The file names the input rainfall_mm twice."},
+        {{"InputNeitherTextNorNumber"},
+         inputsOnly(R"("slope_pct": [5])"),
+         "The file is damaged: its input slope_pct is neither a text nor a number."},
+        {{"HugeInput"},
+         inputsOnly("\"cn2\": \"" + huge + "\""),
+         "The file holds a text of 32768 characters for cn2; a field takes at most 32767."},
+        {{"ChosenWordOfNoColumn"},
+         inputsOnly(R"("soil": "red", "layout": "continuous")"),
+         "The file's inputs cannot be designed: soil \"red\" is neither black nor other."},
+        {{"InputsOfThePitWindow"},
+         R"({"format": "contour-trenching-design", "version": 1, "window": "pitWindow", "inputs": {"rainfall_mm": 1}})",
+         "The file holds named inputs, which only the design window has."},
+        {{"UnknownResult"},
+         replaced(good, "\"runoff_cm\"", "\"runoff_in\""),
+         "The file names a result the design window does not have: runoff_in."},
+        {{"InputsNotAnObject"},
+         R"({"format": "contour-trenching-design", "version": 1, "inputs": ["rainfall_mm", 125]})",
+         "The file is damaged: its inputs are not described."},
+        {{"NeitherStateNorInputs"},
+         R"({"format": "contour-trenching-design", "version": 1, "window": "designWindow"})",
+         "The file is damaged: it has no window state."},
     };
 }
 
@@ -153,6 +203,111 @@ TEST(DesignFile, AFileMayNameSomeControlsBySeveralSpellings) {
     EXPECT_EQ(w[tr::slopePercent].text, "7");
     EXPECT_EQ(w[tr::cn2].text, "58");
     EXPECT_FALSE(w[tr::stateList].items.empty()); // the load step filled the lists
+}
+
+// --- named inputs and results -------------------------------------------------------------------------
+
+// A design saved holds the record its window shows, by name: the inputs as texts, the figures as
+// numbers where JSON writes them with the window's digits, and what the run that designed it said.
+TEST(DesignFile, ADesignHoldsItsNamedInputsAndResults) {
+    Session s;
+    ASSERT_TRUE(s.open(WindowId::designWindow).empty());
+    record::RecordInputs in;
+    in[record::InputColumn::Layout] = "staggered";
+    in[record::InputColumn::Soil] = "other";
+    in[record::InputColumn::RainfallMm] = "140";
+    in[record::InputColumn::GapM] = "3";
+    in[record::InputColumn::CostRsPerM3] = "65";
+    const record::RecordResults run = record::designInSession(s, in);
+    ASSERT_FALSE(run.failed()) << run.error;
+    const WindowState& w = *s.window(WindowId::designWindow);
+    const std::string text = screens::designFileText(w, kHeader, &run);
+    const std::string figure(run[record::Figure::HorizontalIntervalM]);
+    EXPECT_NE(text.find("\"horizontal_interval_m\": " + figure + ","), std::string::npos) << text;
+    EXPECT_NE(text.find("\"rainfall_mm\": \"140\""), std::string::npos);
+    EXPECT_NE(text.find("\"error\": null"), std::string::npos);
+
+    const auto read = screens::readDesignFile(text);
+    ASSERT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<std::string>(read);
+    const DesignFile& file = std::get<DesignFile>(read);
+    EXPECT_TRUE(file.hasState);
+    EXPECT_EQ(file.inputs, record::readRecord(w).inputs);
+    EXPECT_EQ(file.inputs[record::InputColumn::Layout], "staggered");
+    EXPECT_EQ(file.inputs[record::InputColumn::Section], "rectangular");
+    EXPECT_EQ(file.results.figures, run.figures);
+}
+
+// A file of named inputs and no state opens as the design those inputs give when typed into the
+// window: the same window as the saved design of the same inputs, numbers or texts alike.
+TEST(DesignFile, AFileOfNamedInputsAloneOpensAsItsDesign) {
+    const std::string text = R"({"format": "contour-trenching-design", "version": 1, "plot": "East",
+        "inputs": {"layout": "continuous", "section": "trapezoidal", "soil": "Other",
+                   "rainfall_mm": 150, "slope_pct": "8", "CN2": 70, "percent_trapped": 80.5,
+                   "top_width_cm": "60", "bottom_width_cm": 40, "depth_cm": 50, "width_cm": "99",
+                   "cost_rs_per_m3": 70}})";
+    const auto read = screens::readDesignFile(text);
+    ASSERT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<std::string>(read);
+    const DesignFile& file = std::get<DesignFile>(read);
+    EXPECT_FALSE(file.hasState);
+    EXPECT_EQ(file.window, WindowId::designWindow);
+    EXPECT_EQ(file.header.plotName, "East");
+    EXPECT_EQ(file.inputs[record::InputColumn::PercentTrapped], "80.5");
+
+    Session opened;
+    opened.open(WindowId::designWindow);
+    opened.type(WindowId::designWindow, tr::rainfallMm, "999"); // what the window showed goes
+    const std::vector<screens::Message> shown = opened.restore(file);
+    Session typed;
+    typed.open(WindowId::designWindow);
+    const record::RecordResults designed = record::designInSession(typed, file.inputs);
+    ASSERT_FALSE(designed.failed()) << designed.error;
+    EXPECT_EQ(*opened.window(WindowId::designWindow), *typed.window(WindowId::designWindow));
+    EXPECT_EQ(shown.size(), designed.warnings.size());
+    const record::DesignRecord record = record::readRecord(*opened.window(WindowId::designWindow));
+    EXPECT_EQ(record.inputs[record::InputColumn::RainfallMm], "150");
+    EXPECT_EQ(record.inputs[record::InputColumn::Section], "trapezoidal");
+    EXPECT_FALSE(record.results[record::Figure::CostRsPerHa].empty());
+}
+
+// The design stops where the window stops it: the file opens there, with the window's message.
+TEST(DesignFile, AFileOfInputsTheWindowRefusesOpensWhereItStoppedWithItsMessage) {
+    const auto read = screens::readDesignFile(
+        R"({"format": "contour-trenching-design", "version": 1, "inputs": {"rainfall_mm": "12o"}})");
+    ASSERT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<std::string>(read);
+    Session s;
+    const std::vector<screens::Message> shown = s.restore(std::get<DesignFile>(read));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, screens::kInvalidInputTitle);
+    const WindowState& w = *s.window(WindowId::designWindow);
+    EXPECT_EQ(w[tr::rainfallMm].text, "12o");
+    EXPECT_TRUE(w.onScreen(tr::watershedPage));
+    EXPECT_FALSE(w.onScreen(tr::runoffPanel));
+}
+
+// A file saved before the window kept its soil holds one memory slot fewer; it opens, the soil unknown.
+TEST(DesignFile, AFileWithFewerKeptTextsOpensTheRestEmpty) {
+    const std::string text = replaced(savedDesignWindow(), "\"memory\": [\n      \"\",", "\"memory\": [");
+    const auto read = screens::readDesignFile(text);
+    ASSERT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<DesignFile>(read).memory.size(), static_cast<std::size_t>(tr::MemoryCount) - 1);
+}
+
+TEST(DesignFile, APlotNameIsSavedAsAFileMayHoldIt) {
+    for (const auto& [given, saved] :
+         std::vector<std::pair<std::string, std::string>>{{"North/South", "North-South"},
+                                                          {"a\\b", "a-b"},
+                                                          {"..", ""},
+                                                          {"tab\there", "tab-here"},
+                                                          {"Ghāṭ 3: upper", "Ghāṭ 3: upper"}}) {
+        EXPECT_EQ(screens::safePlotName(given), saved);
+        EXPECT_FALSE(screens::plotNameFault(screens::safePlotName(given))) << given;
+    }
+    Session s;
+    s.open(WindowId::pitWindow);
+    const auto read = screens::readDesignFile(screens::designFileText(
+        *s.window(WindowId::pitWindow), {.program = "", .savedAt = "", .plotName = "../x"}));
+    ASSERT_TRUE(std::holds_alternative<DesignFile>(read));
+    EXPECT_EQ(std::get<DesignFile>(read).header.plotName, "..-x");
 }
 
 } // namespace

@@ -595,6 +595,45 @@ TEST(BatchDesigner, CellsWithCommasQuotesAndLineBreaksSurviveTheRoundTrip) {
     EXPECT_NE(out.str().find("\n\"North, \"\"upper\"\"\nfield\",76.95,"), std::string::npos) << out.str();
 }
 
+// A cell is quoted when a separator, a quote or a line break stands anywhere in it, and only then:
+// each such character at every place of a cell, first to last.
+TEST(BatchDesigner, ACellIsQuotedWhereverItsSeparatorQuoteOrLineBreakStands) {
+    const auto quoted = [](const std::string& cell) {
+        std::string q = "\"";
+        for (char c : cell)
+            q += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return q + "\"";
+    };
+    // The row of a plot with the note, after the header.
+    const auto row = [&](char separator, const std::string& note) {
+        std::istringstream in(std::string("plot") + separator + "note\n1" + separator + quoted(note) + "\n");
+        std::ostringstream out;
+        BatchOptions options{OutputFormat::Csv, 1, {}};
+        options.separator = separator;
+        runBatch(in, out, options);
+        return out.str().substr(out.str().find('\n') + 1);
+    };
+    const auto startsWith = [](const std::string& text, const std::string& start) {
+        return text.starts_with(start)
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << text << " does not start with " << start;
+    };
+    for (const char separator : {',', ';', '\t'})
+        for (const char special : {separator, '"', '\n', '\r'})
+            for (std::size_t at = 0; at < 19; ++at) {
+                std::string note(19, 'x');
+                note[at] = special;
+                const std::string cells = std::string("1") + separator + quoted(note) + separator;
+                EXPECT_TRUE(startsWith(row(separator, note), cells)) << int(special) << " at " << at;
+            }
+    for (std::size_t at = 0; at < 19; ++at) {
+        std::string note(19, 'x');
+        note[at] = ','; // no separator when cells are separated by semicolons
+        EXPECT_TRUE(startsWith(row(';', note), "1;" + note + ";")) << at;
+    }
+    EXPECT_TRUE(startsWith(row(',', std::string(19, 'x')), "1," + std::string(19, 'x') + ","));
+}
+
 // --- the columns of the output ---------------------------------------------------------------------
 
 struct LayoutCase : support::NamedCase<LayoutCase> {

@@ -1,10 +1,13 @@
 # Checks the pictures of the windows in manuals built by make-manual:
 #   - a chapter that shows a picture no script took, or names it unsafely, or comes without a pictures
-#     directory, fails the build of its manual, and the message names the picture;
+#     directory, fails the build of its manual, and the message names the picture; so does a line
+#     that may not wrap and runs past the page's edge;
 #   - in a sample manual whose pictures meet the page feet at many places, and in the program's
 #     operational manual, every placeholder became one image of the PDF (pdfimages), and every page
 #     holds as many images as picture captions ("Figure C.N."): a picture is never parted from its
-#     caption nor split over two pages.
+#     caption nor split over two pages;
+#   - in the program's operational manual every picture is printed at 70 % of its size at 96 dpi or
+#     more, that is at no more than 137 of its pixels an inch, so its labels stay readable on paper.
 #
 #   cmake -DPDFTOTEXT=... -DPDFINFO=... -DPDFIMAGES=... -DMAKE_MANUAL=... -DWORK_DIR=...
 #         -DPICTURES_DIR=... -DCHAPTERS_DIR=... -DMANUAL=operational-manual.pdf -P manual_pictures.cmake
@@ -74,6 +77,9 @@ endfunction()
 expect_refusal(missing-picture "<img src=\"shot:no-such-window.png\" alt=\"Nothing\">" "no-such-window\\.png"
                --pictures ${PICTURES_DIR})
 expect_refusal(no-pictures-directory "<img src=\"shot:choice-page.png\" alt=\"Choice\">" "choice-page\\.png")
+# A line that may not wrap and is wider than the page would be cut off on paper and in a copy.
+string(REPEAT "column_name," 80 long_line)
+expect_refusal(line-off-the-page "<p style=\"white-space: nowrap\">${long_line}</p>" "runs past the right edge")
 expect_refusal(picture-outside "<img src=\"shot:../shots/choice-page.png\" alt=\"Choice\">"
                "\\.\\./shots/choice-page\\.png" --pictures ${PICTURES_DIR})
 
@@ -134,6 +140,22 @@ if(placeholders EQUAL 0)
     list(APPEND failures "the chapters in ${CHAPTERS_DIR} show no picture")
 endif()
 check_pictures(${MANUAL} ${placeholders})
+
+# The print resolution of every picture of the operational manual, as pdfimages reports it.
+execute_process(COMMAND ${PDFIMAGES} -list ${MANUAL} OUTPUT_VARIABLE listing)
+string(REPLACE "\n" ";" rows "${listing}")
+set(resolutions 0)
+foreach(row IN LISTS rows)
+    if(row MATCHES "^ *([0-9]+) +[0-9]+ +image +([0-9]+) +([0-9]+) .* ([0-9]+) +([0-9]+) +[0-9.]+[KMB]? +[0-9.]+%$")
+        math(EXPR resolutions "${resolutions} + 1")
+        if(CMAKE_MATCH_4 GREATER 137 OR CMAKE_MATCH_5 GREATER 137)
+            list(APPEND failures "${MANUAL} page ${CMAKE_MATCH_1}: a picture of ${CMAKE_MATCH_2} by ${CMAKE_MATCH_3} pixels is printed at ${CMAKE_MATCH_4} pixels an inch, above 137")
+        endif()
+    endif()
+endforeach()
+if(NOT resolutions EQUAL placeholders)
+    list(APPEND failures "read the print resolution of ${resolutions} pictures, expected ${placeholders}")
+endif()
 
 list(REMOVE_ITEM failures "")
 if(failures)

@@ -27,6 +27,16 @@ TEST(ScenarioLines, WordsSplitAtBlanks) {
 }
 
 // Texts are JSON string literals: their escapes are undone, and a literal must be whole and valid.
+// A path is one word, or a string literal where it holds blanks; a broken literal is no path.
+TEST(ScenarioLines, PathsAreAWordOrAStringLiteral) {
+    std::string_view rest = " plots/north.trench  \"my designs/south 2.trench\" \"broken";
+    EXPECT_EQ(nextPath(rest), "plots/north.trench");
+    EXPECT_EQ(nextPath(rest), "my designs/south 2.trench");
+    EXPECT_EQ(nextPath(rest), std::nullopt);
+    std::string_view none = "   ";
+    EXPECT_EQ(nextPath(none), std::nullopt);
+}
+
 TEST(ScenarioLines, StringLiteralsAreReadWithTheirEscapes) {
     const struct {
         std::string_view line;

@@ -1,9 +1,11 @@
 // make-manual: builds one manual of the program as a PDF document from its HTML chapters.
 //
-//   make-manual [--title TITLE] [--pictures DIR] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...
+//   make-manual [--title TITLE] [--pictures DIR] [--strict-pages] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...
 //
 // The chapters are taken in the order given; the first file is the title page. DIR holds the
-// pictures that the chapters show with <img src="shot:NAME.png" alt="CAPTION">.
+// pictures that the chapters show with <img src="shot:NAME.png" alt="CAPTION">. A page break that
+// parts a table row, or leaves a single table row or list item alone on a page, is told on standard
+// error; with --strict-pages it fails the manual.
 
 #include "manual_writer.h"
 
@@ -16,7 +18,8 @@ namespace {
 
 int usage() {
     std::fputs(
-        "usage: make-manual [--title TITLE] [--pictures DIR] OUTPUT.pdf TITLE-PAGE.html CHAPTER.html...\n",
+        "usage: make-manual [--title TITLE] [--pictures DIR] [--strict-pages] OUTPUT.pdf TITLE-PAGE.html "
+        "CHAPTER.html...\n",
         stderr);
     return 2;
 }
@@ -33,6 +36,11 @@ int main(int argc, char** argv) {
     manual::Manual manual;
     manual.title = QStringLiteral("Manual");
     while (args.size() >= 2 && args.first().startsWith(QLatin1String("--"))) {
+        if (args.first() == QLatin1String("--strict-pages")) {
+            manual.strictPages = true;
+            args = args.mid(1);
+            continue;
+        }
         if (args.first() == QLatin1String("--title"))
             manual.title = args[1];
         else if (args.first() == QLatin1String("--pictures"))
@@ -46,10 +54,13 @@ int main(int argc, char** argv) {
     const QString output = args.takeFirst();
     manual.chapters = args;
 
-    const QString error = manual::writePdf(manual, output);
+    QStringList pageFaults;
+    const QString error = manual::writePdf(manual, output, &pageFaults);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "make-manual: %s\n", qPrintable(error));
         return 1;
     }
+    for (const QString& fault : pageFaults)
+        std::fprintf(stderr, "make-manual: warning: %s: %s\n", qPrintable(output), qPrintable(fault));
     return 0;
 }

@@ -20,6 +20,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 namespace manual {
@@ -34,6 +35,10 @@ constexpr qreal kPageTopMargin = 8;
 // A picture with its caption stays well inside one page, so it can always move whole to the next.
 constexpr qreal kMostPictureHeightShare = 0.7;
 constexpr int kPictureFrame = 2; // picture pixels
+// A picture printed smaller than this share of its size on a 96 dpi screen (more than 137 of its
+// pixels an inch) has labels too small to read on paper: the shot must take a smaller part of the
+// window instead.
+constexpr qreal kLeastPictureScale = 0.7;
 const QColor kPictureFrameColour(0x8a, 0xa3, 0x99);
 
 // The look of every manual; the chapters carry structure only (h1 chapter, h2 section, h3,
@@ -237,6 +242,18 @@ QString placePictures(const QString& body, int chapterNumber, const QString& cha
         if (!readPicture(name, chapterPath, picturesDir, pictures, error))
             return {};
         const QSizeF size = shownSize(pictures.value(name), pageBody);
+        const qreal scale = size.width() / pictures.value(name).width();
+        if (scale < kLeastPictureScale) {
+            *error = QStringLiteral("%1: the picture %2 (%3 by %4 pixels) would be printed at %5 % of its "
+                                    "size, below %6 %: let its shot take only the part of the window the "
+                                    "text speaks of (shot WINDOW FILE.png X Y WIDTH HEIGHT)")
+                         .arg(chapterPath, name)
+                         .arg(pictures.value(name).width())
+                         .arg(pictures.value(name).height())
+                         .arg(qRound(100 * scale))
+                         .arg(qRound(100 * kLeastPictureScale));
+            return {};
+        }
         const QString caption = alt.match(match.captured(0)).captured(1);
         placed += body.mid(copiedUpTo, match.capturedStart() - copiedUpTo);
         placed += QStringLiteral("<p class=\"figure\"><img src=\"shot:%1\" width=\"%2\" height=\"%3\"><br>"
@@ -338,11 +355,29 @@ bool holdsPicture(const QTextBlock& block) {
     return false;
 }
 
-/// Moves a paragraph to the top of the next page.
+/// Moves a paragraph to the top of the next page. A table right before it loses its bottom margin:
+/// the layout counts the next page from the end of that margin, so a margin that ran onto the next page
+/// would leave that page empty.
 void breakPageBefore(const QTextBlock& block) {
     QTextBlockFormat format = block.blockFormat();
     format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
     QTextCursor(block).setBlockFormat(format);
+    if (!QTextCursor(block).currentTable())
+        if (QTextTable* table = QTextCursor(block.previous()).currentTable()) {
+            QTextTableFormat tableFormat = table->format();
+            tableFormat.setBottomMargin(0);
+            table->setFormat(tableFormat);
+        }
+}
+
+/// The first of the empty paragraphs right before a block (the one the layout puts after a table, say),
+/// or the block itself: a page break goes before them, so that none of them is left to start a page of
+/// its own and push the block one page further.
+QTextBlock withEmptyParagraphsBefore(QTextBlock block) {
+    while (block.previous().isValid() && block.previous().length() <= 1 &&
+           !QTextCursor(block.previous()).currentTable())
+        block = block.previous();
+    return block;
 }
 
 /// Ends a paragraph at its last line on one page and carries on with a new paragraph that starts
@@ -382,7 +417,7 @@ bool splitBlocksAtPageBreaks(QTextDocument& document) {
         if (line < 0)
             continue;
         if (line == 0 || holdsPicture(block)) // a picture and its caption are never parted
-            breakPageBefore(block);
+            breakPageBefore(withEmptyParagraphsBefore(block));
         else
             splitBlockBeforeLine(block, line);
         document.documentLayout()->documentSize();
@@ -391,16 +426,198 @@ bool splitBlocksAtPageBreaks(QTextDocument& document) {
     return changed;
 }
 
+std::pair<int, int> pagesOfBlock(const QTextBlock& block);
+
+/// A list parted by a page break keeps at least two of its items on each page: a first item alone at
+/// the foot of a page moves to the next, and so does the item before a last item alone at the top of
+/// one. A list of two items moves whole.
+bool keepListItemsTogether(QTextDocument& document) {
+    document.documentLayout()->documentSize();
+    QHash<const QTextList*, QList<QTextBlock>> items;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (const QTextList* list = block.textList(); list && block.length() > 1)
+            items[list].append(block);
+    bool moved = false;
+    for (const QList<QTextBlock>& blocks : std::as_const(items)) {
+        if (blocks.size() < 2)
+            continue;
+        const int firstPage = pagesOfBlock(blocks.first()).first;
+        const int secondPage = pagesOfBlock(blocks[1]).first;
+        const int lastPage = pagesOfBlock(blocks.last()).first;
+        const int beforeLastPage = pagesOfBlock(blocks[blocks.size() - 2]).first;
+        if (firstPage != secondPage)
+            breakPageBefore(blocks.first());
+        else if (lastPage != beforeLastPage)
+            breakPageBefore(blocks[blocks.size() - 2]);
+        else
+            continue;
+        document.documentLayout()->documentSize();
+        moved = true;
+    }
+    return moved;
+}
+
 /// Breaks the pages so that every line stands wholly on one page and no heading ends a page. Each
 /// step only adds breaks, so the steps settle; false if they did not.
 bool breakPages(QTextDocument& document) {
     for (int round = 0; round < 10; ++round) {
         const bool headingsMoved = keepHeadingsWithNext(document);
         const bool paragraphsSplit = splitBlocksAtPageBreaks(document);
-        if (!headingsMoved && !paragraphsSplit)
+        const bool itemsMoved = !paragraphsSplit && keepListItemsTogether(document);
+        if (!headingsMoved && !paragraphsSplit && !itemsMoved)
             return true;
     }
     return false;
+}
+
+/// The start of the first line of the document's text that runs past the right edge of the page (a
+/// paragraph that may not wrap, such as a file's line), or an empty text. The part past the edge would
+/// be cut off on paper and in a copy.
+QString lineRunningOffThePage(const QTextDocument& document, qreal pageWidth) {
+    document.documentLayout()->documentSize();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= 1 || QTextCursor(block).currentTable())
+            continue; // an empty paragraph draws nothing; a table's cells are fitted by the table
+        const QTextLayout* layout = block.layout();
+        const qreal left = document.documentLayout()->blockBoundingRect(block).left();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (left + line.x() + line.naturalTextWidth() > pageWidth + 0.5)
+                return block.text().mid(line.textStart(), 60);
+        }
+    }
+    return {};
+}
+
+/// The pages a laid-out block's lines stand on, first and last (counted from 1).
+std::pair<int, int> pagesOfBlock(const QTextBlock& block) {
+    const QTextLayout* layout = block.layout();
+    if (block.length() <= 1 || layout->lineCount() == 0)
+        return {0, 0};
+    const QTextDocument* document = block.document();
+    const qreal top = document->documentLayout()->blockBoundingRect(block).top();
+    const qreal pageHeight = document->pageSize().height();
+    const QTextLine first = layout->lineAt(0);
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    return {static_cast<int>((top + first.y()) / pageHeight) + 1,
+            static_cast<int>((top + last.y() + last.height() - 0.5) / pageHeight) + 1};
+}
+
+/// The pages one row of a table stands on, first and last; {0, 0} for a row that draws no text.
+std::pair<int, int> pagesOfRow(const QTextTable& table, int row) {
+    std::pair<int, int> pages{0, 0};
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        if (cell.row() != row || cell.column() != column)
+            continue; // spanned from another cell
+        for (QTextBlock block = cell.firstCursorPosition().block();
+             block.isValid() && block.position() <= cell.lastCursorPosition().position();
+             block = block.next()) {
+            const auto [first, last] = pagesOfBlock(block);
+            if (first == 0)
+                continue;
+            pages.first = pages.first == 0 ? first : std::min(pages.first, first);
+            pages.second = std::max(pages.second, last);
+        }
+    }
+    return pages;
+}
+
+/// The first words of a table cell, to name its row in a message.
+QString rowText(const QTextTable& table, int row) {
+    return table.cellAt(row, 0).firstCursorPosition().block().text().left(50);
+}
+
+/// How a table meets the page breaks, faults added to `faults`: a row parted over two pages, or a page
+/// that holds a single row of a table continued from or onto another page.
+void addTableBreakFaults(const QTextTable& table, QStringList& faults) {
+    const int headerRows = table.format().headerRowCount();
+    QList<int> rowPages; // the page of each body row
+    for (int row = headerRows; row < table.rows(); ++row) {
+        const auto [first, last] = pagesOfRow(table, row);
+        if (first != last)
+            faults.append(QStringLiteral("page %1: a table row runs over the page break: %2")
+                              .arg(first)
+                              .arg(rowText(table, row)));
+        rowPages.append(first);
+    }
+    if (rowPages.size() < 2 || rowPages.first() == rowPages.last())
+        return;
+    for (int page = rowPages.first(); page <= rowPages.last(); ++page)
+        if (rowPages.count(page) == 1)
+            faults.append(QStringLiteral("page %1: a table leaves one row alone on the page: %2")
+                              .arg(page)
+                              .arg(rowText(table, headerRows + static_cast<int>(rowPages.indexOf(page)))));
+}
+
+void addTablesBreakFaults(const QTextFrame& frame, QStringList& faults) {
+    for (QTextFrame* child : frame.childFrames()) {
+        if (const auto* table = qobject_cast<const QTextTable*>(child))
+            addTableBreakFaults(*table, faults);
+        addTablesBreakFaults(*child, faults);
+    }
+}
+
+/// A list (of steps, say) parted by a page break so that one of its items stands alone on a page.
+void addListBreakFaults(const QTextDocument& document, QStringList& faults) {
+    QHash<const QTextList*, QList<QPair<int, QString>>> items; // the page and text of each item
+    QList<const QTextList*> order;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextList* list = block.textList();
+        if (!list || block.length() <= 1)
+            continue;
+        if (!items.contains(list))
+            order.append(list);
+        items[list].append({pagesOfBlock(block).first, block.text().left(50)});
+    }
+    for (const QTextList* list : order) {
+        const auto& pages = items.value(list);
+        if (pages.first().first == pages.last().first)
+            continue;
+        for (const auto& [page, text] : pages) {
+            const auto onPage = std::count_if(pages.cbegin(), pages.cend(),
+                                              [page = page](const auto& item) { return item.first == page; });
+            if (onPage == 1)
+                faults.append(QStringLiteral("page %1: a list leaves one item alone on the page: %2")
+                                  .arg(page)
+                                  .arg(text));
+        }
+    }
+}
+
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+/// A word the layout broke over two lines because it did not fit its line (a column name in a narrow
+/// table cell, say): a copy of it would not be the word.
+void addBrokenWordFaults(const QTextDocument& document, QStringList& faults) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int start = layout->lineAt(i).textStart();
+            if (start > 0 && start < text.size() && isWordCharacter(text[start - 1]) &&
+                isWordCharacter(text[start])) {
+                const qsizetype wordStart = text.lastIndexOf(QLatin1Char(' '), start - 1) + 1;
+                faults.append(
+                    QStringLiteral("page %1: a word is broken over two lines: %2")
+                        .arg(pageOfLine(block, layout->lineAt(i)))
+                        .arg(text.mid(wordStart, start - wordStart + 20).section(QLatin1Char(' '), 0, 0)));
+            }
+        }
+    }
+}
+
+/// The places where the layout parts what belongs together: a table row over two pages, a single table
+/// row or list item alone on a page, a word over two lines.
+QStringList pageBreakFaults(const QTextDocument& document) {
+    document.documentLayout()->documentSize();
+    QStringList faults;
+    addTablesBreakFaults(*document.rootFrame(), faults);
+    addListBreakFaults(document, faults);
+    addBrokenWordFaults(document, faults);
+    return faults;
 }
 
 /// The page on which each numbered heading starts, in reading order.
@@ -475,7 +692,7 @@ bool readSources(const Manual& manual, const QSizeF& pageBody, Source& source, Q
 
 } // namespace
 
-QString writePdf(const Manual& manual, const QString& outputPath) {
+QString writePdf(const Manual& manual, const QString& outputPath, QStringList* pageFaults) {
     QPdfWriter writer(outputPath);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMarginsMm,
@@ -504,10 +721,12 @@ QString writePdf(const Manual& manual, const QString& outputPath) {
         QUrl::fromLocalFile(QFileInfo(manual.chapters.first()).absolutePath() + QLatin1Char('/')));
 
     // The contents list the page of every heading, which is known only after a layout; the list has
-    // one row per heading whatever the numbers, so a second layout keeps every heading in place.
+    // one row per heading whatever the numbers, so a second layout mostly keeps every heading in place;
+    // a wider page number can move a line, and with it a list item kept with its neighbour, so a few
+    // more layouts are allowed.
     QList<int> pages(source.headings.size(), 0);
     bool settled = false;
-    for (int pass = 0; pass < 3 && !settled; ++pass) {
+    for (int pass = 0; pass < 6 && !settled; ++pass) {
         document.setHtml(assemble(source, pages));
         setPageTopMargin(document);
         if (!breakPages(document))
@@ -522,6 +741,15 @@ QString writePdf(const Manual& manual, const QString& outputPath) {
     }
     if (!settled)
         return QStringLiteral("the page numbers of the contents do not settle");
+    if (const QString line = lineRunningOffThePage(document, body.width()); !line.isEmpty())
+        return QStringLiteral("a line runs past the right edge of the page: %1").arg(line);
+    if (const QStringList faults = pageBreakFaults(document); !faults.isEmpty()) {
+        if (manual.strictPages)
+            return QStringLiteral("the page breaks part what belongs together:\n  %1")
+                .arg(faults.join(QStringLiteral("\n  ")));
+        if (pageFaults)
+            *pageFaults = faults;
+    }
 
     QPainter painter;
     if (!painter.begin(&writer))

@@ -1,6 +1,12 @@
 #include "tools/scenario-lines/scenario_lines.h"
 
+#include "screens/framework/design_file.h"
+
 #include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace tools {
 
@@ -75,6 +81,60 @@ std::string_view describe(TargetError e) {
     case TargetError::ControlNeeded: break;
     }
     return "a control is needed: WINDOW.CONTROL";
+}
+
+std::optional<std::string> nextPath(std::string_view& rest) {
+    rest = trimmed(rest);
+    if (rest.starts_with('"'))
+        return nextString(rest);
+    const std::string_view word = nextWord(rest);
+    if (word.empty())
+        return std::nullopt;
+    return std::string(word);
+}
+
+std::optional<std::string> saveDesign(const screens::Session& session, screens::WindowId window,
+                                      const std::string& path, std::string_view program) {
+    const screens::WindowState* state = session.window(window);
+    if (!state)
+        return "window not open";
+    const std::string temporary = path + ".saving";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << screens::designFileText(*state,
+                                        {.program = std::string(program), .savedAt = "", .plotName = ""});
+        if (!file.flush()) {
+            std::remove(temporary.c_str());
+            return "the file could not be written";
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return "the file could not be written";
+    }
+    return std::nullopt;
+}
+
+LoadOutcome loadDesign(screens::Session& session, const std::string& path) {
+    LoadOutcome out;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        out.error = "the file could not be read";
+        return out;
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto read = screens::readDesignFile(text);
+    if (const auto* why = std::get_if<std::string>(&read)) {
+        out.refused = true;
+        out.messages = {{std::string(screens::kOpenDesignTitle), *why}};
+        return out;
+    }
+    const auto& design = std::get<screens::DesignFile>(read);
+    out.messages = session.restore(design);
+    for (const auto& m : out.messages)
+        out.failed = out.failed || m.title == screens::kInternalErrorTitle;
+    out.window = design.window;
+    return out;
 }
 
 } // namespace tools

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tools {
 
@@ -39,5 +40,27 @@ std::variant<ScriptTarget, TargetError> parseTarget(std::string_view spelled, bo
 
 /// What went wrong, as the tools report it: "unknown window", "unknown control", ...
 std::string_view describe(TargetError e);
+
+/// Splits off a file's path from `rest`: a JSON string literal, or one word; nothing when none is given.
+std::optional<std::string> nextPath(std::string_view& rest);
+
+/// "save WINDOW PATH": the open window's state written to PATH as a design file, under a temporary
+/// name beside it first and then moved over it. What went wrong, or nothing.
+std::optional<std::string> saveDesign(const screens::Session& session, screens::WindowId window,
+                                      const std::string& path, std::string_view program);
+
+/// What "load PATH" did: the file could not be read (`error`), or it was refused with the one
+/// message a press shows ("OPEN DESIGN"), or it opened in `window` with the messages its opening
+/// showed (those of the presses of a file of named inputs, or an internal error: `failed`).
+struct LoadOutcome {
+    std::string error;
+    bool refused = false;
+    bool failed = false;
+    std::vector<screens::Message> messages;
+    std::optional<screens::WindowId> window;
+};
+
+/// "load PATH": a design file into its window, in place of what it showed.
+LoadOutcome loadDesign(screens::Session& session, const std::string& path);
 
 } // namespace tools

@@ -1,5 +1,6 @@
 #include "tools/trench-batch/batch_runner.h"
 
+#include "tools/trench-batch/design_folder.h"
 #include "tools/trench-batch/plot_designer.h"
 
 #include <csv.h>
@@ -25,14 +26,24 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Plots travel in chunks: large enough that handing them between threads costs little, small enough
-// that the plots in flight take little memory.
+// that the plots in flight take little memory. On one thread nothing is handed over, and a small
+// chunk's rows are still in the processor's cache when they are designed and written.
 constexpr std::size_t kPlotsPerChunk = 256;
+constexpr std::size_t kPlotsPerChunkOnOneThread = 32;
 constexpr std::size_t kChunksInFlightPerThread = 4;
 
-// A cell is quoted only when it must be: a separator, a quote or a line break in it.
+// A separator, a quote or a line break in the cell. One pass over the cell: every cell of every
+// plot goes through here, and find_first_of searches the cell once for each of the four.
+bool needsQuotes(std::string_view cell, char separator) {
+    for (const char c : cell)
+        if (c == separator || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
+// A cell is quoted only when it must be.
 void appendCell(std::string& out, std::string_view cell, char separator) {
-    const char special[] = {separator, '"', '\r', '\n', '\0'};
-    if (cell.find_first_of(special) == std::string_view::npos) {
+    if (!needsQuotes(cell, separator)) {
         out += cell;
         return;
     }
@@ -187,6 +198,7 @@ struct PlotRow {
     PlotInputs inputs;
     std::vector<std::string> carried; // the cells carried through, as the layout lists them
     std::string shortRow;             // the row's own error when it has fewer cells than the header
+    std::string designName;           // its design file's name, with --designs
 };
 
 /// Plots read in order, designed together, written out together.
@@ -198,13 +210,15 @@ struct Chunk {
     std::int64_t failed = 0;
     bool designed = false;
     std::exception_ptr fault;
+    std::size_t capacity = kPlotsPerChunk;
+    std::string designError; // the first design file that could not be written, and why
 
     PlotRow& nextRow() {
         if (used == rows.size())
             rows.emplace_back();
         return rows[used++];
     }
-    bool full() const { return used == kPlotsPerChunk; }
+    bool full() const { return used == capacity; }
 };
 
 // Writes the rows of designed plots into a chunk's output, in the chosen format.
@@ -273,7 +287,8 @@ class RowWriter {
 // Designs a chunk's plots on one thread's designer and writes their rows.
 class ChunkDesigner {
   public:
-    ChunkDesigner(OutputFormat format, char separator) : writer_(format, separator) {}
+    ChunkDesigner(OutputFormat format, char separator, const DesignFolder* designs)
+        : writer_(format, separator), designs_(designs) {}
 
     void design(Chunk& chunk) {
         chunk.output.clear();
@@ -288,7 +303,9 @@ class ChunkDesigner {
 
   private:
     void designRow(const PlotRow& row, Chunk& chunk) {
-        if (row.shortRow.empty()) {
+        if (designs_) {
+            designToFile(row, chunk);
+        } else if (row.shortRow.empty()) {
             designer_.design(row.inputs, result_);
         } else {
             result_ = PlotResult{};
@@ -298,18 +315,31 @@ class ChunkDesigner {
         writer_.write(*chunk.layout, row, result_, chunk.output);
     }
 
+    // With --designs each plot is designed in a session of its own, whose window its file keeps.
+    void designToFile(const PlotRow& row, Chunk& chunk) {
+        const screens::DesignFileHeader header{
+            .program = designs_->program(), .savedAt = designs_->savedAt(), .plotName = row.plot};
+        result_ = designPlotToFile(row.inputs, header, file_, row.shortRow);
+        if (!chunk.designError.empty() || file_.empty())
+            return;
+        if (const auto failed = designs_->write(row.designName, file_))
+            chunk.designError = row.designName + ": " + *failed;
+    }
+
     PlotDesigner designer_;
     PlotResult result_;
     RowWriter writer_;
+    const DesignFolder* designs_;
+    std::string file_;
 };
 
 // Chunks designed by a pool of threads and handed back in the order they were given.
 class DesignPool {
   public:
-    DesignPool(int threads, OutputFormat format, char separator)
+    DesignPool(int threads, OutputFormat format, char separator, const DesignFolder* designs)
         : limit_(kChunksInFlightPerThread * threads) {
         for (int i = 0; i < threads; ++i)
-            workers_.emplace_back([this, format, separator] { work(format, separator); });
+            workers_.emplace_back([this, format, separator, designs] { work(format, separator, designs); });
     }
     ~DesignPool() {
         {
@@ -350,8 +380,8 @@ class DesignPool {
     }
 
   private:
-    void work(OutputFormat format, char separator) {
-        ChunkDesigner designer(format, separator);
+    void work(OutputFormat format, char separator, const DesignFolder* designs) {
+        ChunkDesigner designer(format, separator, designs);
         for (;;) {
             Chunk* chunk = nullptr;
             {
@@ -405,9 +435,9 @@ class Batch {
     Batch(std::ostream& out, const BatchOptions& options) : out_(out), options_(options) {
         const int threads = threadsFor(options.threads);
         if (threads > 1)
-            pool_.emplace(threads, options.format, options.separator);
+            pool_.emplace(threads, options.format, options.separator, options.designs);
         else
-            designer_.emplace(options.format, options.separator);
+            designer_.emplace(options.format, options.separator, options.designs);
     }
 
     void field(std::string_view text) {
@@ -438,7 +468,9 @@ class Batch {
             fault_ = std::move(e);
     }
     bool failed() const { return !outcome_.fileError.empty(); }
-    bool stopped() const { return failed() || outcome_.outputFailed || fault_; }
+    bool stopped() const {
+        return failed() || outcome_.outputFailed || fault_ || !outcome_.designsError.empty();
+    }
     void setLine(int line, std::uint64_t bytesRead) {
         line_ = line;
         progress_.bytesRead = bytesRead;
@@ -461,6 +493,8 @@ class Batch {
         }
         if (!out_.flush())
             outcome_.outputFailed = true;
+        if (options_.designs)
+            options_.designs->finish();
         if (fault_)
             outcome_.fault = describe(fault_);
         if (stopped())
@@ -551,6 +585,8 @@ class Batch {
             row.plot = *plot;
         else
             row.plot = std::to_string(outcome_.plots);
+        if (options_.designs)
+            row.designName = options_.designs->nameFor(row.plot);
         row.shortRow.clear();
         if (cells < columns_.size())
             row.shortRow = cellCountMismatch(cells, columns_.size());
@@ -568,8 +604,10 @@ class Batch {
             chunk->used = 0;
             chunk->designed = false;
             chunk->fault = nullptr;
+            chunk->designError.clear();
         }
         chunk->layout = layout_.get();
+        chunk->capacity = designer_ ? kPlotsPerChunkOnOneThread : kPlotsPerChunk;
         return chunk;
     }
 
@@ -600,6 +638,8 @@ class Batch {
         if (chunk->fault)
             std::rethrow_exception(chunk->fault);
         write(chunk->output);
+        if (!chunk->designError.empty() && outcome_.designsError.empty())
+            outcome_.designsError = std::move(chunk->designError);
         if (!outcome_.outputFailed) {
             outcome_.failedPlots += chunk->failed;
             progress_.plotsWritten += static_cast<std::int64_t>(chunk->used);

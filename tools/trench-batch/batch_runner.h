@@ -11,6 +11,8 @@
 
 namespace tools::batch {
 
+class DesignFolder;
+
 enum class OutputFormat { Csv, JsonLines };
 
 /// Exit statuses: every plot designed, some plot failed, the file itself cannot be read.
@@ -25,6 +27,7 @@ struct BatchOutcome {
     std::string fileError;     // "line N: reason" when the file cannot be read
     bool outputFailed = false; // the results could not be written: the run stopped there
     std::string fault;         // what a fault of the program that stopped the run said
+    std::string designsError;  // "NAME.trench: reason" when a design file could not be written
 };
 
 /// How far a run has come: plots written out, and bytes of the input read.
@@ -46,6 +49,9 @@ struct BatchOptions {
     /// Every column of the input is repeated in the output, after the plot, so that a result row
     /// tells what it was designed from. Without it only the columns the batch does not know are.
     bool withInputs = false;
+    /// Where each plot's design file goes (--designs), or nowhere. A design file that cannot be
+    /// written stops the run with status 2.
+    DesignFolder* designs = nullptr;
 };
 
 /// Designs every plot of `in`, writing the header and one row a plot to `out`. The run stops at the

@@ -28,11 +28,6 @@ std::string lowered(std::string_view s) {
     return low;
 }
 
-bool sameWord(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 std::size_t editDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j)
@@ -79,14 +74,6 @@ std::string_view withoutUnit(std::string_view name) {
 
 } // namespace
 
-std::optional<InputColumn> inputColumnNamed(std::string_view name) {
-    const std::string_view bare = withoutBlanks(name);
-    for (const Column* c : kInputColumns)
-        if (sameWord(c->name, bare))
-            return c->input;
-    return std::nullopt;
-}
-
 std::optional<std::string_view> likelyMeant(std::string_view name) {
     if (std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
         return std::nullopt;
@@ -99,15 +86,6 @@ std::optional<std::string_view> likelyMeant(std::string_view name) {
         if (const std::string_view stem = withoutUnit(c->name); !stem.empty() && words == stem)
             return c->name;
     }
-    return std::nullopt;
-}
-
-std::optional<int> chosenWord(const Column& column, std::string_view cell) {
-    const std::string_view word = withoutBlanks(cell);
-    if (sameWord(word, column.choice.first))
-        return 0;
-    if (sameWord(word, column.choice.second))
-        return 1;
     return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
-// trench-batch [FILE|-] [-o OUT] [--json] [--separator C] [--with-inputs] [--template] [--quiet]
-// [--version]: designs every plot of a CSV file (or of standard input) as the design window would, one
-// result row a plot. A results file is replaced only by a run that read its whole plots file.
+// trench-batch [FILE|-] [-o OUT] [--json] [--separator C] [--with-inputs] [--designs DIR] [--template]
+// [--quiet] [--version]: designs every plot of a CSV file (or of standard input) as the design window
+// would, one result row a plot, and with --designs one design file a plot. A results file is replaced
+// only by a run that read its whole plots file.
 
 #include "tools/trench-batch/batch_runner.h"
 #include "tools/trench-batch/columns.h"
+#include "tools/trench-batch/design_folder.h"
 #include "tools/trench-batch/progress_bar.h"
 #include "tools/trench-batch/results_file.h"
 
@@ -36,6 +38,7 @@ struct Arguments {
     bool json = false;
     char separator = ',';
     bool withInputs = false;
+    QString designs; // empty: no design files
     bool writeTemplate = false;
     bool quiet = false;
 };
@@ -95,11 +98,17 @@ Arguments parseArguments(const QCoreApplication& app) {
     const QCommandLineOption withInputs(
         "with-inputs", "Repeat every input column in the output, after the plot, so that the "
                        "results stand alone.");
+    const QCommandLineOption designs(
+        "designs",
+        "Write one design file a plot into the folder DIR (made when missing): NAME.trench, named after "
+        "the plot column with no folder part, \"..\" or control character, numbered NAME-2.trench, ... "
+        "when two plots share a name. Each opens in the design window with the plot's figures.",
+        "DIR");
     const QCommandLineOption templ("template", "Write the input header and one example row, then stop.");
     const QCommandLineOption quiet(
         "quiet",
         "Say nothing on standard error but a fault of the file: no progress line, no count of failed plots.");
-    parser.addOptions({output, json, separator, withInputs, templ, quiet});
+    parser.addOptions({output, json, separator, withInputs, designs, templ, quiet});
     parser.process(app);
     if (parser.positionalArguments().size() > 1)
         parser.showHelp(batch::kUnreadableFile);
@@ -119,6 +128,11 @@ Arguments parseArguments(const QCoreApplication& app) {
     }
     a.separator = *named;
     a.withInputs = parser.isSet(withInputs);
+    a.designs = parser.value(designs);
+    if (parser.isSet(designs) && a.designs.isEmpty()) {
+        std::cerr << "trench-batch: --designs takes the folder to write the design files into\n";
+        std::exit(batch::kUnreadableFile);
+    }
     a.writeTemplate = parser.isSet(templ);
     a.quiet = parser.isSet(quiet);
     return a;
@@ -203,6 +217,18 @@ std::optional<batch::ProgressBar> progressBar(const Arguments& a, std::optional<
 // is told by the caller, who knows where the output went.
 int design(const Arguments& a, Plots& plots, std::ostream& out) {
     batch::BatchOptions options;
+    std::unique_ptr<batch::DesignFolder> designs;
+    if (!a.designs.isEmpty()) {
+        std::string why;
+        designs =
+            batch::DesignFolder::open(local(a.designs), "trench-batch " TRENCH_VERSION, batch::utcNow(), why);
+        if (!designs) {
+            std::cerr << "trench-batch: cannot write design files into " << local(a.designs) << ": " << why
+                      << '\n';
+            return batch::kUnreadableFile;
+        }
+        options.designs = designs.get();
+    }
     options.format = a.json ? batch::OutputFormat::JsonLines : batch::OutputFormat::Csv;
     options.separator = a.separator;
     options.withInputs = a.withInputs;
@@ -215,6 +241,9 @@ int design(const Arguments& a, Plots& plots, std::ostream& out) {
                   << ": the run stopped on a fault of the program: " << outcome.fault << '\n';
     else if (!outcome.fileError.empty())
         std::cerr << "trench-batch: " << plots.source << ": " << outcome.fileError << '\n';
+    else if (!outcome.designsError.empty())
+        std::cerr << "trench-batch: cannot write the design file " << local(a.designs) << '/'
+                  << outcome.designsError << '\n';
     else if (!outcome.outputFailed && !a.quiet && outcome.failedPlots > 0)
         std::cerr << "trench-batch: " << outcome.failedPlots << " of " << outcome.plots
                   << " plots could not be designed (see the error column)\n";

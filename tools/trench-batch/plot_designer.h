@@ -1,9 +1,12 @@
 #pragma once
-// One plot designed as the design window designs it: its watershed values typed in, its soil button
-// pressed, its trench button pressed, its panel values typed in, then Submit and Calculate. Every
-// figure is the text the window then displays; a plot the window refuses gets the window's message.
+// One plot designed as the design window designs it, by the design record's steps
+// (screens/trenching/record_presses.h): its watershed values typed in, its soil button pressed, its
+// trench button pressed, its panel values typed in, then Submit and Calculate. Every figure is the
+// text the window then displays; a plot the window refuses gets the window's message.
 
+#include "screens/framework/design_file.h"
 #include "screens/framework/session.h"
+#include "screens/trenching/design_record.h"
 #include "tools/trench-batch/columns.h"
 
 #include <array>
@@ -18,27 +21,11 @@ namespace tools::batch {
 /// The text without the blanks (spaces, tabs) around it.
 std::string trimmed(std::string_view s);
 
-/// The cells of one plot; an absent cell (column left out or cell empty) keeps the window's text.
-struct PlotInputs {
-    std::array<std::optional<std::string>, kInputColumnCount> cells;
-
-    const std::optional<std::string>& operator[](InputColumn c) const { return cells[static_cast<int>(c)]; }
-    std::optional<std::string>& operator[](InputColumn c) { return cells[static_cast<int>(c)]; }
-};
-
-struct PlotResult {
-    std::array<std::string, kFigureCount> figures; // all empty when the plot failed
-    std::string advice;
-    std::string status; // the status line, when it says more than the next press
-    std::vector<std::string> warnings;
-    std::string error; // empty when the plot was designed
-
-    bool failed() const { return !error.empty(); }
-    const std::string& operator[](Figure f) const { return figures[static_cast<int>(f)]; }
-};
-
-/// Joins the messages shown on the way to a result.
-inline constexpr std::string_view kMessageSeparator = " | ";
+/// The cells of one plot, by input column; an absent cell (column left out or cell empty) keeps the
+/// window's text. The plot's result: its figures (all empty when it failed), advice, status, the
+/// messages shown on the way and its error.
+using PlotInputs = screens::record::RecordInputs;
+using PlotResult = screens::record::RecordResults;
 
 /// Designs plot after plot on one design window, opened once: each plot starts from the freshly
 /// opened window's state. Not to be shared between threads; each thread keeps its own.
@@ -60,6 +47,12 @@ class PlotDesigner {
 
 /// One plot in a session of its own, each press a transaction, as the program runs it.
 PlotResult designPlot(const PlotInputs& inputs);
+
+/// One plot as designPlot designs it, and into `file` the design file of the window it leaves: its
+/// state, its record, and the messages and error of the run. A plot that fails before the window sees
+/// it (`error`: a row cut short) is not designed; its file holds the window as opened, and the error.
+PlotResult designPlotToFile(const PlotInputs& inputs, const screens::DesignFileHeader& header,
+                            std::string& file, std::string_view error = {});
 
 /// The example plot: the window's own start texts, on a continuous rectangular design. Cells of
 /// fields that design does not show stay empty.

@@ -1,6 +1,7 @@
 #include "tools/trench-map/panel_texts.h"
 
 #include "screens/trenching/controls.h"
+#include "screens/trenching/design_record.h"
 #include "screens/trenching/designer_panel.h"
 
 #include <optional>
@@ -35,10 +36,6 @@ const Variant& variantOf(int layout, int section) {
     return variants[layout][section];
 }
 
-int fieldOf(const Column& c, const tr::DesignerPanel& p) {
-    return c.panelField ? p.fields.*c.panelField : c.control;
-}
-
 } // namespace
 
 struct PanelReader::Window {
@@ -64,7 +61,7 @@ struct PanelReader::Window {
         for (const Column* c : batch::kInputColumns) {
             if (c->role != Role::Typed || (c->panelField != nullptr) != onPanel)
                 continue;
-            const int field = fieldOf(*c, p);
+            const int field = screens::record::fieldOf(*c, p);
             const auto& cell = inputs[*c->input];
             if (field != tr::kNoControl && cell && working->onScreen(field))
                 (*working)[field].text = *cell;
@@ -116,7 +113,7 @@ InputTexts PanelReader::read(const batch::PlotInputs& inputs) {
     for (const Column* c : batch::kInputColumns) {
         if (c->role != Role::Typed || !c->panelField)
             continue;
-        const int field = fieldOf(*c, v.panel);
+        const int field = screens::record::fieldOf(*c, v.panel);
         const bool used = field != tr::kNoControl && w.working->onScreen(field);
         texts[static_cast<std::size_t>(*c->input)] =
             used ? std::as_const(*w.working)[field].text : std::string();

@@ -237,54 +237,33 @@ class Runner {
         check(held, messagesOfLastClick());
     }
 
-    // A file's path: a JSON string literal, or one word.
-    std::optional<std::string> pathOf(std::string_view rest) {
-        rest = trimmed(rest);
-        if (rest.starts_with('"'))
-            return nextString(rest);
-        const std::string_view word = nextWord(rest);
-        if (word.empty())
-            return std::nullopt;
-        return std::string(word);
-    }
-
     // save WINDOW PATH: the window's state as a design file.
     void save(std::string_view rest) {
         const auto w = windowOf(nextWord(rest));
-        const auto path = pathOf(rest);
+        const auto path = tools::nextPath(rest);
         if (!w)
             return;
         if (!path)
             return error("a file path is needed");
-        const screens::WindowState* state = session_.window(*w);
-        if (!state)
-            return error("window not open");
-        std::ofstream file(*path, std::ios::binary | std::ios::trunc);
-        file << screens::designFileText(*state, {.program = "trench-script", .savedAt = "", .plotName = ""});
-        if (!file.flush())
-            error("the file could not be written");
+        if (const auto failed = tools::saveDesign(session_, *w, *path, "trench-script"))
+            error(*failed);
     }
 
-    // load PATH: a design file into its window; a refused file shows its message as a press does.
+    // load PATH: a design file into its window; a refused file shows its message as a press does, a
+    // file of named inputs the messages of its presses.
     void load(std::string_view rest) {
-        const auto path = pathOf(rest);
+        const auto path = tools::nextPath(rest);
         if (!path)
             return error("a file path is needed");
-        std::ifstream file(*path, std::ios::binary);
-        if (!file)
-            return error("the file could not be read");
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const tools::LoadOutcome loaded = tools::loadDesign(session_, *path);
+        if (!loaded.error.empty())
+            return error(loaded.error);
         ClickOutcome outcome;
-        const auto read = screens::readDesignFile(text);
-        if (const auto* why = std::get_if<std::string>(&read)) {
-            outcome.refused = true;
-            outcome.messages = {{std::string(screens::kOpenDesignTitle), *why}};
-        } else {
-            const auto& design = std::get<screens::DesignFile>(read);
-            outcome.messages = session_.restore(design);
-            outcome.failed = !outcome.messages.empty();
-            lastWindow_ = design.window;
-        }
+        outcome.refused = loaded.refused;
+        outcome.failed = loaded.failed;
+        outcome.messages = loaded.messages;
+        if (loaded.window)
+            lastWindow_ = *loaded.window;
         emit(Json{{"load", *path}, {"messages", messagesJson(outcome.messages)}});
         if (outcome.failed)
             ok_ = false;

@@ -3,9 +3,16 @@
 // reads them (texts are JSON string literals, escapes included):
 //   open WINDOW | close WINDOW | set WINDOW.CONTROL "TEXT" | click WINDOW.CONTROL
 //   shot WINDOW FILE.png        the window's whole client area, also what the window scrolls away
+//   shot WINDOW FILE.png X Y W H  only the part of the client area W by H pixels from X, Y, so that a
+//                               manual can show the part its text speaks of at a readable size
 //   screen FILE.png             the whole screen as displayed, window frames and scroll bars included
 //                               (a second first, for the window manager to frame new windows)
 //   scroll WINDOW.CONTROL       scrolls the window until the control is in view
+//   shot-report WINDOW FILE.png ["PLOT"]
+//                               the first page of the window's design report, as the PDF draws it,
+//                               at 74 dots an inch (a whole A4 page within the manual's picture size)
+//   save WINDOW PATH            the window's state as a design file (PATH a word or a JSON string)
+//   load PATH                   a design file into its window; a refused file's message is printed
 // Message boxes that a click raises are answered with OK and printed. The exit status is 0 when
 // every line ran, 1 at the first line that could not (the script unreadable, a name unknown, a
 // picture not saved), 2 for a wrong command line.
@@ -13,18 +20,26 @@
 #include "screens/framework/session.h"
 #include "tools/scenario-lines/scenario_lines.h"
 #include "ui/app.h"
+#include "ui/fonts.h"
+#include "ui/report/design_report.h"
 #include "ui/window_host.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -67,6 +82,12 @@ class ShotRunner {
             ran = screen(tools::nextWord(rest));
         else if (verb == "scroll")
             ran = scroll(tools::nextWord(rest));
+        else if (verb == "shot-report")
+            ran = shotReport(rest);
+        else if (verb == "save")
+            ran = save(rest);
+        else if (verb == "load")
+            ran = load(rest);
         else
             ran = fail("unknown command");
         QApplication::processEvents();
@@ -124,6 +145,27 @@ class ShotRunner {
         return true;
     }
 
+    /// The part of the client area a shot line names after its file: all of it, or X Y W H.
+    std::optional<QRect> shotArea(std::string_view rest, const QWidget& client) const {
+        const QRect whole(QPoint(0, 0), client.size());
+        std::vector<int> numbers;
+        for (std::string_view word = tools::nextWord(rest); !word.empty(); word = tools::nextWord(rest)) {
+            int n = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
+            if (error != std::errc() || end != word.data() + word.size())
+                return std::nullopt;
+            numbers.push_back(n);
+        }
+        if (numbers.empty())
+            return whole;
+        if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0)
+            return std::nullopt;
+        const QRect part(numbers[0], numbers[1], numbers[2], numbers[3]);
+        if (!whole.contains(part))
+            return std::nullopt;
+        return part;
+    }
+
     bool shot(std::string_view rest) {
         const auto w = screens::windowNamed(tools::nextWord(rest));
         const std::string file(tools::nextWord(rest));
@@ -132,7 +174,11 @@ class ShotRunner {
         if (file.empty())
             return fail("a file name is needed");
         QApplication::processEvents();
-        if (!app_.host(*w)->clientArea()->grab().save(QString::fromStdString(file)))
+        QWidget* client = app_.host(*w)->clientArea();
+        const auto area = shotArea(rest, *client);
+        if (!area)
+            return fail("the part to take is X Y WIDTH HEIGHT in whole pixels, inside the window");
+        if (!client->grab(*area).save(QString::fromStdString(file)))
             return fail("cannot save the picture");
         std::cout << "saved " << file << '\n';
         return true;
@@ -159,6 +205,75 @@ class ShotRunner {
             return fail("window not open");
         app_.host(t->window)->bringIntoView(*t->control);
         return true;
+    }
+
+    // The report as a reader of the PDF sees it: written as the program writes it, its first page
+    // rendered by the PDF library the manual windows use.
+    bool shotReport(std::string_view rest) {
+        const auto w = screens::windowNamed(tools::nextWord(rest));
+        const std::string file(tools::nextWord(rest));
+        const std::string plot = tools::nextString(rest).value_or("");
+        const screens::WindowState* state = w ? app_.session().window(*w) : nullptr;
+        if (!state)
+            return fail("window not open");
+        if (file.empty())
+            return fail("a file name is needed");
+        static const bool fontsShipped = ui::registerShippedFonts().isEmpty();
+        if (!fontsShipped)
+            return fail("cannot load the program's fonts");
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        const ui::report::ReportHeading heading{.program =
+                                                    QStringLiteral("Contour Trenching " TRENCH_VERSION),
+                                                .plotName = QString::fromStdString(plot),
+                                                .file = QStringLiteral("north-slope.trench"),
+                                                .savedAt = QStringLiteral("2026-06-15T09:30:00Z"),
+                                                .madeAt = QStringLiteral("2026-06-15T09:32:00Z")};
+        QString error;
+        if (!folder.isValid() || !ui::report::writeDesignReportPdf(*state, heading, pdf, &error))
+            return fail(("cannot write the report: " + error).toStdString());
+        QPdfDocument document;
+        if (document.load(pdf) != QPdfDocument::Error::None || document.pageCount() < 1)
+            return fail("cannot read the report back");
+        constexpr double kDotsAnInch = 74;
+        const QSize size = (document.pagePointSize(0) * kDotsAnInch / 72).toSize();
+        const QImage rendered = document.render(0, size);
+        if (rendered.isNull())
+            return fail("cannot render the report");
+        QImage page(rendered.size(), QImage::Format_RGB32); // on white paper, as printed
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, rendered);
+        if (!page.save(QString::fromStdString(file)))
+            return fail("cannot save the picture");
+        std::cout << "saved " << file << '\n';
+        return true;
+    }
+
+    bool save(std::string_view rest) {
+        const auto w = screens::windowNamed(tools::nextWord(rest));
+        if (!w)
+            return fail("unknown window");
+        const auto path = tools::nextPath(rest);
+        if (!path)
+            return fail("a file path is needed");
+        if (const auto failed = tools::saveDesign(app_.session(), *w, *path, "window-shots"))
+            return fail(*failed);
+        return true;
+    }
+
+    // As a press: the messages are printed, as message boxes are, and the windows follow the session.
+    bool load(std::string_view rest) {
+        const auto path = tools::nextPath(rest);
+        if (!path)
+            return fail("a file path is needed");
+        const tools::LoadOutcome loaded = tools::loadDesign(app_.session(), *path);
+        if (!loaded.error.empty())
+            return fail(loaded.error);
+        for (const screens::Message& m : loaded.messages)
+            printMessage(m.title, m.text);
+        if (loaded.window)
+            app_.followSession({*loaded.window});
+        return !loaded.failed || fail("the window could not be opened");
     }
 
     ui::App& app_;

@@ -23,3 +23,11 @@ if(NOT kept STREQUAL original)
 endif()
 expect_refused("a folder" "cannot read .*: Is a directory" ${BATCH} ${WORK})
 expect_refused("a missing file" "cannot read .*: No such file or directory" ${BATCH} ${WORK}/missing.csv)
+# Design files go into a folder: a file in its place is refused before any plot is designed, and a
+# results file named with it is not written.
+expect_refused("designs into a file" "cannot write design files into .*plots.csv: "
+               ${BATCH} ${WORK}/plots.csv -o ${WORK}/never.csv --designs ${WORK}/plots.csv)
+if(EXISTS ${WORK}/never.csv)
+    message(FATAL_ERROR "the results were written although the design files could not be")
+endif()
+expect_refused("designs without a folder" "--designs takes the folder" ${BATCH} ${WORK}/plots.csv --designs=)

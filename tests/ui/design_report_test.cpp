@@ -1,0 +1,356 @@
+// The design report of saved designs of every trench type and of the pit window, written by
+// `contour-trenching --report` as a user runs it: every figure the window shows is in the PDF's
+// text (those of the layout drawing too), the pages are numbered, no picture is a bitmap, every font
+// is embedded. Print Report paints the same pages.
+
+#include "screens/framework/design_file.h"
+#include "screens/framework/session.h"
+#include "screens/pit/pit_controls.h"
+#include "screens/trenching/controls.h"
+#include "ui/fonts.h"
+#include "ui/print_service.h"
+#include "ui/report/design_report.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tr = screens::trenching;
+namespace pit = screens::pit;
+using screens::WindowId;
+
+namespace {
+
+// A design as the user makes it: fields typed, then buttons pressed, on one window.
+struct Step {
+    int control;
+    std::string typed; // empty: a press
+};
+using Steps = std::vector<Step>;
+
+screens::Session designed(WindowId window, const Steps& steps) {
+    screens::Session s;
+    [&] { QVERIFY(s.open(window).empty()); }();
+    for (const Step& step : steps) {
+        if (!step.typed.empty()) {
+            s.type(window, step.control, step.typed);
+            continue;
+        }
+        const screens::ClickOutcome out = s.click(window, step.control);
+        [&] {
+            QVERIFY2(out.status == screens::ClickOutcome::Status::Done && !out.refused && !out.failed,
+                     qPrintable(QString("press on control %1 not carried out").arg(step.control)));
+        }();
+    }
+    return s;
+}
+
+// Every figure the window shows, with the number of places it shows it: the texts of the fields and
+// labels on screen that are numbers.
+using Figures = std::map<QString, int>;
+Figures figuresOnScreen(const screens::WindowState& w) {
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    Figures figures;
+    for (int id = 0; id < w.size(); ++id) {
+        const screens::ControlDef& c = w.control(id);
+        const bool holdsFigure = c.kind == screens::Kind::Field || c.kind == screens::Kind::Label;
+        const QString text = QString::fromStdString(w[id].text);
+        if (holdsFigure && !c.stateOnly && w.onScreen(id) && number.match(text).hasMatch())
+            ++figures[text];
+    }
+    return figures;
+}
+
+// The texts of the advice, status and fit-to-plantation labels, and the pit's depth note, on screen.
+QStringList notesOnScreen(const screens::WindowState& w) {
+    const bool design = w.def().id == WindowId::designWindow;
+    const std::vector<int> notes = design
+                                       ? std::vector<int>{tr::adviceMessage, tr::statusLine, tr::fitMessage}
+                                       : std::vector<int>{pit::depthNote};
+    QStringList texts;
+    for (int id : notes)
+        if (w.onScreen(id) && !w[id].text.empty())
+            texts << QString::fromStdString(w[id].text).simplified();
+    return texts;
+}
+
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+
+Run run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString pdfText(const QString& pdf) {
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).out;
+}
+
+// The lines of a poppler listing after its two heading lines.
+QStringList listing(const QString& tool, const QString& pdf) {
+    QStringList arguments{pdf};
+    if (tool == QLatin1String("pdfimages"))
+        arguments.prepend(QStringLiteral("-list"));
+    const Run r = run(tool, arguments);
+    QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines.mid(2);
+}
+
+const screens::DesignFileHeader kHeader{
+    .program = "design_report_test", .savedAt = "2026-12-13T20:00:00Z", .plotName = "North slope 7"};
+
+const ui::report::ReportHeading kHeading{.program = QStringLiteral("Contour Trenching (test)"),
+                                         .plotName = QStringLiteral("North slope 7"),
+                                         .file = QStringLiteral("north.trench"),
+                                         .savedAt = QStringLiteral("2026-12-13T20:00:00Z"),
+                                         .madeAt = QStringLiteral("2026-12-13T21:00:00Z")};
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(Steps)
+
+class DesignReportTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+    void addDesigns() {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<int>("trenchDesign"); // the press that shows the drawing, or -1
+        const WindowId design = WindowId::designWindow;
+        QTest::newRow("continuous rectangular") << design
+                                                << Steps{{tr::blackSoilButton, ""},
+                                                         {tr::continuousRectangularButton, ""},
+                                                         {tr::continuousRectangularSubmit, ""},
+                                                         {tr::continuousRectangularCalculate, ""}}
+                                                << int(tr::continuousRectangularTrenchDesign);
+        QTest::newRow("continuous trapezoidal") << design
+                                                << Steps{{tr::otherSoilButton, ""},
+                                                         {tr::continuousTrapezoidalButton, ""},
+                                                         {tr::continuousTrapezoidalSubmit, ""},
+                                                         {tr::continuousTrapezoidalCalculate, ""}}
+                                                << int(tr::continuousTrapezoidalTrenchDesign);
+        QTest::newRow("staggered rectangular") << design
+                                               << Steps{{tr::blackSoilButton, ""},
+                                                        {tr::staggeredRectangularButton, ""},
+                                                        {tr::staggeredCostPerCubicM, "60"},
+                                                        {tr::staggeredRectangularSubmit, ""},
+                                                        {tr::staggeredRectangularCalculate, ""}}
+                                               << int(tr::staggeredRectangularTrenchDesign);
+        QTest::newRow("staggered trapezoidal") << design
+                                               << Steps{{tr::rainfallMm, "140"},
+                                                        {tr::blackSoilButton, ""},
+                                                        {tr::staggeredTrapezoidalButton, ""},
+                                                        {tr::staggeredCostPerCubicM, "75"},
+                                                        {tr::staggeredTrapezoidalSubmit, ""},
+                                                        {tr::staggeredTrapezoidalCalculate, ""}}
+                                               << int(tr::staggeredTrapezoidalTrenchDesign);
+        // Shallow trenches: the advice panel opens, and an OPTION fits the spacing to the rows.
+        QTest::newRow("continuous rectangular, advice and fit to plantation")
+            << design
+            << Steps{{tr::blackSoilButton, ""},
+                     {tr::continuousRectangularButton, ""},
+                     {tr::continuousRectangularSubmit, ""},
+                     {tr::continuousDepthCm, "30"},
+                     {tr::continuousRectangularCalculate, ""},
+                     {tr::continuousRectangularOption1, ""}}
+            << int(tr::continuousRectangularTrenchDesign);
+        QTest::newRow("pit window") << WindowId::pitWindow
+                                    << Steps{{pit::pitDepthCm, "75"},
+                                             {pit::soilDepthCm, "60"},
+                                             {pit::estimateButton, ""}}
+                                    << -1;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        QVERIFY(ui::registerShippedFonts().isEmpty());
+    }
+
+    // The report of a saved design holds every figure the window shows, and those of its layout
+    // drawing though the file was saved before the drawing was opened.
+    void reportHoldsEveryFigureShown_data() { addDesigns(); }
+    void reportHoldsEveryFigureShown() {
+        QFETCH(WindowId, window);
+        QFETCH(Steps, steps);
+        QFETCH(int, trenchDesign);
+        screens::Session s = designed(window, steps);
+        const screens::WindowState& state = *s.window(window);
+        Figures figures = figuresOnScreen(state);
+        const QStringList notes = notesOnScreen(state);
+        QVERIFY2(figures.size() >= 6, "the design shows too few figures for the test to say anything");
+
+        const QString saved = path(QStringLiteral("north.trench"));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(screens::designFileText(state, kHeader)));
+        file.close();
+
+        if (trenchDesign >= 0) { // the drawing's figures, as Trench Design would show them
+            QVERIFY(s.click(window, trenchDesign).messages.empty());
+            const Figures drawn = figuresOnScreen(*s.window(window));
+            QVERIFY2(drawn.size() >= 5, "the drawing shows too few figures");
+            for (const auto& [figure, places] : drawn)
+                figures[figure] += places;
+        }
+
+        const QString pdf = path(QStringLiteral("north.pdf"));
+        const Run made = run(QStringLiteral(CONTOUR_TRENCHING),
+                             {QStringLiteral("--report"), saved, QStringLiteral("-o"), pdf});
+        QVERIFY2(made.status == 0, qPrintable(made.err));
+
+        const QString text = pdfText(pdf);
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        // Each figure as many times as the window shows it, on the design's page and on its drawing.
+        for (const auto& [figure, places] : figures)
+            QVERIFY2(words.count(figure) >= places,
+                     qPrintable(QString("figure %1 shown %2 times, in the report %3")
+                                    .arg(figure)
+                                    .arg(places)
+                                    .arg(words.count(figure))));
+        // The advice, status and fit texts and the pit's depth note the window shows, whole.
+        const QString flowing = text.simplified();
+        for (const QString& note : notes)
+            QVERIFY2(flowing.contains(note), qPrintable("not in the report: " + note));
+        QVERIFY(text.contains(QStringLiteral("North slope 7")));
+        QVERIFY(text.contains(QStringLiteral("north.trench")));
+
+        // Pages numbered "Page N of M", M the PDF's page count.
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        const int count = static_cast<int>(std::count_if(
+            pages.begin(), pages.end(), [](const QString& page) { return !page.trimmed().isEmpty(); }));
+        QVERIFY(count >= 1);
+        for (int n = 1; n <= count; ++n)
+            QVERIFY2(pages[n - 1].contains(QStringLiteral("Page %1 of %2").arg(n).arg(count)),
+                     qPrintable(QString("page %1 is not numbered of %2").arg(n).arg(count)));
+
+        // Vector throughout: no image; every font embedded.
+        QCOMPARE(listing(QStringLiteral("pdfimages"), pdf), QStringList());
+        const QStringList fonts = listing(QStringLiteral("pdffonts"), pdf);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString& font : fonts) {
+            const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QVERIFY2(columns.size() >= 5 && columns[columns.size() - 5] == QLatin1String("yes"),
+                     qPrintable("not embedded: " + font));
+        }
+    }
+
+    // What the report holds follows the window: the parts the design has reached, the fit to the
+    // plantation once an OPTION was pressed, and a warning when the runoff came from other inputs.
+    void reportFollowsTheWindow_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QStringList>("holds");
+        QTest::addColumn<QStringList>("lacks");
+        const Steps calculated{{tr::blackSoilButton, ""},
+                               {tr::continuousRectangularButton, ""},
+                               {tr::continuousRectangularSubmit, ""},
+                               {tr::continuousRectangularCalculate, ""}};
+        const auto after = [&](Steps more) {
+            Steps steps = calculated;
+            steps.insert(steps.end(), more.begin(), more.end());
+            return steps;
+        };
+        QTest::newRow("nothing estimated")
+            << Steps{} << QStringList{"Watershed inputs", "Runoff not estimated"}
+            << QStringList{"Trench design", "Layout drawing"};
+        QTest::newRow("trench chosen, not calculated")
+            << Steps{{tr::blackSoilButton, ""},
+                     {tr::continuousRectangularButton, ""},
+                     {tr::continuousRectangularSubmit, ""}}
+            << QStringList{"Trench design: Continuous contour trenches, rectangular cross section",
+                           "Trench depth 45 cm", "Results not calculated"}
+            << QStringList{"Layout drawing", "Horizontal interval"};
+        QTest::newRow("calculated") << calculated
+                                    << QStringList{"Horizontal interval 2.84 m", "Layout drawing",
+                                                   "SLOPE PROFILE"}
+                                    << QStringList{"Fit to plantation", "Warning"};
+        QTest::newRow("an OPTION pressed")
+            << after({{tr::continuousRectangularOption1, ""}})
+            << QStringList{"Fit to plantation", "Option 1: surface area covered"} << QStringList{};
+        QTest::newRow("rainfall changed after the estimate")
+            << after({{tr::rainfallMm, "150"}})
+            << QStringList{"Rainfall for the return period 150 mm",
+                           "The runoff shown was estimated from a rainfall of 125 mm, a slope of 5 % and a "
+                           "CN2 of 58."}
+            << QStringList{};
+        QTest::newRow("back on the watershed page")
+            << after({{tr::continuousResultBack, ""}}) << QStringList{"Estimated direct runoff 7.12 cm"}
+            << QStringList{"Trench design", "Layout drawing"};
+    }
+    void reportFollowsTheWindow() {
+        QFETCH(Steps, steps);
+        QFETCH(QStringList, holds);
+        QFETCH(QStringList, lacks);
+        screens::Session s = designed(WindowId::designWindow, steps);
+        const QString pdf = path(QStringLiteral("follows.pdf"));
+        QString error;
+        QVERIFY2(ui::report::writeDesignReportPdf(*s.window(WindowId::designWindow), kHeading, pdf, &error),
+                 qPrintable(error));
+        const QString text = pdfText(pdf).simplified();
+        for (const QString& part : holds)
+            QVERIFY2(text.contains(part), qPrintable("missing: " + part));
+        for (const QString& part : lacks)
+            QVERIFY2(!text.contains(part), qPrintable("should not be there: " + part));
+    }
+
+    // Print Report paints the PDF report's pages: printed to a PDF file, the same text, page by page.
+    void printedPagesAreTheReportsPages() {
+        screens::Session s = designed(WindowId::designWindow, {{tr::blackSoilButton, ""},
+                                                               {tr::staggeredRectangularButton, ""},
+                                                               {tr::staggeredCostPerCubicM, "60"},
+                                                               {tr::staggeredRectangularSubmit, ""},
+                                                               {tr::staggeredRectangularCalculate, ""}});
+        const screens::WindowState& state = *s.window(WindowId::designWindow);
+        const QString written = path(QStringLiteral("written.pdf"));
+        QString error;
+        QVERIFY2(ui::report::writeDesignReportPdf(state, kHeading, written, &error), qPrintable(error));
+
+        const QString printed = path(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setPageLayout(ui::report::reportPageLayout());
+        QVERIFY(ui::printDesignReportOn(printer, state, kHeading));
+
+        const QString text = pdfText(written);
+        QVERIFY(text.contains(QStringLiteral("Page 2 of 2")));
+        QCOMPARE(pdfText(printed), text);
+    }
+
+    // A report is written whole or not at all: a window without a report leaves the file as it was.
+    void windowWithoutReportWritesNothing() {
+        screens::Session s;
+        const QString target = path(QStringLiteral("kept.pdf"));
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        kept.write("kept");
+        kept.close();
+        QString error;
+        QVERIFY(
+            !ui::report::writeDesignReportPdf(*s.window(WindowId::splashWindow), kHeading, target, &error));
+        QVERIFY(error.contains(QStringLiteral("no report")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+    }
+};
+
+QTEST_MAIN(DesignReportTest)
+#include "design_report_test.moc"

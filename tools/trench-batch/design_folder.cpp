@@ -1,0 +1,145 @@
+#include "tools/trench-batch/design_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace tools::batch {
+namespace {
+
+bool refusedInNames(unsigned char c) {
+    constexpr std::string_view kRefused = "/\\<>:\"|?*";
+    return c < 0x20 || c == 0x7F || kRefused.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool isContinuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+std::string lowered(std::string_view s) {
+    std::string low(s);
+    for (char& c : low)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return low;
+}
+
+bool writeAll(int d, const std::string& text) {
+    const char* at = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(d, at, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        at += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string designFileStem(std::string_view plot) {
+    std::string stem;
+    for (const char c : plot) {
+        const char kept = refusedInNames(static_cast<unsigned char>(c)) ? '-' : c;
+        if (kept == '.' && !stem.empty() && stem.back() == '.')
+            continue; // "..", no step up a folder
+        stem += kept;
+    }
+    const auto first = stem.find_first_not_of(". ");
+    if (first == std::string::npos)
+        stem.clear();
+    else
+        stem = stem.substr(first, stem.find_last_not_of(". ") - first + 1);
+    if (stem.size() > kLongestStem) {
+        std::size_t cut = kLongestStem;
+        while (cut > 0 && isContinuationByte(static_cast<unsigned char>(stem[cut])))
+            --cut;
+        stem.resize(cut);
+        stem.erase(stem.find_last_not_of(". ") + 1);
+    }
+    return stem.empty() ? std::string("plot") : stem;
+}
+
+DesignFolder::DesignFolder(std::string path, std::string program, std::string savedAt, unsigned mode)
+    : path_(std::move(path)), program_(std::move(program)), savedAt_(std::move(savedAt)), mode_(mode) {}
+
+std::unique_ptr<DesignFolder> DesignFolder::open(const std::string& path, std::string program,
+                                                 std::string savedAt, std::string& why) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        why = error.message();
+        return nullptr;
+    }
+    if (!std::filesystem::is_directory(path, error)) {
+        why = std::strerror(ENOTDIR);
+        return nullptr;
+    }
+    if (access(path.c_str(), W_OK | X_OK) != 0) {
+        why = std::strerror(errno);
+        return nullptr;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return std::unique_ptr<DesignFolder>(
+        new DesignFolder(path, std::move(program), std::move(savedAt), 0666 & ~mask));
+}
+
+std::string DesignFolder::nameFor(std::string_view plot) {
+    const std::string stem = designFileStem(plot);
+    std::string name = stem;
+    for (int n = 2; !taken_.insert(lowered(name)).second; ++n)
+        name = stem + "-" + std::to_string(n);
+    return name + std::string(kDesignExtension);
+}
+
+std::optional<std::string> DesignFolder::write(const std::string& name, const std::string& text) const {
+    const std::string target = path_ + "/" + name;
+    std::string temporary = path_ + "/." + name + ".partial-XXXXXX";
+    const int d = mkostemp(temporary.data(), O_CLOEXEC);
+    if (d < 0)
+        return std::string(std::strerror(errno));
+    fchmod(d, static_cast<mode_t>(mode_));
+    // The bytes are on the disk before the name moves to them.
+    const bool written = writeAll(d, text) && fsync(d) == 0;
+    const int writeError = errno;
+    if (close(d) != 0 || !written || rename(temporary.c_str(), target.c_str()) != 0) {
+        const int e = written ? errno : writeError;
+        unlink(temporary.c_str());
+        return std::string(std::strerror(e));
+    }
+    return std::nullopt;
+}
+
+void DesignFolder::finish() const {
+    const int d = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0)
+        return;
+    fsync(d);
+    close(d);
+}
+
+std::string utcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+} // namespace tools::batch

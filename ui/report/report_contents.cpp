@@ -1,0 +1,288 @@
+#include "ui/report/report_contents.h"
+
+#include "screens/framework/design_file.h"
+#include "screens/framework/session.h"
+#include "screens/pit/pit_controls.h"
+#include "screens/trenching/controls.h"
+#include "screens/trenching/designer_panel.h"
+
+#include <iterator>
+#include <span>
+#include <string_view>
+#include <variant>
+
+namespace ui::report {
+namespace {
+
+namespace tr = screens::trenching;
+namespace pit = screens::pit;
+using screens::WindowState;
+
+// The report's fields as one table: where each figure is read, what the report calls it and its
+// unit. `column` is the batch designer's name for the same figure, so that the report can read a
+// design record by those names instead of the controls. A field of the trench panels or result
+// panels names its member of the designer's description; the others name their control.
+struct Field {
+    std::string_view column;
+    std::string_view label;
+    std::string_view unit;
+    int control = tr::kNoControl;
+    int tr::PanelFields::*panelField = nullptr;
+    int tr::ResultLabels::*result = nullptr;
+};
+
+// clang-format off
+constexpr Field kWatershed[] = {
+    {.column = "rainfall_mm", .label = "Rainfall for the return period", .unit = "mm", .control = tr::rainfallMm},
+    {.column = "slope_pct", .label = "Slope", .unit = "%", .control = tr::slopePercent},
+    {.column = "cn2", .label = "Curve number (CN2)", .unit = "", .control = tr::cn2},
+    {.column = "soil_depth_cm", .label = "Soil depth", .unit = "cm", .control = tr::soilDepthCm},
+    {.column = "plot_width_m", .label = "Plot width", .unit = "m", .control = tr::plotWidthM},
+    {.column = "plot_length_m", .label = "Plot length", .unit = "m", .control = tr::plotLengthM},
+    {.column = "row_spacing_m", .label = "Row to row spacing", .unit = "m", .control = tr::rowSpacingM},
+    {.column = "plant_spacing_m", .label = "Plant to plant spacing", .unit = "m", .control = tr::plantSpacingM},
+};
+constexpr Field kRunoff[] = {
+    {.column = "cn3", .label = "Curve number, wet soil (CN3)", .unit = "", .control = tr::cn3},
+    {.column = "cn2s", .label = "CN2 adjusted for slope (CN2S)", .unit = "", .control = tr::cn2s},
+    {.column = "cn3s", .label = "CN3 adjusted for slope (CN3S)", .unit = "", .control = tr::cn3s},
+    {.column = "s_mm", .label = "Maximum retention (S)", .unit = "mm", .control = tr::sMm},
+    {.column = "runoff_cm", .label = "Estimated direct runoff", .unit = "cm", .control = tr::runoffCm},
+};
+constexpr Field kTrenchInputs[] = {
+    {.column = "percent_trapped", .label = "Runoff to be trapped", .unit = "%", .panelField = &tr::PanelFields::percentage},
+    {.column = "width_cm", .label = "Trench width", .unit = "cm", .panelField = &tr::PanelFields::width},
+    {.column = "top_width_cm", .label = "Trench top width", .unit = "cm", .panelField = &tr::PanelFields::topWidth},
+    {.column = "bottom_width_cm", .label = "Trench bottom width", .unit = "cm", .panelField = &tr::PanelFields::bottomWidth},
+    {.column = "depth_cm", .label = "Trench depth", .unit = "cm", .panelField = &tr::PanelFields::depth},
+    {.column = "plot_width_m", .label = "Plot width", .unit = "m", .panelField = &tr::PanelFields::plotWidth},
+    {.column = "plot_length_m", .label = "Plot length", .unit = "m", .panelField = &tr::PanelFields::plotLength},
+    {.column = "gap_m", .label = "Gap between trenches", .unit = "m", .panelField = &tr::PanelFields::gap},
+    {.column = "trench_length_m", .label = "Length of one trench", .unit = "m", .panelField = &tr::PanelFields::trenchLength},
+    {.column = "cost_rs_per_m3", .label = "Cost of earthwork", .unit = "Rs/m³", .panelField = &tr::PanelFields::cost},
+};
+constexpr Field kTrenchResults[] = {
+    {.column = "horizontal_interval_m", .label = "Horizontal interval", .unit = "m", .result = &tr::ResultLabels::horizontalInterval},
+    {.column = "vertical_interval_m", .label = "Vertical interval", .unit = "m", .result = &tr::ResultLabels::verticalInterval},
+    {.column = "trench_length_per_plot_m", .label = "Length of trench per plot", .unit = "m", .result = &tr::ResultLabels::trenchLength},
+    {.column = "number_of_trenches", .label = "Number of trenches per plot", .unit = "", .result = &tr::ResultLabels::count},
+    {.column = "earthwork_m3", .label = "Volume of earthwork", .unit = "m³", .result = &tr::ResultLabels::volume},
+    {.column = "cost_rs", .label = "Cost of earthwork", .unit = "Rs", .result = &tr::ResultLabels::cost},
+    {.column = "cost_rs_per_ha", .label = "Cost per hectare", .unit = "Rs/ha", .result = &tr::ResultLabels::costPerHectare},
+};
+constexpr Field kHarvest[] = {
+    {.column = "", .label = "For slope", .unit = "%", .control = tr::harvestSlopePercent},
+    {.column = "surface_covered_pct", .label = "Surface area covered", .unit = "%", .control = tr::surfaceAreaPercent},
+    {.column = "runoff_harvested_cm", .label = "Runoff harvested", .unit = "cm", .control = tr::runoffHarvestedCm},
+    {.column = "water_harvested_l", .label = "Water harvested", .unit = "litres", .control = tr::waterHarvestedL},
+};
+constexpr Field kFitOptions[] = {
+    {.column = "", .label = "Option 1: surface area covered", .unit = "%", .control = tr::fitOption1AreaPercent},
+    {.column = "", .label = "Option 2: surface area covered", .unit = "%", .control = tr::fitOption2AreaPercent},
+    {.column = "", .label = "Option 3: surface area covered", .unit = "%", .control = tr::fitOption3AreaPercent},
+    {.column = "", .label = "Option 4: surface area covered", .unit = "%", .control = tr::fitOption4AreaPercent},
+};
+constexpr Field kPitInputs[] = {
+    {.column = "", .label = "Row to row spacing", .unit = "m", .control = pit::rowSpacingM},
+    {.column = "", .label = "Plant to plant spacing", .unit = "m", .control = pit::plantSpacingM},
+    {.column = "", .label = "Soil depth", .unit = "cm", .control = pit::soilDepthCm},
+    {.column = "", .label = "Pit length", .unit = "cm", .control = pit::pitLengthCm},
+    {.column = "", .label = "Pit width", .unit = "cm", .control = pit::pitWidthCm},
+    {.column = "", .label = "Pit depth", .unit = "cm", .control = pit::pitDepthCm},
+    {.column = "", .label = "Cost of earthwork", .unit = "Rs/m³", .control = pit::earthworkCostRsPerM3},
+    {.column = "", .label = "Plot length", .unit = "m", .control = pit::plotLengthM},
+    {.column = "", .label = "Plot width", .unit = "m", .control = pit::plotWidthM},
+};
+constexpr Field kPitResults[] = {
+    {.column = "", .label = "Total number of pits", .unit = "", .control = pit::totalPits},
+    {.column = "", .label = "Pits per hectare", .unit = "", .control = pit::pitsPerHectare},
+    {.column = "", .label = "Effective pit depth", .unit = "cm", .control = pit::effectiveDepthCm},
+    {.column = "", .label = "Volume of earthwork per pit", .unit = "m³", .control = pit::volumePerPitM3},
+    {.column = "", .label = "Total volume of earthwork", .unit = "m³", .control = pit::totalVolumeM3},
+    {.column = "", .label = "Cost of pit digging", .unit = "Rs", .control = pit::costRs},
+    {.column = "", .label = "Cost per hectare", .unit = "Rs/ha", .control = pit::costPerHectareRs},
+};
+// clang-format on
+
+constexpr const tr::DesignerPanel* kDesigners[] = {&tr::kContinuousRectangular, &tr::kContinuousTrapezoidal,
+                                                   &tr::kStaggeredRectangular, &tr::kStaggeredTrapezoidal};
+
+// The control a field reads for the designer in use (kNoControl where that designer has none).
+int controlOf(const Field& f, const tr::DesignerPanel* p) {
+    if (f.panelField)
+        return p ? p->fields.*f.panelField : tr::kNoControl;
+    if (f.result)
+        return p ? p->results.*f.result : tr::kNoControl;
+    return f.control;
+}
+
+// A table of the fields that have a control and a text, in the table's order.
+Table tableOf(std::string title, std::span<const Field> fields, const WindowState& w,
+              const tr::DesignerPanel* p = nullptr) {
+    Table t{std::move(title), {}};
+    for (const Field& f : fields) {
+        const int control = controlOf(f, p);
+        if (control == tr::kNoControl || w[control].text.empty())
+            continue;
+        t.rows.push_back({std::string(f.label), w[control].text, std::string(f.unit)});
+    }
+    return t;
+}
+
+void addTable(Section& s, Table t) {
+    if (!t.rows.empty())
+        s.tables.push_back(std::move(t));
+}
+
+void addNote(Section& s, std::string title, const WindowState& w, int control) {
+    if (w.onScreen(control) && !w[control].text.empty())
+        s.notes.push_back({std::move(title), w[control].text});
+}
+
+// --- the design window --------------------------------------------------------------------------
+
+// The designer the window shows: the one whose drawing is up, or whose input panel is, told apart
+// from its twin by the top-width field a trapezoid shows. Nothing on the watershed page.
+const tr::DesignerPanel* designerInUse(const WindowState& w) {
+    for (const tr::DesignerPanel* p : kDesigners)
+        if (w[p->drawing].shown)
+            return p;
+    for (const tr::DesignerPanel* p : kDesigners) {
+        const bool trapezoid = w[p->fields.topWidth].shown;
+        if (w.onScreen(p->inputPanel) && trapezoid == (p->section == core::TrenchSection::Trapezoidal))
+            return p;
+    }
+    return nullptr;
+}
+
+std::string subjectOf(const tr::DesignerPanel& p) {
+    std::string s = p.layout == core::TrenchLayout::Continuous ? "Continuous" : "Staggered";
+    s += " contour trenches, ";
+    s += p.section == core::TrenchSection::Rectangular ? "rectangular" : "trapezoidal";
+    return s + " cross section";
+}
+
+// The design's results stand when its result panel is up, or its drawing (which hides the panel).
+bool resultsStand(const WindowState& w, const tr::DesignerPanel& p) {
+    return (w.onScreen(p.resultPanel) || w[p.drawing].shown) && !w[p.results.horizontalInterval].text.empty();
+}
+
+// The window's state with its layout drawing up: as it is when the drawing is shown; otherwise as a
+// press of Trench Design would show it, pressed on a copy (the drawing's figures are the design's
+// own, written by that step); nothing when the design offers no drawing yet.
+std::optional<WindowState> withDrawing(const WindowState& w, const tr::DesignerPanel& p) {
+    if (w[p.drawing].shown)
+        return w;
+    if (!w.onScreen(p.trenchDesign))
+        return std::nullopt;
+    auto read = screens::readDesignFile(screens::designFileText(w, {}));
+    const auto* file = std::get_if<screens::DesignFile>(&read);
+    screens::Session copy;
+    if (!file || !copy.restore(*file).empty())
+        return std::nullopt;
+    const screens::ClickOutcome pressed = copy.click(screens::WindowId::designWindow, p.trenchDesign);
+    if (pressed.status != screens::ClickOutcome::Status::Done || pressed.refused || pressed.failed)
+        return std::nullopt;
+    return *copy.window(screens::WindowId::designWindow);
+}
+
+// The runoff shown was estimated from the watershed texts the window kept; when the fields say
+// otherwise now, the report says which texts it came from.
+std::optional<std::string> staleRunoff(const WindowState& w) {
+    const std::string& rain = w.remembered(tr::estimatedRainfallText);
+    const std::string& slope = w.remembered(tr::estimatedSlopeText);
+    const std::string& cn2 = w.remembered(tr::estimatedCn2Text);
+    if (rain.empty() ||
+        (rain == w[tr::rainfallMm].text && slope == w[tr::slopePercent].text && cn2 == w[tr::cn2].text))
+        return std::nullopt;
+    return "The watershed inputs were changed after the runoff was estimated. The runoff shown was "
+           "estimated from a rainfall of " +
+           rain + " mm, a slope of " + slope + " % and a CN2 of " + cn2 + ".";
+}
+
+// Fit to plantation was used when its panel is up, or when an OPTION has filled a cell beside the one
+// Calculate fills (Back and REFRESH PAGE set them all to 0).
+bool fitUsed(const WindowState& w, const tr::DesignerPanel& p) {
+    if (w.onScreen(tr::fitPanel))
+        return true;
+    int filled = 0;
+    for (std::size_t i = 0; i < p.options.size() && i < std::size(tr::kFitOptionCells); ++i) {
+        const std::string& cell = w[tr::kFitOptionCells[i]].text;
+        filled += !cell.empty() && cell != "0" ? 1 : 0;
+    }
+    return filled >= 2;
+}
+
+ReportContents designWindowReport(const WindowState& w) {
+    ReportContents r;
+    r.title = "Contour Trench Design Report";
+    r.window = "Design window";
+    const tr::DesignerPanel* p = designerInUse(w);
+    r.subject = p ? subjectOf(*p) : "Runoff estimate";
+
+    Section watershed{"Watershed and runoff", {}, {}, {}};
+    addTable(watershed, tableOf("Watershed inputs", kWatershed, w));
+    Table runoff = tableOf("Runoff estimate", kRunoff, w);
+    if (runoff.rows.empty())
+        runoff.rows.push_back({"Runoff", "not estimated", ""});
+    addTable(watershed, std::move(runoff));
+    if (const auto stale = staleRunoff(w))
+        watershed.notes.push_back({"Warning", *stale});
+    r.sections.push_back(std::move(watershed));
+    if (!p)
+        return r;
+
+    Section trench{"Trench design: " + subjectOf(*p), {}, {}, {}};
+    addTable(trench, tableOf("Trench inputs", kTrenchInputs, w, p));
+    if (resultsStand(w, *p)) {
+        addTable(trench, tableOf("Trench results", kTrenchResults, w, p));
+        addTable(trench, tableOf("Harvest summary", kHarvest, w));
+    } else {
+        addTable(trench, Table{"Trench results", {{"Results", "not calculated", ""}}});
+    }
+    if (fitUsed(w, *p)) {
+        const auto options =
+            std::span<const Field>(kFitOptions).first(std::min(p->options.size(), std::size(kFitOptions)));
+        addTable(trench, tableOf("Fit to plantation", options, w));
+    }
+    addNote(trench, "Advice", w, tr::adviceMessage);
+    addNote(trench, "Fit to plantation", w, tr::fitMessage);
+    addNote(trench, "Status", w, tr::statusLine);
+    r.sections.push_back(std::move(trench));
+
+    if (resultsStand(w, *p))
+        if (auto drawn = withDrawing(w, *p))
+            r.sections.push_back({"Layout drawing", {}, {}, Drawing{"", p->drawing, std::move(*drawn)}});
+    return r;
+}
+
+// --- the pit window -----------------------------------------------------------------------------
+
+ReportContents pitWindowReport(const WindowState& w) {
+    ReportContents r;
+    r.title = "Planting Pit Estimate Report";
+    r.window = "Pit estimation window";
+    r.subject = "Planting pits for a plantation plot";
+    Section pits{"Pit estimate", {}, {}, {}};
+    addTable(pits, tableOf("Plantation and pit inputs", kPitInputs, w));
+    const bool estimated = !w[pit::totalPits].text.empty();
+    addTable(pits, estimated ? tableOf("Pit results", kPitResults, w)
+                             : Table{"Pit results", {{"Results", "not estimated", ""}}});
+    addNote(pits, "Note", w, pit::depthNote);
+    r.sections.push_back(std::move(pits));
+    if (estimated)
+        r.sections.push_back({"Pit drawing", {}, {}, Drawing{"", pit::drawing, w}});
+    return r;
+}
+
+} // namespace
+
+std::optional<ReportContents> contentsOf(const WindowState& window) {
+    switch (window.def().id) {
+    case screens::WindowId::designWindow: return designWindowReport(window);
+    case screens::WindowId::pitWindow: return pitWindowReport(window);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace ui::report
