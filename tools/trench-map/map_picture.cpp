@@ -21,8 +21,9 @@
 
 namespace {
 
-constexpr int kWidth = 1400;
-constexpr double kMarginPx = 24;
+// The manual prints a picture across the page at no less than 70 % of its size.
+constexpr int kWidth = 880;
+constexpr double kMarginPx = 16;
 
 // Map metres to the picture's pixels, north up.
 struct View {
@@ -72,44 +73,44 @@ void paintContours(QPainter& p, GDALDataset& dem, const View& v) {
     GDALContourGenerateEx(dem.GetRasterBand(1), layer, options, nullptr, nullptr);
     for (const auto& f : *layer) {
         const bool fifth = std::fmod(std::round(f->GetFieldAsDouble(0)), 5.0) == 0;
-        p.setPen(QPen(fifth ? QColor(150, 150, 150) : QColor(205, 205, 205), fifth ? 1.6 : 1.0));
+        p.setPen(QPen(fifth ? QColor(150, 150, 150) : QColor(205, 205, 205), fifth ? 1.2 : 0.8));
         p.drawPath(pathOf(f->GetGeometryRef(), v));
     }
 }
 
 void paintLegend(QPainter& p, const View& v, int height) {
     QFont font("Liberation Sans");
-    font.setPixelSize(20);
+    font.setPixelSize(13);
     p.setFont(font);
-    const double x = kMarginPx + 16;
-    double y = height - kMarginPx - 16;
+    const double x = kMarginPx + 10;
+    double y = height - kMarginPx - 10;
     // A scale bar of 20 m.
     const double bar = 20 * v.scale;
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(QPointF(x, y), QPointF(x + bar, y));
-    p.drawLine(QPointF(x, y - 6), QPointF(x, y + 2));
-    p.drawLine(QPointF(x + bar, y - 6), QPointF(x + bar, y + 2));
-    p.drawText(QPointF(x + bar + 10, y + 6), "20 m");
-    y -= 34;
-    p.setPen(QPen(QColor(150, 150, 150), 1.6));
-    p.drawLine(QPointF(x, y), QPointF(x + 40, y));
+    p.drawLine(QPointF(x, y - 4), QPointF(x, y + 1));
+    p.drawLine(QPointF(x + bar, y - 4), QPointF(x + bar, y + 1));
+    p.drawText(QPointF(x + bar + 7, y + 4), "20 m");
+    y -= 22;
+    p.setPen(QPen(QColor(150, 150, 150), 1.2));
+    p.drawLine(QPointF(x, y), QPointF(x + 26, y));
     p.setPen(Qt::black);
-    p.drawText(QPointF(x + 50, y + 6), "contour every 1 m (every 5 m darker)");
-    y -= 30;
-    p.setPen(QPen(QColor(84, 52, 24), 4, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(x, y), QPointF(x + 40, y));
+    p.drawText(QPointF(x + 33, y + 4), "contour every 1 m (every 5 m darker)");
+    y -= 20;
+    p.setPen(QPen(QColor(84, 52, 24), 2.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x, y), QPointF(x + 26, y));
     p.setPen(Qt::black);
-    p.drawText(QPointF(x + 50, y + 6), "trench");
+    p.drawText(QPointF(x + 33, y + 4), "trench");
     // North.
-    const QPointF top(kWidth - kMarginPx - 30, kMarginPx + 20);
+    const QPointF top(kWidth - kMarginPx - 20, kMarginPx + 12);
     QPainterPath arrow;
     arrow.moveTo(top);
-    arrow.lineTo(top + QPointF(-10, 34));
-    arrow.lineTo(top + QPointF(0, 26));
-    arrow.lineTo(top + QPointF(10, 34));
+    arrow.lineTo(top + QPointF(-7, 22));
+    arrow.lineTo(top + QPointF(0, 17));
+    arrow.lineTo(top + QPointF(7, 22));
     arrow.closeSubpath();
     p.fillPath(arrow, Qt::black);
-    p.drawText(top + QPointF(-7, 58), "N");
+    p.drawText(top + QPointF(-4, 38), "N");
 }
 
 int draw(const std::string& output, const std::string& demPath, const std::string& picture) {
@@ -138,19 +139,19 @@ int draw(const std::string& output, const std::string& demPath, const std::strin
         if (const OGRGeometry* g = f->GetGeometryRef()) {
             const QPainterPath path = pathOf(g, v);
             p.fillPath(path, QColor(190, 220, 160, 90));
-            p.setPen(QPen(QColor(40, 110, 40), 3));
+            p.setPen(QPen(QColor(40, 110, 40), 2));
             p.drawPath(path);
         }
     // A trench as the default style draws it: a broad earth-brown line with a dark core.
     for (const auto& f : *trenches) {
         const QPainterPath path = pathOf(f->GetGeometryRef(), v);
-        p.setPen(QPen(QColor(176, 124, 66), 5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(176, 124, 66), 3.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.drawPath(path);
-        p.setPen(QPen(QColor(84, 52, 24), 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(84, 52, 24), 1.3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.drawPath(path);
     }
     QFont font("Liberation Sans");
-    font.setPixelSize(26);
+    font.setPixelSize(17);
     font.setBold(true);
     p.setFont(font);
     for (const auto& f : *plots)
@@ -158,10 +159,10 @@ int draw(const std::string& output, const std::string& demPath, const std::strin
             OGRPoint centre;
             g->Centroid(&centre);
             const QString name = QString::fromUtf8(f->GetFieldAsString("plot"));
-            const QPointF at = v(centre.getX(), centre.getY()) + QPointF(-16, 9);
+            const QPointF at = v(centre.getX(), centre.getY()) + QPointF(-10, 6);
             QPainterPath text;
             text.addText(at, font, name);
-            p.strokePath(text, QPen(Qt::white, 6));
+            p.strokePath(text, QPen(Qt::white, 4));
             p.fillPath(text, QColor(40, 110, 40));
         }
     paintLegend(p, v, height);
