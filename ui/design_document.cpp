@@ -107,6 +107,16 @@ bool askToRestore(QWidget* over, const QStringList& names) {
     return box.clickedButton() == restore;
 }
 
+// How the lookup lists ask for a choice ("Select", "Select State").
+constexpr std::string_view kListPrompt = "Select";
+
+bool namesAFigure(const screens::WindowDef& def, const std::string& text) {
+    for (const screens::ControlDef& c : def.controls)
+        if (c.caption == text)
+            return true;
+    return false;
+}
+
 const QString kFileFilter = QStringLiteral("Designs (*.trench);;All files (*)");
 
 } // namespace
@@ -143,11 +153,16 @@ std::string resultsText(const screens::WindowState& window, const QString& fileN
         const std::string& shown = window[id].text;
         if (c.stateOnly || shown.empty() || !window.onScreen(id))
             continue;
-        const bool named =
-            !c.caption.empty() && (c.kind == screens::Kind::Field || c.kind == screens::Kind::List ||
-                                   c.kind == screens::Kind::Label);
-        // A label without a name that the program wrote (advice, a status line) is kept as it reads.
-        const bool written = c.kind == screens::Kind::Label && c.caption.empty() && shown != c.text;
+        // A box that shows its own name, or a list still asking for a choice, holds nothing yet.
+        const bool placeholder =
+            shown == c.caption || (c.kind == screens::Kind::List && shown.starts_with(kListPrompt));
+        const bool named = !c.caption.empty() && !placeholder &&
+                           (c.kind == screens::Kind::Field || c.kind == screens::Kind::List ||
+                            c.kind == screens::Kind::Label);
+        // A label without a name that the program wrote (advice, a status line) is kept as it reads;
+        // one that only shows a figure's name (the pit window's result captions) is left out.
+        const bool written = c.kind == screens::Kind::Label && c.caption.empty() && shown != c.text &&
+                             !namesAFigure(def, shown);
         if (named)
             text += screens::accessibleName(c) + ": " + shown + "\n";
         else if (written)
