@@ -170,9 +170,9 @@ int main(int argc, char** argv) {
     if (!parser.positionalArguments().isEmpty())
         app.openFromCommandLine(parser.positionalArguments().first());
     if (quitAfterStart) {
-        // Quits cleanly once the first window (the splash, or a design's) has been painted and the
-        // paint has reached the screen.
-        for (int i = 0; i < screens::kWindowCount; ++i)
+        // Quits cleanly once the window shown first (a design's given on the command line, else the
+        // splash) has been painted and the paint has reached the screen.
+        for (int i = screens::kWindowCount - 1; i >= 0; --i)
             if (ui::WindowHost* first = app.host(static_cast<screens::WindowId>(i))) {
                 ui::afterFirstPaint(first, [] { QCoreApplication::exit(0); });
                 break;
