@@ -24,7 +24,6 @@
 #include <QSettings>
 #include <QTimer>
 
-#include <cstdio>
 #include <variant>
 
 namespace ui {
@@ -56,11 +55,11 @@ QString designName(WindowId window, const QString& path) {
                           : QFileInfo(path).fileName();
 }
 
-std::string fileText(const screens::WindowState& state, const QString& path) {
-    return screens::designFileText(
-        state, {.program = programAndVersion().toStdString(),
-                .savedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(),
-                .plotName = QFileInfo(path).completeBaseName().toStdString()});
+// Who writes a design file now, for the file at `path`.
+screens::DesignFileHeader headerFor(const QString& path) {
+    return {.program = programAndVersion().toStdString(),
+            .savedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(),
+            .plotName = QFileInfo(path).completeBaseName().toStdString()};
 }
 
 // The design file a drag carries: the first local file named *.trench.
@@ -370,7 +369,7 @@ bool Documents::saveTo(WindowId window, const QString& path) {
     const screens::WindowState* state = app_.session().window(window);
     if (!state)
         return false;
-    const QByteArray text = QByteArray::fromStdString(fileText(*state, path));
+    const QByteArray text = QByteArray::fromStdString(screens::designFileText(*state, headerFor(path)));
     // Written beside the file and moved over it only when whole: a failure leaves the old file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
@@ -464,7 +463,7 @@ bool Documents::eventFilter(QObject* watched, QEvent* event) {
 // --- recovery ----------------------------------------------------------------------------------------
 
 void Documents::enableRecovery(const QString& folder) {
-    recovery_ = std::make_unique<RecoveryStore>(folder);
+    recovery_ = std::make_unique<RecoveryWriter>(folder);
 }
 
 void Documents::scheduleRecoveryWrite(WindowId window) {
@@ -489,19 +488,19 @@ void Documents::writeRecovery() {
         const screens::WindowState* state = app_.session().window(window);
         if (!state || !isModified(window))
             continue;
+        // A copy of the state goes to the writer's thread, which makes the text and writes it.
         const QString& path = docs_[index(window)].path;
-        if (const QString failed = recovery_->write(window, fileText(*state, path), path); !failed.isEmpty())
-            std::fprintf(stderr, "contour-trenching: the recovery file of the %s window is not written: %s\n",
-                         qPrintable(captionOf(window)), qPrintable(failed));
+        recovery_->write(window, *state, headerFor(path), path);
     }
 }
 
 bool Documents::offerRecovery() {
     if (!recovery_)
         return false;
-    const std::vector<LeftDesign> left = recovery_->leftBehind();
+    const RecoveryStore& store = recovery_->store();
+    const std::vector<LeftDesign> left = store.leftBehind();
     if (left.empty()) {
-        recovery_->discardLeftBehind(); // empty folders of runs gone
+        store.discardLeftBehind(); // empty folders of runs gone
         return false;
     }
     QStringList names;
@@ -517,7 +516,7 @@ bool Documents::offerRecovery() {
     if (prompts_.restoreDesigns(nullptr, names))
         for (const LeftDesign& d : left)
             restored = restoreFile(d.recoveryFile, d.documentPath, nullptr) || restored;
-    recovery_->discardLeftBehind();
+    store.discardLeftBehind();
     return restored;
 }
 

@@ -68,7 +68,12 @@ class Documents : public QObject {
 
     /// Writes every change of a design to a recovery file in `folder` (see recovery.h).
     void enableRecovery(const QString& folder);
-    const RecoveryStore* recovery() const { return recovery_.get(); }
+    const RecoveryStore* recovery() const { return recovery_ ? &recovery_->store() : nullptr; }
+    /// Waits until the recovery files are as the last change asked (they are written on a thread).
+    void flushRecovery() {
+        if (recovery_)
+            recovery_->flush();
+    }
     /// Offers, with one question, the designs a run that ended without closing them left behind;
     /// restores them (as unsaved changes) or discards them. True when some were restored.
     bool offerRecovery();
@@ -132,7 +137,7 @@ class Documents : public QObject {
     DocumentPrompts prompts_;
     QString settingsFile_;
     std::array<Document, screens::kWindowCount> docs_{};
-    std::unique_ptr<RecoveryStore> recovery_;
+    std::unique_ptr<RecoveryWriter> recovery_;
     std::array<bool, screens::kWindowCount> recoveryDue_{};
     bool recoveryScheduled_ = false;
 };

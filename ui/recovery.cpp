@@ -8,8 +8,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <signal.h>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -100,6 +103,71 @@ std::vector<LeftDesign> RecoveryStore::leftBehind() const {
 void RecoveryStore::discardLeftBehind() const {
     for (const QString& run : abandonedRuns())
         QDir(run).removeRecursively();
+}
+
+RecoveryWriter::RecoveryWriter(QString folder) : store_(std::move(folder)), thread_([this] { run(); }) {}
+
+RecoveryWriter::~RecoveryWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    asked_.notify_one();
+    thread_.join();
+}
+
+void RecoveryWriter::ask(screens::WindowId window, Request request) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_[static_cast<std::size_t>(window)] = std::move(request);
+    }
+    asked_.notify_one();
+}
+
+void RecoveryWriter::write(screens::WindowId window, screens::WindowState state,
+                           screens::DesignFileHeader header, QString documentPath) {
+    ask(window, {Request::Kind::Write, std::move(state), std::move(header), std::move(documentPath)});
+}
+
+void RecoveryWriter::remove(screens::WindowId window) {
+    ask(window, {Request::Kind::Remove, std::nullopt, {}, {}});
+}
+
+void RecoveryWriter::flush() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] {
+        return !working_ && std::all_of(waiting_.begin(), waiting_.end(),
+                                        [](const Request& r) { return r.kind == Request::Kind::None; });
+    });
+}
+
+void RecoveryWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto next = std::find_if(waiting_.begin(), waiting_.end(),
+                                       [](const Request& r) { return r.kind != Request::Kind::None; });
+        if (next == waiting_.end()) {
+            done_.notify_all();
+            if (ending_)
+                return;
+            asked_.wait(lock);
+            continue;
+        }
+        const auto window = static_cast<screens::WindowId>(next - waiting_.begin());
+        Request request = std::exchange(*next, Request{});
+        working_ = true;
+        lock.unlock();
+        if (request.kind == Request::Kind::Remove) {
+            store_.remove(window);
+        } else if (const QString failed = store_.write(
+                       window, screens::designFileText(*request.state, request.header), request.documentPath);
+                   !failed.isEmpty()) {
+            std::fprintf(stderr, "contour-trenching: a recovery file is not written: %s\n",
+                         qPrintable(failed));
+        }
+        lock.lock();
+        working_ = false;
+    }
 }
 
 } // namespace ui

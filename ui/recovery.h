@@ -6,11 +6,17 @@
 // Each run writes into a folder named by its process id, so that two programs running at once
 // never take each other's files: at start, only the folders of runs no longer running are offered.
 
-#include "screens/framework/control.h"
+#include "screens/framework/design_file.h"
+#include "screens/framework/window_state.h"
 
 #include <QString>
 
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ui {
@@ -52,6 +58,44 @@ class RecoveryStore {
     QStringList abandonedRuns() const;
 
     QString folder_;
+};
+
+/// Writes and removes a run's recovery files on a thread of its own: a write (the file's text, then
+/// the disk's flush of the atomic save, several milliseconds) would otherwise hold up the press
+/// after which it is made. Only the newest state of a window waits to be written; a removal asked
+/// after a write replaces it, so the files always end as the last request says.
+class RecoveryWriter {
+  public:
+    explicit RecoveryWriter(QString folder);
+    /// Does what waits, then ends the thread.
+    ~RecoveryWriter();
+    RecoveryWriter(const RecoveryWriter&) = delete;
+    RecoveryWriter& operator=(const RecoveryWriter&) = delete;
+
+    void write(screens::WindowId window, screens::WindowState state, screens::DesignFileHeader header,
+               QString documentPath);
+    void remove(screens::WindowId window);
+    /// Waits until everything asked so far is done.
+    void flush();
+    const RecoveryStore& store() const { return store_; }
+
+  private:
+    struct Request {
+        enum class Kind { None, Write, Remove } kind = Kind::None;
+        std::optional<screens::WindowState> state;
+        screens::DesignFileHeader header;
+        QString documentPath;
+    };
+    void ask(screens::WindowId window, Request request);
+    void run();
+
+    const RecoveryStore store_;
+    std::mutex mutex_;
+    std::condition_variable asked_, done_;
+    std::array<Request, screens::kWindowCount> waiting_{};
+    bool working_ = false;
+    bool ending_ = false;
+    std::thread thread_; // last: started once the rest is ready
 };
 
 } // namespace ui

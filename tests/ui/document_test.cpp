@@ -482,6 +482,7 @@ class DocumentTest : public QObject {
 
         // saved: nothing left to recover; changed again: written again, with the file it belongs to
         QVERIFY(p.docs().saveTo(WindowId::designWindow, p.path("saved.trench")));
+        p.docs().flushRecovery(); // written on a thread of its own
         QVERIFY(!QFile::exists(file));
         p.type(WindowId::designWindow, tr::rainfallMm, "60");
         QTRY_VERIFY(QFile::exists(file));
@@ -491,6 +492,7 @@ class DocumentTest : public QObject {
         p.answers.closeAnswers = {ui::CloseAnswer::Discard};
         p.host(WindowId::designWindow)->close();
         QVERIFY(!p.app.session().isOpen(WindowId::designWindow));
+        p.docs().flushRecovery();
         QVERIFY(!QFile::exists(file));
         QVERIFY(!QFile::exists(p.docs().recovery()->runFolder()));
     }
@@ -547,6 +549,7 @@ class DocumentTest : public QObject {
         for (WindowId w : {WindowId::designWindow, WindowId::pitWindow})
             if (next.app.session().isOpen(w))
                 next.app.closeByUser(w);
+        next.docs().flushRecovery();
         QVERIFY(ui::RecoveryStore(recovery.path()).leftBehind().empty());
     }
 };
