@@ -42,6 +42,13 @@ QAction* addMenuEntry(QMenu* menu, const QString& text, const QKeySequence& shor
     return action;
 }
 
+QAction* addMenuEntry(QMenu* menu, const QString& text, QKeySequence::StandardKey keys,
+                      std::function<void()> chosen) {
+    QAction* action = addMenuEntry(menu, text, QKeySequence(), std::move(chosen));
+    action->setShortcuts(keys);
+    return action;
+}
+
 DocumentMenus addDocumentMenus(WindowHost& host, Documents& documents, App& app, WindowId window) {
     DocumentMenus m;
     m.bar = new QMenuBar(&host);

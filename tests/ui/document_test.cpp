@@ -457,7 +457,9 @@ class DocumentTest : public QObject {
         QCOMPARE(entry(design, "&File", "&Open…")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(entry(design, "&File", "&Save")->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(entry(design, "&File", "Save &As…")->shortcut(), QKeySequence(QKeySequence::SaveAs));
-        QCOMPARE(entry(design, "&File", "&Close")->shortcut(), QKeySequence(QKeySequence::Close));
+        QCOMPARE(entry(design, "&File", "&Close")->shortcuts(),
+                 QKeySequence::keyBindings(QKeySequence::Close));
+        QVERIFY(entry(design, "&File", "&Close")->shortcuts().contains(QKeySequence("Ctrl+W")));
         QVERIFY(!p.host(WindowId::splashWindow)->menuBar()); // only the two document windows have menus
 
         entry(design, "&Help", "&Technical Manual")->trigger();
