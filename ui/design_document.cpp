@@ -116,6 +116,9 @@ bool namesAFigure(const screens::WindowDef& def, const std::string& text) {
     return false;
 }
 
+// How long after a change its recovery file is written.
+constexpr int kRecoveryDelayMs = 200;
+
 const QString kFileFilter = QStringLiteral("Designs (*.trench);;All files (*)");
 
 } // namespace
@@ -470,10 +473,11 @@ void Documents::scheduleRecoveryWrite(WindowId window) {
     recoveryDue_[index(window)] = true;
     if (recoveryScheduled_)
         return;
-    // Written once the press or the key is handled and the window repainted: a run of keys in one
-    // pass of the event loop makes one write.
+    // Written a moment after the change, once the window has been repainted: the writer's thread
+    // would otherwise take the processor from the repaint, and the keys typed meanwhile make one
+    // write. A crash within that moment loses the last change only.
     recoveryScheduled_ = true;
-    QTimer::singleShot(0, this, &Documents::writeRecovery);
+    QTimer::singleShot(kRecoveryDelayMs, this, &Documents::writeRecovery);
 }
 
 void Documents::writeRecovery() {
