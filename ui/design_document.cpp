@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
@@ -284,9 +285,11 @@ bool Documents::open(WindowId from) {
 }
 
 bool Documents::openFile(const QString& path, QWidget* over) {
-    if (!restoreFile(path, path, over))
+    // By its whole path: a name given on the command line is relative to the folder it was started in.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!restoreFile(absolute, absolute, over))
         return false;
-    rememberRecent(path);
+    rememberRecent(absolute);
     return true;
 }
 
