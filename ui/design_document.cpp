@@ -215,6 +215,7 @@ void Documents::markSaved(WindowId window, const QString& path) {
 }
 
 void Documents::hostMade(WindowId window, WindowHost& host) {
+    acceptDrops(host); // a design file dropped on any window opens in its own
     if (!isDocumentWindow(window))
         return;
     Document& d = docs_[index(window)];
@@ -224,7 +225,6 @@ void Documents::hostMade(WindowId window, WindowHost& host) {
             d.saved = *state;
     }
     addDocumentMenus(host, *this, app_, window);
-    acceptDrops(host);
     setTitle(window);
 }
 

@@ -102,7 +102,8 @@ class Documents : public QObject {
     void showAbout(screens::WindowId window) const;
 
     // --- followed by the App ------------------------------------------------------------------------
-    /// A window's host was made: its menus, title, drops; the window starts unchanged (or as opened).
+    /// A window's host was made: every window takes dropped design files; a document window gets its
+    /// menus and title, and starts unchanged (or as opened).
     void hostMade(screens::WindowId window, WindowHost& host);
     /// A window's host goes: the design closed cleanly, its recovery file goes too.
     void hostGone(screens::WindowId window);

@@ -381,7 +381,8 @@ class DocumentTest : public QObject {
                  QString("from-the-shell.trench[*] - PIT ESTIMATION"));
     }
 
-    // A design file dropped on a window (or on one of its fields) opens; other files are not taken.
+    // A design file dropped on a window (or on one of its fields) opens in its own window; other
+    // files are not taken.
     void aDroppedDesignFileOpens() {
         Program p;
         support::openPastTheSplash(p.app, WindowId::pitWindow);
@@ -410,6 +411,19 @@ class DocumentTest : public QObject {
         QTRY_COMPARE(p.docs().filePath(WindowId::pitWindow), p.path("dropped.trench"));
         QCOMPARE(p.state(WindowId::pitWindow)[pit::plotWidthM].text, std::string("75"));
         QCOMPARE(p.state(WindowId::pitWindow)[pit::rowSpacingM].text, std::string("8")); // no path typed in
+
+        // dropped on the splash window, it opens in the pit window all the same
+        p.type(WindowId::pitWindow, pit::plotWidthM, "20");
+        p.answers.closeAnswers = {ui::CloseAnswer::Discard};
+        QDragEnterEvent enterSplash(QPoint(5, 5), Qt::CopyAction, &design, Qt::LeftButton, Qt::NoModifier);
+        enterSplash.setAccepted(false);
+        QApplication::sendEvent(p.host(WindowId::splashWindow), &enterSplash);
+        QVERIFY(enterSplash.isAccepted());
+        QDropEvent onSplash(QPointF(5, 5), Qt::CopyAction, &design, Qt::LeftButton, Qt::NoModifier);
+        onSplash.setAccepted(false);
+        QApplication::sendEvent(p.host(WindowId::splashWindow), &onSplash);
+        QVERIFY(onSplash.isAccepted());
+        QTRY_COMPARE(p.state(WindowId::pitWindow)[pit::plotWidthM].text, std::string("75"));
     }
 
     // Copy Results: the inputs and the figures as the window shows them. Ctrl+C in a field still
