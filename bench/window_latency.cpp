@@ -18,12 +18,17 @@
 //
 // WINDOW_LATENCY_ROUNDS=1 prints every round's time as well; WINDOW_LATENCY_ONLY=N plays the Nth
 // scenario alone (0 is the opening of the design window), for a profile under callgrind.
+// WINDOW_LATENCY_RECOVERY=DIR writes recovery files into DIR after every change, as the program
+// does, and then times the write of one design window's recovery file by itself.
 
+#include "screens/framework/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
 #include "ui/app.h"
+#include "ui/design_document.h"
+#include "ui/recovery.h"
 #include "ui/window_host.h"
 
 #include <QAbstractButton>
@@ -252,7 +257,10 @@ void runUntilQuiet(TimedApplication& application, qint64 since, qint64 quiet) {
 
 class Player {
   public:
-    explicit Player(TimedApplication& application) : application_(application) {}
+    explicit Player(TimedApplication& application) : application_(application) {
+        if (const char* folder = std::getenv("WINDOW_LATENCY_RECOVERY"))
+            app_.documents().enableRecovery(QString::fromLocal8Bit(folder));
+    }
 
     void start() {
         app_.start();
@@ -358,6 +366,37 @@ void report(const Player& player, int runs, double bareMs, const char* label) {
 
 } // namespace
 
+// The write of a recovery file by itself: the design window with its runoff estimated, as text,
+// written atomically, median of many writes.
+void timeRecoveryWrite(const char* folder) {
+    screens::Session session;
+    session.open(WindowId::designWindow);
+    session.click(WindowId::designWindow, tr::blackSoilButton);
+    const screens::WindowState& design = *session.window(WindowId::designWindow);
+    const ui::RecoveryStore store{QString::fromLocal8Bit(folder)};
+    constexpr int kWrites = 200;
+    std::vector<double> textMs, writeMs;
+    std::size_t bytes = 0;
+    for (int i = 0; i < kWrites; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::string text = screens::designFileText(design, {"window_latency", "", "plot"});
+        textMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+        if (const QString failed = store.write(WindowId::designWindow, text, QString()); !failed.isEmpty()) {
+            std::fprintf(stderr, "window_latency: the recovery file is not written: %s\n",
+                         qPrintable(failed));
+            std::exit(1);
+        }
+        writeMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        bytes = text.size();
+    }
+    store.remove(WindowId::designWindow);
+    std::printf(
+        "  recovery file of the design window, %zu bytes, median of %d: text %.3f ms, atomic write %.3f ms\n",
+        bytes, kWrites, median(textMs), median(writeMs));
+}
+
 int main(int argc, char** argv) {
     if (argc != 4 || std::atoi(argv[1]) < 1 || std::atof(argv[2]) <= 0) {
         std::fprintf(stderr, "usage: window_latency RUNS BARE_MS LABEL\n");
@@ -388,5 +427,7 @@ int main(int argc, char** argv) {
         player.closeAllButTheChoicePage();
     }
     report(player, runs, bareMs, argv[3]);
+    if (const char* folder = std::getenv("WINDOW_LATENCY_RECOVERY"))
+        timeRecoveryWrite(folder);
     return 0;
 }

@@ -9,6 +9,9 @@ set_target_properties(contour-trenching trench-batch trench-map PROPERTIES INSTA
 set(TRENCH_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(FILES ${TRENCH_PACKAGING_DIR}/${TRENCH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The design files' type (*.trench), which the desktop entry names in MimeType.
+install(FILES ${TRENCH_PACKAGING_DIR}/${TRENCH_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${TRENCH_APP_ID}.xml)
 install(FILES ${TRENCH_PACKAGING_DIR}/${TRENCH_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 configure_file(${TRENCH_PACKAGING_DIR}/${TRENCH_APP_ID}.metainfo.xml

@@ -2,6 +2,7 @@
 
 #include "screens/framework/windows.h"
 #include "screens/keyboard.h"
+#include "ui/design_document.h"
 #include "ui/message_box.h"
 #include "ui/print_service.h"
 #include "ui/program_icon.h"
@@ -11,7 +12,7 @@
 
 namespace ui {
 
-App::App() {
+App::App() : documents_(std::make_unique<Documents>(*this)) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon()); // windows and message boxes alike
 }
@@ -19,6 +20,8 @@ App::App() {
 App::~App() {
     for (WindowHost*& h : hosts_)
         delete h;
+    // The documents go after their windows (the menus call on them), recovery files left in place:
+    // only closing a window removes its file.
 }
 
 void App::start() {
@@ -30,6 +33,7 @@ void App::press(screens::WindowId window, int control) {
     if (outcome.status != screens::ClickOutcome::Status::Done)
         return;
     followSession(outcome.requests.open);
+    documents_->changed(window);
     WindowHost* stillThere = host(window);
     showMessages(stillThere, outcome.messages);
     // The print shows the whole client area, also what a window too small for it has scrolled away.
@@ -75,14 +79,19 @@ void App::followSession(const std::vector<screens::WindowId>& toRaise) {
             h->hide();
             h->deleteLater();
             h = nullptr;
+            documents_->hostGone(id);
         }
         if (state && !h) {
             h = new WindowHost(
                 *state, [this, id](int control) { press(id, control); },
-                [this, id](int control, std::string text) { session_.type(id, control, std::move(text)); },
-                [this, id] { closedByUser(id); });
+                [this, id](int control, std::string text) {
+                    session_.type(id, control, std::move(text));
+                    documents_->changed(id);
+                },
+                [this, id] { closeByUser(id); });
             h->setReturnHandler([this, id](int control) { returnIn(id, control); });
             h->sync(*state);
+            documents_->hostMade(id, *h);
             h->show();
         } else if (state) {
             h->sync(*state);
@@ -97,9 +106,27 @@ void App::followSession(const std::vector<screens::WindowId>& toRaise) {
         QApplication::quit();
 }
 
-void App::closedByUser(screens::WindowId id) {
+void App::closeByUser(screens::WindowId id) {
+    if (!documents_->mayClose(id))
+        return; // cancelled: the window stays as it is
     session_.close(id);
     followSession();
+}
+
+void App::openWindow(screens::WindowId id) {
+    const std::vector<screens::Message> failed = session_.open(id);
+    followSession({id});
+    showMessages(host(id), failed);
+}
+
+bool App::openFromCommandLine(const QString& path) {
+    // A design opened from outside starts past the splash, with the choice page behind it.
+    if (session_.isOpen(screens::WindowId::splashWindow)) {
+        session_.close(screens::WindowId::splashWindow);
+        session_.open(screens::WindowId::choicePage);
+        followSession();
+    }
+    return documents_->openFile(path, nullptr);
 }
 
 } // namespace ui

@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class Documents;
 class WindowHost;
 
 class App : public QObject {
@@ -32,12 +33,21 @@ class App : public QObject {
     /// hosts of newly opened windows, drops those of closed ones, writes every state in.
     void followSession(const std::vector<screens::WindowId>& toRaise = {});
 
+    /// Opens a window as the choice page does (a manual from the Help menu), and raises it.
+    void openWindow(screens::WindowId id);
+    /// Closes a window as its close box does: a design with unsaved changes asks first.
+    void closeByUser(screens::WindowId id);
+    /// The design and pit windows as documents: files, menus, recovery.
+    Documents& documents() { return *documents_; }
+    /// Opens a design file given on the command line: past the splash, in the window it belongs to.
+    bool openFromCommandLine(const QString& path);
+
   private:
     static std::size_t index(screens::WindowId id) { return static_cast<std::size_t>(id); }
     void showMessages(WindowHost* over, const std::vector<screens::Message>& messages);
-    void closedByUser(screens::WindowId id);
 
     screens::Session session_;
+    std::unique_ptr<Documents> documents_;
     std::array<WindowHost*, screens::kWindowCount> hosts_{};
 };
 

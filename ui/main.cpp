@@ -1,10 +1,13 @@
-// Contour trenching: starts at the splash window; the run ends when the last window is closed.
+// Contour trenching: starts at the splash window, or with a design file given on the command line in
+// its window; the run ends when the last window is closed. Designs a run left unsaved when it ended
+// without closing them are offered again at the next start.
 // --help and --version answer before any window (or display) is needed. Without a display the
 // program says so in one line and ends with status 1; a wrong command line ends with status 2.
 // --report FILE.trench -o REPORT.pdf writes a design file's report and needs no display either.
 
 #include "screens/framework/windows.h"
 #include "ui/app.h"
+#include "ui/design_document.h"
 #include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/report/report_command.h"
@@ -53,6 +56,7 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(quitAfterStartOption());
     parser.addOption(reportOption());
     parser.addOption(outputOption());
+    parser.addPositionalArgument("FILE", "A design file (.trench) to open in its window.", "[FILE]");
 }
 
 // Answers --help and --version from the bare arguments, before the application object exists: that
@@ -155,17 +159,20 @@ std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     return application;
 }
 
-// The program takes no arguments but its options (and the toolkit's, taken out already). False,
-// with one line on standard error, for anything else.
+// The program takes its options (and the toolkit's, taken out already) and at most one design file.
+// False, with one line on standard error, for anything else.
 bool commandLineIsRight(QCommandLineParser& parser) {
     QString wrong;
     if (!parser.parse(QCoreApplication::arguments()))
         wrong = parser.errorText();
     else if (parser.isSet(reportOption()) != parser.isSet(outputOption()))
         wrong = QStringLiteral("--report FILE and -o REPORT go together.");
-    else if (!parser.positionalArguments().isEmpty())
-        wrong = QStringLiteral("Takes no file or other argument: '%1'.")
-                    .arg(parser.positionalArguments().first());
+    else if (parser.isSet(reportOption()) && !parser.positionalArguments().isEmpty())
+        wrong =
+            QStringLiteral("--report takes no other file: '%1'.").arg(parser.positionalArguments().first());
+    else if (parser.positionalArguments().size() > 1)
+        wrong = QStringLiteral("Takes one design file at most: '%1' is one too many.")
+                    .arg(parser.positionalArguments().at(1));
     if (wrong.isEmpty())
         return true;
     std::fprintf(stderr, "contour-trenching: %s Try 'contour-trenching --help'.\n", qPrintable(wrong));
@@ -192,10 +199,21 @@ int main(int argc, char** argv) {
         return ui::report::writeReportOfFile(parser.value(reportOption()), parser.value(outputOption()));
 
     ui::App app;
+    const bool quitAfterStart = parser.isSet(quitAfterStartOption());
+    if (!quitAfterStart) // a start-up measurement leaves the user's recovery files alone
+        app.documents().enableRecovery(ui::recoveryFolder());
     app.start();
-    if (parser.isSet(quitAfterStartOption())) {
-        // Quits cleanly once the splash has been painted and the paint has reached the screen.
-        ui::afterFirstPaint(app.host(screens::WindowId::splashWindow), [] { QCoreApplication::exit(0); });
+    app.documents().offerRecovery();
+    if (!parser.positionalArguments().isEmpty())
+        app.openFromCommandLine(parser.positionalArguments().first());
+    if (quitAfterStart) {
+        // Quits cleanly once the window shown first (a design's given on the command line, else the
+        // splash) has been painted and the paint has reached the screen.
+        for (int i = screens::kWindowCount - 1; i >= 0; --i)
+            if (ui::WindowHost* first = app.host(static_cast<screens::WindowId>(i))) {
+                ui::afterFirstPaint(first, [] { QCoreApplication::exit(0); });
+                break;
+            }
     }
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -474,9 +475,12 @@ void WindowHost::fitToScreen() {
     const QMargins f = frame();
     const bool alwaysScrolls = scroll_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
-    const QSize room = available.size().shrunkBy(f);
-    const QSize size = alwaysScrolls ? (client_->minimumSize() + QSize(bar, bar)).boundedTo(room)
-                                     : openingSize(client_->minimumSize(), room, bar);
+    // A menu bar takes its height above the client area, out of the room the screen has for it.
+    const QSize menu(0, menuBar_ ? menuBar_->sizeHint().height() : 0);
+    const QSize room = available.size().shrunkBy(f) - menu;
+    const QSize size = (alwaysScrolls ? (client_->minimumSize() + QSize(bar, bar)).boundedTo(room)
+                                      : openingSize(client_->minimumSize(), room, bar)) +
+                       menu;
     QRect wanted(geometry().topLeft(), size);
     const bool placed = def_.centred || def_.clientLeft >= 0;
     if (def_.centred)
@@ -502,6 +506,12 @@ bool WindowHost::event(QEvent* e) {
             QTimer::singleShot(ms, this, &WindowHost::fitToScreen);
     }
     return handled;
+}
+
+void WindowHost::setMenuBar(QMenuBar* bar) {
+    menuBar_ = bar;
+    layout()->setMenuBar(bar);
+    fitToScreen();
 }
 
 void WindowHost::bringIntoView(int control) {

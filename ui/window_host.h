@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QMenuBar;
 class QScrollArea;
 
 namespace ui {
@@ -59,6 +60,10 @@ class WindowHost : public QWidget {
     /// for and scrolls the rest.
     QWidget* clientArea() const { return client_; }
     QScrollArea* scrollArea() const { return scroll_; }
+    /// Puts a menu bar above the client area: the window grows by its height, the client area keeps
+    /// its size (as far as the screen has room), and the window fits itself to the screen again.
+    void setMenuBar(QMenuBar* bar);
+    QMenuBar* menuBar() const { return menuBar_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +81,7 @@ class WindowHost : public QWidget {
     const screens::WindowDef& def_;
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
     bool framed_ = false; // shown once: the window manager has had the window to frame
     std::vector<QWidget*> widgets_;
     Pressed pressed_;

@@ -8,7 +8,7 @@ set -uo pipefail
 cpack=$1 build=$2 version=$3
 app_id=org.example.ContourTrenching
 
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstream-util man lexgrog; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstream-util update-mime-database man lexgrog; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (scripts/setup.sh --tests installs it)"
         exit 77
@@ -48,6 +48,7 @@ dpkg -x "$deb" "$root"
 for file in usr/bin/contour-trenching usr/bin/trench-batch usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg \
     usr/share/doc/contour-trenching/copyright usr/share/man/man1/contour-trenching.1.gz \
+    usr/share/mime/packages/$app_id.xml \
     usr/share/man/man1/trench-batch.1.gz usr/bin/trench-map usr/share/man/man1/trench-map.1.gz; do
     [[ -s $root/$file ]] || fail "$file is missing or empty"
 done
@@ -55,7 +56,19 @@ grep -q "SIL OPEN FONT LICENSE Version 1.1" "$root/usr/share/doc/contour-trenchi
     fail "the copyright file lacks the built-in fonts' licence"
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "the desktop entry does not validate"
-grep -qx "Exec=contour-trenching" "$root/usr/share/applications/$app_id.desktop" || fail "the desktop entry does not start contour-trenching"
+grep -qx "Exec=contour-trenching %f" "$root/usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not start contour-trenching with the file opened"
+grep -qx "MimeType=application/x-contour-trenching-design;" "$root/usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not name the design files' type"
+# The design files' type as the system's MIME database reads it: *.trench is a design.
+cp -r "$root/usr/share/mime" "$scratch/mime"
+if XDG_DATA_DIRS=$scratch update-mime-database "$scratch/mime" 2>"$scratch/mime.log" && [[ ! -s $scratch/mime.log ]]; then
+    grep -q "^application/x-contour-trenching-design:\*\.trench$" "$scratch/mime/globs" ||
+        fail "the MIME database does not take *.trench for a design"
+else
+    cat "$scratch/mime.log"
+    fail "update-mime-database does not read the design files' type"
+fi
 appstream-util validate-relax --nonet "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metainfo does not validate"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
@@ -87,6 +100,14 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/contour-tren
 QT_QPA_PLATFORM=offscreen timeout 60 "$bin/contour-trenching" --quit-after-start
 status=$?
 [[ $status -eq 0 ]] || fail "contour-trenching --quit-after-start ended with status $status"
+
+# A design file given on the command line, as a file manager gives it: the start quits after the
+# design window's first paint; a refused file would wait on its message and hit the time limit.
+printf '{"format": "contour-trenching-design", "version": 1, "window": "designWindow",\n' >plot.trench
+printf ' "state": {"controls": {"rainfallMm": {"text": "90", "visible": true}}}}\n' >>plot.trench
+QT_QPA_PLATFORM=offscreen timeout 60 "$bin/contour-trenching" --quit-after-start plot.trench
+status=$?
+[[ $status -eq 0 ]] || fail "contour-trenching --quit-after-start plot.trench ended with status $status"
 
 answer=$("$bin/trench-batch" --version 2>&1)
 [[ $answer == "trench-batch $version" ]] || fail "trench-batch --version said: $answer"

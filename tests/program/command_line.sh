@@ -73,8 +73,8 @@ status=$?
 
 try="Try 'contour-trenching --help'\\.$"
 expect "an unknown option" 2 "" "^contour-trenching: Unknown option 'bogus'\\. $try" QT_QPA_PLATFORM=offscreen -- --bogus
-expect "an argument" 2 "" "^contour-trenching: Takes no file or other argument: 'plots.csv'\\. $try" \
-    QT_QPA_PLATFORM=offscreen -- plots.csv
+expect "two files" 2 "" "^contour-trenching: Takes one design file at most: 'b.trench' is one too many\\. $try" \
+    QT_QPA_PLATFORM=offscreen -- a.trench b.trench
 
 # --report: no display needed. The design files are written by hand, as another program might.
 printf '%s' '{"format": "contour-trenching-design", "version": 1, "window": "pitWindow", "plot": "Hand 1",

@@ -5,6 +5,7 @@
 #include "screens/trenching/controls.h"
 #include "tests/support/app_windows.h"
 #include "ui/app.h"
+#include "ui/design_document.h"
 #include "ui/document_box.h"
 #include "ui/manual_reader.h"
 #include "ui/program_icon.h"
@@ -16,11 +17,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -108,8 +111,12 @@ class AppTest : public QObject {
                           Qt::LeftButton);
         ui::WindowHost* design = app.host(WindowId::designWindow);
         QVERIFY(design);
-        QCOMPARE(design->windowTitle(), QString("TRENCHING"));
-        QCOMPARE(design->size(), QSize(985, 649)); // the whole client area: OK and OPTION 4 included
+        QCOMPARE(design->windowTitle(), QString("TRENCHING[*]")); // a new design, no file yet
+        QVERIFY(!design->isWindowModified());
+        // the whole client area, OK and OPTION 4 included, under the menu bar
+        QCOMPARE(design->scrollArea()->size(), QSize(985, 649));
+        QVERIFY(design->menuBar());
+        QCOMPARE(design->size(), QSize(985, 649 + design->menuBar()->height()));
         QCOMPARE(design->widget(tr::rainfallMm)->geometry(), QRect(160, 48, 57, 25));
 
         // typing reaches the window state; the soil button shows the result
@@ -134,8 +141,16 @@ class AppTest : public QObject {
         QCOMPARE(catcher.text, QString("Please enter Rainfall."));
         QCOMPARE(design->focusWidget(), design->widget(tr::rainfallMm));
 
-        // closing destroys; every window closed ends the run's windows
+        // closing destroys, once the question about the changes is answered; every window closed
+        // ends the run's windows
+        QVERIFY(design->isWindowModified());
+        int asked = 0;
+        app.documents().prompts().saveChanges = [&asked](QWidget*, const QString&) {
+            ++asked;
+            return ui::CloseAnswer::Discard;
+        };
         design->close();
+        QCOMPARE(asked, 1);
         QTRY_VERIFY(!app.host(WindowId::designWindow));
         QVERIFY(!app.session().isOpen(WindowId::designWindow));
         app.host(WindowId::choicePage)->close();

@@ -26,6 +26,7 @@
 #include "screens/shell/shell_windows.h"
 #include "tests/support/random_actions.h"
 #include "ui/app.h"
+#include "ui/design_document.h"
 #include "ui/document_box.h"
 #include "ui/window_host.h"
 
@@ -146,6 +147,10 @@ class Walk : public QObject {
     explicit Walk(std::uint64_t seed) : seed_(seed), choose_(seed) {
         answerer_.setInterval(0);
         connect(&answerer_, &QTimer::timeout, this, [this] { answerBoxUp(); });
+        // A design closed with changes goes without them, as the window model's close does.
+        app_.documents().prompts().saveChanges = [](QWidget*, const QString&) {
+            return ui::CloseAnswer::Discard;
+        };
         app_.start();
         QCoreApplication::processEvents();
     }

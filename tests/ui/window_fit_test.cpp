@@ -2,16 +2,19 @@
 // and at 200 % (QT_SCALE_FACTOR=2) and on a 1366 x 768 screen: every window opens within the screen's
 // available area, as large as its whole client area where the screen has room for it, else smaller
 // with scroll bars that reach every control it can show; the user can make it smaller and larger;
-// the design window's first size holds the OK and OPTION 4 buttons.
+// the design window's first size holds the OK and OPTION 4 buttons. The design and pit windows carry
+// a menu bar above their client areas: the window grows by it, the client area keeps its size.
 
 #include "screens/framework/windows.h"
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
 #include "tests/support/app_windows.h"
 #include "ui/app.h"
+#include "ui/design_document.h"
 #include "ui/first_paint.h"
 #include "ui/window_host.h"
 
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,6 +43,12 @@ struct EverythingShown {
         host = std::make_unique<ui::WindowHost>(
             state, [](int) {}, [](int, std::string) {}, [] {});
         host->sync(state);
+        if (ui::isDocumentWindow(id)) { // a menu bar as high as the program's
+            auto* bar = new QMenuBar(host.get());
+            for (const char* menu : {"&File", "&Edit", "&Help"})
+                bar->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("Entry"));
+            host->setMenuBar(bar);
+        }
         host->show();
     }
 };
@@ -55,9 +64,13 @@ QRect available(const QWidget* w) {
     return w->screen()->availableGeometry();
 }
 
-// Whether the screen holds the window's whole client area beside its frame.
+int menuHeight(const ui::WindowHost* host) {
+    return host->menuBar() ? host->menuBar()->height() : 0;
+}
+
+// Whether the screen holds the window's whole client area beside its frame and its menu bar.
 bool roomForTheWhole(const ui::WindowHost* host) {
-    const QSize room = available(host).size().shrunkBy(frameOf(host));
+    const QSize room = available(host).size().shrunkBy(frameOf(host)) - QSize(0, menuHeight(host));
     return ui::clientAreaOf(host->def()).boundedTo(room) == ui::clientAreaOf(host->def());
 }
 
@@ -114,7 +127,8 @@ class WindowFitTest : public QObject {
         const bool scrolls = host->scrollArea()->horizontalScrollBar()->isVisible() ||
                              host->scrollArea()->verticalScrollBar()->isVisible();
         if (roomForTheWhole(host)) {
-            QCOMPARE(host->size(), whole);
+            QCOMPARE(host->scrollArea()->size(), whole);
+            QCOMPARE(host->size(), whole + QSize(0, menuHeight(host)));
             QVERIFY(!scrolls);
         } else {
             QVERIFY(scrolls);

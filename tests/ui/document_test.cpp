@@ -1,0 +1,608 @@
+// The design and pit windows as documents, through the functions their menus call: saving and
+// opening, the title's unsaved-changes mark, the question before changes are lost, refused files,
+// Open Recent, a file given on the command line or dropped on a window, Copy Results, and the
+// recovery file that keeps unsaved changes through a crash. The questions and file dialogs are the
+// test's own answers; the windows are real.
+
+#include "screens/framework/design_file.h"
+#include "screens/pit/pit_controls.h"
+#include "screens/shell/shell_windows.h"
+#include "screens/trenching/controls.h"
+#include "tests/support/app_windows.h"
+#include "ui/app.h"
+#include "ui/design_document.h"
+#include "ui/document_menus.h"
+#include "ui/window_host.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+#include <variant>
+
+using screens::WindowId;
+namespace tr = screens::trenching;
+namespace pit = screens::pit;
+
+namespace {
+
+// What the documents asked and told, and the answers they get, in order.
+struct Answers {
+    std::deque<QString> files; // chosen in the open and save dialogs; empty: cancelled
+    std::deque<ui::CloseAnswer> closeAnswers;
+    bool restore = true;
+    int saveQuestions = 0;
+    QStringList offered; // the designs a restore question named
+    std::vector<std::pair<QString, QString>> told;
+
+    ui::DocumentPrompts prompts() {
+        const auto next = [this](QWidget*, const QString&) {
+            if (files.empty())
+                return QString();
+            QString f = files.front();
+            files.pop_front();
+            return f;
+        };
+        return {.fileToOpen = next,
+                .fileToSaveTo = next,
+                .reportFileToWrite = next,
+                .saveChanges =
+                    [this](QWidget*, const QString&) {
+                        ++saveQuestions;
+                        if (closeAnswers.empty())
+                            return ui::CloseAnswer::Cancel;
+                        const ui::CloseAnswer a = closeAnswers.front();
+                        closeAnswers.pop_front();
+                        return a;
+                    },
+                .restoreDesigns =
+                    [this](QWidget*, const QStringList& names) {
+                        offered = names;
+                        return restore;
+                    },
+                .tell = [this](QWidget*, const QString& title,
+                               const QString& text) { told.emplace_back(title, text); }};
+    }
+};
+
+// The program with its documents answered by the test and its recent files in the test's folder.
+struct Program {
+    QTemporaryDir folder;
+    Answers answers;
+    ui::App app;
+
+    explicit Program(const QString& settingsFolder = {}) {
+        app.documents().setPrompts(answers.prompts());
+        app.documents().setSettingsFile((settingsFolder.isEmpty() ? folder.path() : settingsFolder) +
+                                        "/recent.ini");
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+    ui::Documents& docs() { return app.documents(); }
+    const screens::WindowState& state(WindowId w) { return *app.session().window(w); }
+    ui::WindowHost* host(WindowId w) { return app.host(w); }
+
+    // Types into a field as the user does.
+    void type(WindowId w, int control, const QString& text) {
+        auto* field = qobject_cast<QLineEdit*>(host(w)->widget(control));
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    void press(WindowId w, int control) {
+        QTest::mouseClick(qobject_cast<QPushButton*>(host(w)->widget(control)), Qt::LeftButton);
+    }
+    // The design window with the runoff estimated for a rainfall of 100 mm.
+    void estimateRunoff() {
+        support::openPastTheSplash(app, WindowId::designWindow);
+        type(WindowId::designWindow, tr::rainfallMm, "100");
+        press(WindowId::designWindow, tr::blackSoilButton);
+    }
+};
+
+QByteArray contentsOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The state a design file holds, put on a freshly loaded window as opening does.
+std::optional<screens::WindowState> stateIn(const QString& path) {
+    const QByteArray bytes = contentsOf(path);
+    const auto read =
+        screens::readDesignFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!std::holds_alternative<screens::DesignFile>(read))
+        return std::nullopt;
+    const auto& file = std::get<screens::DesignFile>(read);
+    screens::Session fresh;
+    fresh.restore(file);
+    return *fresh.window(file.window);
+}
+
+QMenu* menu(ui::WindowHost* host, const QString& title) {
+    for (QAction* m : host->menuBar()->actions())
+        if (m->text() == title)
+            return m->menu();
+    return nullptr;
+}
+
+QAction* entry(ui::WindowHost* host, const QString& menuTitle, const QString& text) {
+    for (QAction* a : menu(host, menuTitle)->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Save As writes the design; New empties the window; Open brings back the window as saved.
+    void aSavedDesignOpensAsItWasSaved() {
+        Program p;
+        p.estimateRunoff();
+        ui::WindowHost* design = p.host(WindowId::designWindow);
+        QVERIFY(design->isWindowModified());
+        const screens::WindowState saved = p.state(WindowId::designWindow);
+        const QString runoff = qobject_cast<QLabel*>(design->widget(tr::runoffCm))->text();
+        QVERIFY(!runoff.isEmpty());
+
+        p.answers.files = {p.path("plot 7")}; // the dialog's name without the suffix
+        QVERIFY(p.docs().saveAs(WindowId::designWindow));
+        const QString file = p.path("plot 7.trench");
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(design->windowTitle(), QString("plot 7.trench[*] - TRENCHING"));
+        QVERIFY(!design->isWindowModified());
+        QVERIFY(stateIn(file) == saved);
+        QVERIFY(contentsOf(file).contains("\"plot\": \"plot 7\""));
+
+        QVERIFY(p.docs().newDesign(WindowId::designWindow));
+        QCOMPARE(p.answers.saveQuestions, 0); // nothing changed since the save: nothing asked
+        QCOMPARE(p.state(WindowId::designWindow)[tr::rainfallMm].text, std::string("125"));
+        QVERIFY(!p.state(WindowId::designWindow).onScreen(tr::runoffCm));
+        QCOMPARE(design->windowTitle(), QString("TRENCHING[*]"));
+        QCOMPARE(p.host(WindowId::designWindow), design); // the same window, emptied
+
+        p.answers.files = {file};
+        QVERIFY(p.docs().open(WindowId::designWindow));
+        QVERIFY(p.state(WindowId::designWindow) == saved);
+        QCOMPARE(qobject_cast<QLabel*>(design->widget(tr::runoffCm))->text(), runoff);
+        QVERIFY(!design->isWindowModified());
+        QCOMPARE(p.docs().recentFiles(), QStringList{file});
+
+        // Save writes to the same file, with no dialog
+        p.type(WindowId::designWindow, tr::rainfallMm, "90");
+        QVERIFY(design->isWindowModified());
+        QVERIFY(p.docs().save(WindowId::designWindow));
+        QVERIFY(!design->isWindowModified());
+        QCOMPARE(stateIn(file).value()[tr::rainfallMm].text, std::string("90"));
+        QVERIFY(p.answers.told.empty());
+    }
+
+    // A pit file opened from the design window's menu opens in the pit window.
+    void aFileOpensInTheWindowItBelongsTo() {
+        Program p;
+        support::openPastTheSplash(p.app, WindowId::pitWindow);
+        p.type(WindowId::pitWindow, pit::rowSpacingM, "6");
+        p.press(WindowId::pitWindow, pit::estimateButton);
+        const screens::WindowState saved = p.state(WindowId::pitWindow);
+        QVERIFY(p.docs().saveTo(WindowId::pitWindow, p.path("pits.trench")));
+        p.app.closeByUser(WindowId::pitWindow);
+        QVERIFY(!p.app.session().isOpen(WindowId::pitWindow));
+
+        p.app.session().open(WindowId::designWindow);
+        p.app.followSession();
+        QVERIFY(p.docs().openFile(p.path("pits.trench"), p.host(WindowId::designWindow)));
+        QVERIFY(p.state(WindowId::pitWindow) == saved);
+        QCOMPARE(p.host(WindowId::pitWindow)->windowTitle(), QString("pits.trench[*] - PIT ESTIMATION"));
+        QVERIFY(!p.docs().isModified(WindowId::designWindow));
+    }
+
+    // Typing marks the window changed; typing back what was saved clears the mark.
+    void theMarkFollowsTheChangesSinceTheSave() {
+        Program p;
+        support::openPastTheSplash(p.app, WindowId::pitWindow);
+        ui::WindowHost* pitHost = p.host(WindowId::pitWindow);
+        QVERIFY(!pitHost->isWindowModified());
+        p.type(WindowId::pitWindow, pit::plotLengthM, "120");
+        QVERIFY(pitHost->isWindowModified());
+        p.type(WindowId::pitWindow, pit::plotLengthM, "100");
+        QVERIFY(!pitHost->isWindowModified());
+        p.press(WindowId::pitWindow, pit::estimateButton);
+        QVERIFY(pitHost->isWindowModified());
+    }
+
+    void closingAChangedDesignAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveDialog"); // the file the save dialog gives, or cancelled
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Save") << int(ui::CloseAnswer::Save) << "closed.trench" << true << true;
+        QTest::newRow("Save, its dialog cancelled") << int(ui::CloseAnswer::Save) << "" << false << false;
+        QTest::newRow("Discard") << int(ui::CloseAnswer::Discard) << "" << true << false;
+        QTest::newRow("Cancel") << int(ui::CloseAnswer::Cancel) << "" << false << false;
+    }
+    void closingAChangedDesignAsks() {
+        QFETCH(int, answer);
+        QFETCH(QString, saveDialog);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        Program p;
+        p.estimateRunoff();
+        const screens::WindowState changed = p.state(WindowId::designWindow);
+        p.answers.closeAnswers = {ui::CloseAnswer(answer)};
+        p.answers.files = {saveDialog.isEmpty() ? QString() : p.path(saveDialog)};
+        p.host(WindowId::designWindow)->close(); // the close box
+        QCOMPARE(p.answers.saveQuestions, 1);
+        QCOMPARE(p.app.session().isOpen(WindowId::designWindow), !closes);
+        if (!closes)
+            QVERIFY(p.state(WindowId::designWindow) == changed);
+        QCOMPARE(QFile::exists(p.path("closed.trench")), written);
+        if (written)
+            QVERIFY(stateIn(p.path("closed.trench")) == changed);
+    }
+
+    // New and Open ask as closing does: cancelled, the window keeps its changes.
+    void newAndOpenAskBeforeChangesAreLost() {
+        Program p;
+        p.estimateRunoff();
+        const screens::WindowState changed = p.state(WindowId::designWindow);
+        p.answers.closeAnswers = {ui::CloseAnswer::Cancel, ui::CloseAnswer::Cancel, ui::CloseAnswer::Discard};
+        QVERIFY(!p.docs().newDesign(WindowId::designWindow));
+        screens::Session other;
+        other.open(WindowId::designWindow);
+        QVERIFY(write(p.path("other.trench"), QByteArray::fromStdString(screens::designFileText(
+                                                  *other.window(WindowId::designWindow), {}))));
+        QVERIFY(!p.docs().openFile(p.path("other.trench"), nullptr));
+        QVERIFY(p.state(WindowId::designWindow) == changed);
+        QVERIFY(p.docs().newDesign(WindowId::designWindow));
+        QCOMPARE(p.answers.saveQuestions, 3);
+        QVERIFY(!p.docs().isModified(WindowId::designWindow));
+    }
+
+    void aRefusedFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message"); // empty: any sentence
+        const QString notJson = "The file is not a design of this program: it is not JSON text.";
+        QTest::newRow("not JSON") << QByteArray("PK\x03\x04 a zip file") << notJson;
+        QTest::newRow("cut short") << QByteArray("{\"format\": \"contour-trenching-design\", \"vers")
+                                   << notJson;
+        QTest::newRow("another format")
+            << QByteArray("{\"format\": \"spreadsheet\", \"version\": 1}") << QString();
+        QTest::newRow("a newer version")
+            << QByteArray("{\"format\": \"contour-trenching-design\", \"version\": 99, "
+                          "\"window\": \"designWindow\", "
+                          "\"state\": {\"controls\": {}, \"memory\": []}}")
+            << QString();
+    }
+    void aRefusedFileChangesNothing() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        Program p;
+        p.estimateRunoff();
+        QVERIFY(p.docs().saveTo(WindowId::designWindow, p.path("kept.trench")));
+        p.type(WindowId::designWindow, tr::rainfallMm, "80"); // a change not saved
+        const screens::WindowState before = p.state(WindowId::designWindow);
+        const QStringList recentBefore = p.docs().recentFiles();
+        QVERIFY(write(p.path("damaged.trench"), text));
+
+        QVERIFY(!p.docs().openFile(p.path("damaged.trench"), p.host(WindowId::designWindow)));
+        QCOMPARE(p.answers.told.size(), std::size_t(1));
+        QCOMPARE(p.answers.told[0].first, QString("OPEN DESIGN"));
+        if (!message.isEmpty())
+            QCOMPARE(p.answers.told[0].second, message);
+        QCOMPARE(p.answers.saveQuestions, 0); // refused before anything is asked
+        QVERIFY(p.state(WindowId::designWindow) == before);
+        QCOMPARE(p.docs().filePath(WindowId::designWindow), p.path("kept.trench"));
+        QVERIFY(p.host(WindowId::designWindow)->isWindowModified());
+        QCOMPARE(p.docs().recentFiles(), recentBefore);
+        QVERIFY(!p.app.session().isOpen(WindowId::pitWindow));
+    }
+
+    // A file that cannot be written is said so, with its name and the reason; the design stays unsaved.
+    void aFailedSaveIsToldAndSavesNothing() {
+        Program p;
+        p.estimateRunoff();
+        const QString missingFolder = p.path("no such folder/plot.trench");
+        QVERIFY(!p.docs().saveTo(WindowId::designWindow, missingFolder));
+        QCOMPARE(p.answers.told.size(), std::size_t(1));
+        QCOMPARE(p.answers.told[0].first, QString("SAVE DESIGN"));
+        QVERIFY2(p.answers.told[0].second.startsWith("The design was not saved to " + missingFolder + ": "),
+                 qPrintable(p.answers.told[0].second));
+        QVERIFY(p.host(WindowId::designWindow)->isWindowModified());
+        QVERIFY(p.docs().filePath(WindowId::designWindow).isEmpty());
+
+        // a file name taken by a folder: the folder is left as it was
+        QVERIFY(QDir(p.folder.path()).mkdir("taken.trench"));
+        QVERIFY(!p.docs().saveTo(WindowId::designWindow, p.path("taken.trench")));
+        QCOMPARE(p.answers.told.size(), std::size_t(2));
+        QVERIFY(QFileInfo(p.path("taken.trench")).isDir());
+        QVERIFY(p.host(WindowId::designWindow)->isWindowModified());
+    }
+
+    // Export Report as PDF… writes the window's report, named by its design file; a failure is told
+    // and a cancelled dialog writes nothing.
+    void exportReportWritesTheWindowsReport() {
+        Program p;
+        p.estimateRunoff();
+        ui::WindowHost* design = p.host(WindowId::designWindow);
+        const QString runoff = qobject_cast<QLabel*>(design->widget(tr::runoffCm))->text();
+        p.answers.files = {p.path("north slope")};
+        QVERIFY(p.docs().saveAs(WindowId::designWindow));
+
+        p.answers.files = {p.path("north slope report")}; // the dialog's name without the suffix
+        entry(design, "&File", "&Export Report as PDF…")->trigger();
+        const QString pdf = p.path("north slope report.pdf");
+        QVERIFY(contentsOf(pdf).startsWith("%PDF"));
+        QPdfDocument document;
+        QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+        const QString text = document.getAllText(0).text();
+        QVERIFY2(text.contains("north slope") && text.contains("north slope.trench") && text.contains(runoff),
+                 qPrintable(text));
+        QVERIFY(p.answers.told.empty());
+
+        p.answers.files = {p.path("no such folder/report.pdf")};
+        QVERIFY(!p.docs().exportReport(WindowId::designWindow));
+        QCOMPARE(p.answers.told.size(), std::size_t(1));
+        QCOMPARE(p.answers.told[0].first, QString("DESIGN REPORT"));
+
+        p.answers.files = {QString()}; // cancelled
+        QVERIFY(!p.docs().exportReport(WindowId::designWindow));
+        QCOMPARE(p.answers.told.size(), std::size_t(1));
+        QCOMPARE(entry(design, "&File", "&Print Report…")->shortcut(), QKeySequence(QKeySequence::Print));
+    }
+
+    // At most eight recent files, newest first; one gone from the disk leaves the list with a message.
+    void openRecentKeepsEightAndDropsFilesThatAreGone() {
+        Program p;
+        support::openPastTheSplash(p.app, WindowId::pitWindow);
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(p.docs().saveTo(WindowId::pitWindow, p.path(QString("pits %1.trench").arg(i))));
+        QStringList recent = p.docs().recentFiles();
+        QCOMPARE(recent.size(), ui::kMostRecentFiles);
+        QCOMPARE(recent.first(), p.path("pits 10.trench"));
+        QCOMPARE(recent.last(), p.path("pits 3.trench"));
+
+        QVERIFY(QFile::remove(p.path("pits 5.trench")));
+        QVERIFY(!p.docs().openRecent(p.path("pits 5.trench"), WindowId::pitWindow));
+        QCOMPARE(p.answers.told.size(), std::size_t(1));
+        QVERIFY(p.answers.told[0].second.contains("pits 5.trench"));
+        recent.removeAll(p.path("pits 5.trench"));
+        QCOMPARE(p.docs().recentFiles(), recent);
+
+        // the menu lists them, and a choice opens the file
+        p.type(WindowId::pitWindow, pit::rowSpacingM, "5");
+        p.answers.closeAnswers = {ui::CloseAnswer::Discard};
+        QMenu* recentMenu = entry(p.host(WindowId::pitWindow), "&File", "Open &Recent")->menu();
+        QVERIFY(recentMenu);
+        emit recentMenu->aboutToShow();
+        QCOMPARE(recentMenu->actions().size(), recent.size());
+        QCOMPARE(recentMenu->actions().at(1)->text(), QString("&2  pits 9.trench"));
+        recentMenu->actions().at(1)->trigger();
+        QCOMPARE(p.docs().filePath(WindowId::pitWindow), p.path("pits 9.trench"));
+        QCOMPARE(p.docs().recentFiles().first(), p.path("pits 9.trench"));
+    }
+
+    // contour-trenching FILE: the file's window opens past the splash, with the choice page behind.
+    void aFileOnTheCommandLineOpensInItsWindow() {
+        Program p;
+        {
+            screens::Session s;
+            s.open(WindowId::pitWindow);
+            s.type(WindowId::pitWindow, pit::plotWidthM, "64");
+            QVERIFY(write(p.path("from-the-shell.trench"), QByteArray::fromStdString(screens::designFileText(
+                                                               *s.window(WindowId::pitWindow), {}))));
+        }
+        p.app.start();
+        QVERIFY(p.app.openFromCommandLine(p.path("from-the-shell.trench")));
+        QVERIFY(!p.app.session().isOpen(WindowId::splashWindow));
+        QVERIFY(p.app.session().isOpen(WindowId::choicePage));
+        QVERIFY(p.host(WindowId::pitWindow));
+        QCOMPARE(qobject_cast<QLineEdit*>(p.host(WindowId::pitWindow)->widget(pit::plotWidthM))->text(),
+                 QString("64"));
+        QCOMPARE(p.host(WindowId::pitWindow)->windowTitle(),
+                 QString("from-the-shell.trench[*] - PIT ESTIMATION"));
+    }
+
+    // A design file dropped on a window (or on one of its fields) opens in its own window; other
+    // files are not taken.
+    void aDroppedDesignFileOpens() {
+        Program p;
+        support::openPastTheSplash(p.app, WindowId::pitWindow);
+        p.type(WindowId::pitWindow, pit::plotWidthM, "75");
+        QVERIFY(p.docs().saveTo(WindowId::pitWindow, p.path("dropped.trench")));
+        QVERIFY(p.docs().newDesign(WindowId::pitWindow));
+        QWidget* field = p.host(WindowId::pitWindow)->widget(pit::rowSpacingM);
+
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(p.path("notes.txt"))});
+        QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+        refused.setAccepted(false);
+        QApplication::sendEvent(p.host(WindowId::pitWindow), &refused);
+        QVERIFY(!refused.isAccepted());
+
+        QMimeData design;
+        design.setUrls({QUrl::fromLocalFile(p.path("dropped.trench"))});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &design, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(field, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &design, Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(false);
+        QApplication::sendEvent(field, &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(p.docs().filePath(WindowId::pitWindow), p.path("dropped.trench"));
+        QCOMPARE(p.state(WindowId::pitWindow)[pit::plotWidthM].text, std::string("75"));
+        QCOMPARE(p.state(WindowId::pitWindow)[pit::rowSpacingM].text, std::string("8")); // no path typed in
+
+        // dropped on the splash window, it opens in the pit window all the same
+        p.type(WindowId::pitWindow, pit::plotWidthM, "20");
+        p.answers.closeAnswers = {ui::CloseAnswer::Discard};
+        QDragEnterEvent enterSplash(QPoint(5, 5), Qt::CopyAction, &design, Qt::LeftButton, Qt::NoModifier);
+        enterSplash.setAccepted(false);
+        QApplication::sendEvent(p.host(WindowId::splashWindow), &enterSplash);
+        QVERIFY(enterSplash.isAccepted());
+        QDropEvent onSplash(QPointF(5, 5), Qt::CopyAction, &design, Qt::LeftButton, Qt::NoModifier);
+        onSplash.setAccepted(false);
+        QApplication::sendEvent(p.host(WindowId::splashWindow), &onSplash);
+        QVERIFY(onSplash.isAccepted());
+        QTRY_COMPARE(p.state(WindowId::pitWindow)[pit::plotWidthM].text, std::string("75"));
+    }
+
+    // Copy Results: the inputs and the figures as the window shows them. Ctrl+C in a field still
+    // copies the field's selection; Ctrl+Shift+C copies the results.
+    void copyResultsCopiesTheFiguresAsShown() {
+        Program p;
+        p.estimateRunoff();
+        ui::WindowHost* design = p.host(WindowId::designWindow);
+        design->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(design));
+        auto* rainfall = qobject_cast<QLineEdit*>(design->widget(tr::rainfallMm));
+        rainfall->setFocus();
+        rainfall->selectAll();
+        QTest::keyClick(rainfall, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("100"));
+
+        QTest::keyClick(rainfall, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString results = QGuiApplication::clipboard()->text();
+        const QString runoff = qobject_cast<QLabel*>(design->widget(tr::runoffCm))->text();
+        QVERIFY2(results.startsWith("TRENCHING\n"), qPrintable(results));
+        QVERIFY2(results.contains("\nRainfall for desired return period (mm): 100\n"), qPrintable(results));
+        QVERIFY2(results.contains("\nESTIMATED DIRECT RUNOFF (cm): " + runoff + "\n"), qPrintable(results));
+        QVERIFY2(!results.contains("State:"), qPrintable(results));    // a list still asking for a choice
+        QVERIFY2(!results.contains("Soil type"), qPrintable(results)); // a box showing its own name
+        QCOMPARE(entry(design, "&Edit", "Copy &Results")->shortcut(), ui::kCopyResultsShortcut);
+
+        // the pit window's figures follow their names, without the captions painted beside them
+        support::openPastTheSplash(p.app, WindowId::pitWindow);
+        p.press(WindowId::pitWindow, pit::estimateButton);
+        p.docs().copyResults(WindowId::pitWindow);
+        const QString pits = QGuiApplication::clipboard()->text();
+        const QString caption = QString::fromUtf8(core::kPitResultCaptions[0].data(),
+                                                  static_cast<qsizetype>(core::kPitResultCaptions[0].size()));
+        const QString total = QString::fromStdString(p.state(WindowId::pitWindow)[pit::totalPits].text);
+        QVERIFY2(pits.contains("\n" + caption + ": " + total + "\n"), qPrintable(pits));
+        QCOMPARE(pits.count(caption), 1);
+    }
+
+    // The File menu has the standard entries and shortcuts, and Close closes as the close box does.
+    void theMenusHaveTheStandardShortcuts() {
+        Program p;
+        support::openPastTheSplash(p.app, WindowId::designWindow);
+        ui::WindowHost* design = p.host(WindowId::designWindow);
+        QCOMPARE(entry(design, "&File", "&New")->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(entry(design, "&File", "&Open…")->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(entry(design, "&File", "&Save")->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(entry(design, "&File", "Save &As…")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+        QCOMPARE(entry(design, "&File", "&Close")->shortcuts(),
+                 QKeySequence::keyBindings(QKeySequence::Close));
+        QVERIFY(entry(design, "&File", "&Close")->shortcuts().contains(QKeySequence("Ctrl+W")));
+        QVERIFY(!p.host(WindowId::splashWindow)->menuBar()); // only the two document windows have menus
+
+        entry(design, "&Help", "&Technical Manual")->trigger();
+        QVERIFY(p.host(WindowId::technicalManualWindow));
+        entry(design, "&Help", "&About Contour Trenching")->trigger();
+        QCOMPARE(p.answers.told.back().first, QString("About Contour Trenching"));
+
+        entry(design, "&File", "&Close")->trigger();
+        QTRY_VERIFY(!p.host(WindowId::designWindow));
+        QCOMPARE(p.answers.saveQuestions, 0);
+    }
+
+    // After a change the design is written to a recovery file; a clean close removes it.
+    void aChangeIsWrittenForRecoveryAndACleanCloseRemovesIt() {
+        QTemporaryDir recovery;
+        Program p;
+        p.docs().enableRecovery(recovery.path());
+        p.estimateRunoff();
+        const QString file = p.docs().recovery()->runFolder() + "/designWindow.trench";
+        QTRY_VERIFY(QFile::exists(file));
+        QTRY_VERIFY(stateIn(file) == p.state(WindowId::designWindow));
+
+        // saved: nothing left to recover; changed again: written again, with the file it belongs to
+        QVERIFY(p.docs().saveTo(WindowId::designWindow, p.path("saved.trench")));
+        p.docs().flushRecovery(); // written on a thread of its own
+        QVERIFY(!QFile::exists(file));
+        p.type(WindowId::designWindow, tr::rainfallMm, "60");
+        QTRY_VERIFY(QFile::exists(file));
+        QCOMPARE(contentsOf(p.docs().recovery()->runFolder() + "/designWindow.path"),
+                 p.path("saved.trench").toUtf8());
+
+        p.answers.closeAnswers = {ui::CloseAnswer::Discard};
+        p.host(WindowId::designWindow)->close();
+        QVERIFY(!p.app.session().isOpen(WindowId::designWindow));
+        p.docs().flushRecovery();
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFile::exists(p.docs().recovery()->runFolder()));
+    }
+
+    // A run that ends without closing its changed designs leaves them; the next start offers them
+    // with one question: Restore brings them back, changed and named as they were; Discard removes them.
+    void theNextStartOffersWhatACrashLeft_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("Restore") << true;
+        QTest::newRow("Discard") << false;
+    }
+    void theNextStartOffersWhatACrashLeft() {
+        QFETCH(bool, restore);
+        QTemporaryDir recovery;
+        QTemporaryDir settings;
+        std::optional<screens::WindowState> design, pits;
+        QString designFile;
+        {
+            Program crashed(settings.path());
+            crashed.docs().enableRecovery(recovery.path());
+            crashed.estimateRunoff();
+            designFile = crashed.path("named.trench");
+            QVERIFY(crashed.docs().saveTo(WindowId::designWindow, designFile));
+            crashed.type(WindowId::designWindow, tr::rainfallMm, "50");
+            support::openPastTheSplash(crashed.app, WindowId::pitWindow);
+            crashed.type(WindowId::pitWindow, pit::plotWidthM, "33");
+            QTRY_VERIFY(crashed.docs().recovery()->holds(WindowId::pitWindow));
+            QTRY_VERIFY(crashed.docs().recovery()->holds(WindowId::designWindow));
+            design = crashed.state(WindowId::designWindow);
+            pits = crashed.state(WindowId::pitWindow);
+        } // the program ends without closing its windows, as a crash does
+
+        Program next(settings.path());
+        next.answers.restore = restore;
+        next.docs().enableRecovery(recovery.path());
+        next.app.start();
+        QCOMPARE(next.docs().offerRecovery(), restore);
+        QCOMPARE(next.answers.offered, QStringList({"named.trench", "the new PIT ESTIMATION design"}));
+        if (restore) {
+            QVERIFY(next.state(WindowId::designWindow) == *design);
+            QVERIFY(next.state(WindowId::pitWindow) == *pits);
+            QVERIFY(next.host(WindowId::designWindow)->isWindowModified());
+            QVERIFY(next.host(WindowId::pitWindow)->isWindowModified());
+            QCOMPARE(next.docs().filePath(WindowId::designWindow), designFile);
+            QTRY_VERIFY(next.docs().recovery()->holds(WindowId::pitWindow)); // kept by this run now
+        } else {
+            QVERIFY(!next.app.session().isOpen(WindowId::designWindow));
+            QVERIFY(!next.app.session().isOpen(WindowId::pitWindow));
+            QCOMPARE(QDir(recovery.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        }
+
+        // closed cleanly, the restored designs leave nothing for the next start
+        next.answers.closeAnswers = {ui::CloseAnswer::Discard, ui::CloseAnswer::Discard};
+        for (WindowId w : {WindowId::designWindow, WindowId::pitWindow})
+            if (next.app.session().isOpen(w))
+                next.app.closeByUser(w);
+        next.docs().flushRecovery();
+        QVERIFY(ui::RecoveryStore(recovery.path()).leftBehind().empty());
+    }
+};
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"
