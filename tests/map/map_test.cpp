@@ -418,6 +418,24 @@ TEST_F(MapRun, PlotsTheModelCannotCarryAreRefusedByNameAndTheRestGoOn) {
     }
 }
 
+// Flat ground has no contours to lay trenches along: the plot says so rather than showing no rows,
+// whether the slope comes from the model or is typed.
+TEST_F(MapRun, APlotOnFlatGroundIsToldThatItHasNoContours) {
+    writeDem(path("dem.tif"), plane(0, 180));
+    const Point south{0, -1};
+    writePlots(path("plots.gpkg"),
+               {{.wkt = rectangle({500050, 2000050}, south, 40, 40), .texts = {{"plot", "flat"}}},
+                {.wkt = rectangle({500120, 2000120}, south, 40, 40),
+                 .texts = {{"plot", "typed slope"}, {"slope_pct", "5"}}}});
+    const MapOutcome outcome = run(path("plots.gpkg"), path("dem.tif"));
+    EXPECT_EQ(outcome.status, tools::map::kSomePlotFailed);
+    const auto out = plots();
+    ASSERT_EQ(out.size(), 2u);
+    for (const Feature& p : out)
+        EXPECT_FALSE(p.text("error").empty()) << p.text("plot") << " shows no reason for its missing rows";
+    EXPECT_TRUE(trenches().empty());
+}
+
 // --- coordinate systems and files ---------------------------------------------------------------------
 
 // A layer in longitude and latitude is laid on a model in UTM metres: its plots land where they are.

@@ -343,8 +343,12 @@ std::variant<std::vector<TrenchLine>, std::string> layOut(const OGRGeometry& plo
                                                           const Terrain& terrain, const LayoutRule& rule) {
     std::vector<TrenchLine> trenches;
     const double interval = rule.verticalIntervalM;
-    if (!(interval > 0) || !(terrain.highest > terrain.lowest))
-        return trenches;
+    // No rows at all would read as a plot laid out with nothing; say why instead.
+    if (!(interval > 0))
+        return std::string("the design's vertical interval is 0 m: there are no contour rows to lay out");
+    if (!(terrain.highest > terrain.lowest))
+        return std::string("the ground inside the plot is flat on the elevation model: it has no contours "
+                           "to lay the trenches along");
     const double firstLevel = terrain.highest - interval / 2;
     const double rowsInRelief = std::floor((firstLevel - terrain.lowest) / interval) + 1;
     if (rowsInRelief > kMostRows)
