@@ -329,8 +329,12 @@ bool Documents::restoreFile(const QString& path, const QString& documentPath, QW
     }
     if (!mayClose(window))
         return false;
-    if (const std::vector<screens::Message> failed = app_.session().restore(design); !failed.empty()) {
-        for (const screens::Message& m : failed)
+    // A file's state goes on as a whole, and any message means its window could not be opened. A file
+    // of inputs alone is pressed through the design: its messages are the presses' own, shown once the
+    // window shows where the design stopped.
+    const std::vector<screens::Message> shown = app_.session().restore(design);
+    if (design.hasState && !shown.empty()) {
+        for (const screens::Message& m : shown)
             prompts_.tell(over, qs(m.title), qs(m.text));
         return false;
     }
@@ -343,6 +347,8 @@ bool Documents::restoreFile(const QString& path, const QString& documentPath, QW
     }
     app_.followSession({window});
     setTitle(window);
+    for (const screens::Message& m : shown)
+        prompts_.tell(hostOf(window), qs(m.title), qs(m.text));
     return true;
 }
 

@@ -363,6 +363,39 @@ class DocumentTest : public QObject {
         QCOMPARE(entry(design, "&File", "&Print Report…")->shortcut(), QKeySequence(QKeySequence::Print));
     }
 
+    // A file of named inputs alone (written by hand or by another program) opens designed, as typing
+    // the inputs and pressing through would; a value the window refuses is told, and the window shows
+    // where the design stopped.
+    void aFileOfInputsAloneOpensDesigned() {
+        Program p;
+        support::openPastTheSplash(p.app, WindowId::designWindow);
+        const QString good = p.path("typed.trench");
+        QVERIFY(write(good, R"({"format": "contour-trenching-design", "version": 1,
+                               "inputs": {"plot": "typed", "rainfall_mm": 100, "soil": "black",
+                                          "layout": "continuous", "section": "rectangular"}})"));
+        p.answers.files = {good};
+        QVERIFY(p.docs().open(WindowId::designWindow));
+        ui::WindowHost* design = p.host(WindowId::designWindow);
+        QCOMPARE(qobject_cast<QLineEdit*>(design->widget(tr::rainfallMm))->text(), QString("100"));
+        const QString interval =
+            qobject_cast<QLabel*>(design->widget(tr::continuousHorizontalIntervalM))->text();
+        QVERIFY2(!interval.isEmpty(), "the design was not pressed through");
+        QCOMPARE(
+            QString::fromStdString(p.state(WindowId::designWindow)[tr::continuousHorizontalIntervalM].text),
+            interval);
+        QVERIFY(p.answers.told.empty());
+
+        const QString refused = p.path("refused.trench");
+        QVERIFY(write(refused, R"({"format": "contour-trenching-design", "version": 1,
+                                  "inputs": {"rainfall_mm": "12o", "soil": "black"}})"));
+        p.answers.files = {refused};
+        QVERIFY(p.docs().open(WindowId::designWindow));
+        QCOMPARE(p.answers.told.size(), std::size_t(1));
+        QVERIFY2(p.answers.told[0].second.contains("12o") || p.answers.told[0].second.contains("ainfall"),
+                 qPrintable(p.answers.told[0].second));
+        QCOMPARE(qobject_cast<QLineEdit*>(design->widget(tr::rainfallMm))->text(), QString("12o"));
+    }
+
     // At most eight recent files, newest first; one gone from the disk leaves the list with a message.
     void openRecentKeepsEightAndDropsFilesThatAreGone() {
         Program p;
