@@ -21,7 +21,7 @@ using tools::map::Point;
 
 /// A north-up model in UTM zone 43 N (EPSG:32643) unless another EPSG code is given, 1 m cells by
 /// default; `height(x, y)` gives each cell's value at its centre, or nothing for no data.
-struct DemSpec {
+struct GridToWrite {
     int columns = 200;
     int rows = 200;
     double west = 500000;
@@ -32,7 +32,7 @@ struct DemSpec {
 };
 inline constexpr double kNoData = -9999;
 
-inline void writeDem(const std::string& path, const DemSpec& s) {
+inline void writeDem(const std::string& path, const GridToWrite& s) {
     GDALAllRegister();
     GDALDriver* gtiff = GetGDALDriverManager()->GetDriverByName("GTiff");
     GDALDatasetUniquePtr ds(gtiff->Create(path.c_str(), s.columns, s.rows, 1, GDT_Float32, nullptr));
@@ -56,14 +56,14 @@ inline void writeDem(const std::string& path, const DemSpec& s) {
 }
 
 /// One plot: its outline as WKT and its attributes (all written as text columns unless numeric).
-struct PlotSpec {
+struct PlotToWrite {
     std::string wkt{};
     std::map<std::string, std::string> texts{};
     std::map<std::string, double> numbers{};
 };
 
 /// A layer of plots in a GeoPackage (or any driver named), in the EPSG code given.
-inline void writePlots(const std::string& path, const std::vector<PlotSpec>& plots, int epsg = 32643,
+inline void writePlots(const std::string& path, const std::vector<PlotToWrite>& plots, int epsg = 32643,
                        const std::string& driverName = "GPKG", const std::string& layerName = "plots") {
     GDALAllRegister();
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName.c_str());
@@ -73,7 +73,7 @@ inline void writePlots(const std::string& path, const std::vector<PlotSpec>& plo
     srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     OGRLayer* layer = ds->CreateLayer(layerName.c_str(), &srs, wkbUnknown, nullptr);
     std::map<std::string, OGRFieldType> fields;
-    for (const PlotSpec& p : plots) {
+    for (const PlotToWrite& p : plots) {
         for (const auto& [name, value] : p.texts)
             fields.emplace(name, OFTString);
         for (const auto& [name, value] : p.numbers)
@@ -83,7 +83,7 @@ inline void writePlots(const std::string& path, const std::vector<PlotSpec>& plo
         OGRFieldDefn f(name.c_str(), type);
         layer->CreateField(&f);
     }
-    for (const PlotSpec& p : plots) {
+    for (const PlotToWrite& p : plots) {
         OGRFeature f(layer->GetLayerDefn());
         for (const auto& [name, value] : p.texts)
             f.SetField(name.c_str(), value.c_str());

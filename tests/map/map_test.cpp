@@ -94,10 +94,10 @@ class MapRun : public ::testing::Test {
 };
 
 // A plane falling `slopePct` percent towards `bearing` degrees (clockwise from north).
-DemSpec plane(double slopePct, double bearingDeg) {
+GridToWrite plane(double slopePct, double bearingDeg) {
     const double b = bearingDeg * std::numbers::pi / 180;
     const Point down{std::sin(b), std::cos(b)};
-    DemSpec s;
+    GridToWrite s;
     s.height = [=](double x, double y) -> std::optional<double> {
         return 300 - slopePct / 100 * ((x - kCentreX) * down.x + (y - kCentreY) * down.y);
     };
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Planes, OnAPlane,
 
 TEST_F(MapRun, OnAConeTheRowsAreCircles) {
     const double fall = 0.2; // 20 % all round
-    DemSpec cone;
+    GridToWrite cone;
     cone.height = [=](double x, double y) -> std::optional<double> {
         return 200 - fall * std::hypot(x - kCentreX, y - kCentreY);
     };
@@ -327,7 +327,7 @@ TEST_F(MapRun, OnAConeTheRowsAreCircles) {
 // lies on its contour within a centimetre and inside the plot, and staggered pieces keep their length
 // along curved rows.
 TEST_F(MapRun, OnUnevenGroundEveryVertexIsOnItsContour) {
-    DemSpec wavy;
+    GridToWrite wavy;
     wavy.height = [](double x, double y) -> std::optional<double> {
         return 300 + 0.06 * (y - kCentreY) +
                2.5 * std::sin((x - kCentreX) / 7) * std::cos((y - kCentreY) / 9);
@@ -359,7 +359,7 @@ TEST_F(MapRun, OnUnevenGroundEveryVertexIsOnItsContour) {
 // --- plots the model cannot carry --------------------------------------------------------------------
 
 TEST_F(MapRun, PlotsTheModelCannotCarryAreRefusedByNameAndTheRestGoOn) {
-    DemSpec s = plane(5, 180);
+    GridToWrite s = plane(5, 180);
     const auto tilted = s.height;
     s.height = [=](double x, double y) -> std::optional<double> {
         if (x > 500150 && x < 500170 && y > 2000150 && y < 2000170)
@@ -384,21 +384,21 @@ TEST_F(MapRun, PlotsTheModelCannotCarryAreRefusedByNameAndTheRestGoOn) {
         {"a well", "POINT (500100 2000100)", "is a Point, not a polygon"},
         {"typo", rectangle({500060, 2000140}, south, 30, 30), "Rainfall", {{"rainfall_mm", "12o"}}},
     };
-    std::vector<PlotSpec> specs{
+    std::vector<PlotToWrite> plotsToWrite{
         {.wkt = rectangle({500050, 2000050}, south, 40, 40), .texts = {{"plot", "good"}}}};
     for (const Refused& r : refused) {
-        PlotSpec p{.wkt = r.wkt, .texts = r.texts};
+        PlotToWrite p{.wkt = r.wkt, .texts = r.texts};
         p.texts["plot"] = r.name;
-        specs.push_back(p);
+        plotsToWrite.push_back(p);
     }
-    writePlots(path("plots.gpkg"), specs);
+    writePlots(path("plots.gpkg"), plotsToWrite);
     const MapOutcome outcome = run(path("plots.gpkg"), path("dem.tif"));
     EXPECT_EQ(outcome.status, tools::map::kSomePlotFailed);
-    EXPECT_EQ(outcome.plots, static_cast<std::int64_t>(specs.size()));
+    EXPECT_EQ(outcome.plots, static_cast<std::int64_t>(plotsToWrite.size()));
     EXPECT_EQ(outcome.failedPlots, static_cast<std::int64_t>(refused.size()));
 
     const auto out = plots();
-    ASSERT_EQ(out.size(), specs.size());
+    ASSERT_EQ(out.size(), plotsToWrite.size());
     const auto laid = trenches();
     auto trenchesOf = [&](const std::string& name) {
         return std::count_if(laid.begin(), laid.end(),
@@ -507,7 +507,7 @@ class RefusedFiles : public MapRun, public ::testing::WithParamInterface<FileCas
 // status 2 before any plot, and leaves an earlier output as it was.
 TEST_P(RefusedFiles, StopTheRunAndKeepTheOutput) {
     const FileCase c = GetParam();
-    DemSpec s = plane(5, 180);
+    GridToWrite s = plane(5, 180);
     if (c.demEpsg == 4326) {
         s.west = 77;
         s.north = 20;
@@ -556,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MapRun, FiguresAreTheWindowsForTheSameInputs) {
     writeDem(path("dem.tif"), plane(6.5, 200));
     const Point down = downslopeOf(200);
-    const std::vector<PlotSpec> specs = {
+    const std::vector<PlotToWrite> plotsToWrite = {
         {.wkt = rectangle({500060, 2000060}, down, 50, 70),
          .texts = {{"plot", "trapezoid"}, {"SECTION", "Trapezoidal"}, {"Soil", "other"}},
          .numbers = {{"rainfall_mm", 150}, {"cn2", 70}}},
@@ -570,18 +570,18 @@ TEST_F(MapRun, FiguresAreTheWindowsForTheSameInputs) {
          .texts = {{"plot", "wide"}},
          .numbers = {{"width_cm", 70}, {"soil_depth_cm", 60}}},
     };
-    writePlots(path("plots.gpkg"), specs);
+    writePlots(path("plots.gpkg"), plotsToWrite);
     const MapOutcome outcome = run(path("plots.gpkg"), path("dem.tif"));
     ASSERT_LE(outcome.status, 1) << outcome.fileError;
     const auto out = plots();
-    ASSERT_EQ(out.size(), specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const PlotSpec& spec = specs[i];
+    ASSERT_EQ(out.size(), plotsToWrite.size());
+    for (std::size_t i = 0; i < plotsToWrite.size(); ++i) {
+        const PlotToWrite& written = plotsToWrite[i];
         const Feature& p = out[i];
         tools::batch::PlotInputs inputs;
-        for (const auto& [name, value] : spec.texts)
+        for (const auto& [name, value] : written.texts)
             inputs[*tools::batch::inputColumnNamed(name)] = value;
-        for (const auto& [name, value] : spec.numbers)
+        for (const auto& [name, value] : written.numbers)
             inputs[*tools::batch::inputColumnNamed(name)] = core::text(value);
         using tools::batch::InputColumn;
         const std::pair<InputColumn, const char*> derived[] = {{InputColumn::SlopePct, "dem_slope_pct"},
@@ -591,7 +591,7 @@ TEST_F(MapRun, FiguresAreTheWindowsForTheSameInputs) {
             if (!inputs[column])
                 inputs[column] = core::text(p.number(field));
         const tools::batch::PlotResult window = tools::batch::designPlot(inputs);
-        const std::string name = spec.texts.at("plot");
+        const std::string name = written.texts.at("plot");
         EXPECT_EQ(p.text("error"), window.error) << name;
         for (const tools::batch::Column* c : tools::batch::kFigureColumns) {
             const std::string& shown = window[*c->figure];
