@@ -47,6 +47,15 @@ struct HandVariant {
     int interval, vertical, trenchLength, count, volume, costRs, perHectare;
 };
 constexpr int kNone = -1;
+
+// A trapezoid differs from the rectangle of its layout only in the presses that reach and design it.
+constexpr HandVariant withPresses(HandVariant v, int trenchButton, int submit, int calculate) {
+    v.trenchButton = trenchButton;
+    v.submit = submit;
+    v.calculate = calculate;
+    return v;
+}
+
 constexpr HandVariant kContinuousRect{.trenchButton = tr::continuousRectangularButton,
                                       .submit = tr::continuousRectangularSubmit,
                                       .calculate = tr::continuousRectangularCalculate,
@@ -65,24 +74,9 @@ constexpr HandVariant kContinuousRect{.trenchButton = tr::continuousRectangularB
                                       .volume = tr::continuousEarthworkVolumeM3,
                                       .costRs = tr::continuousEarthworkCostRs,
                                       .perHectare = tr::continuousCostPerHectareRs};
-constexpr HandVariant kContinuousTrap{.trenchButton = tr::continuousTrapezoidalButton,
-                                      .submit = tr::continuousTrapezoidalSubmit,
-                                      .calculate = tr::continuousTrapezoidalCalculate,
-                                      .percentage = tr::continuousPercentTrapped,
-                                      .width = tr::continuousWidthCm,
-                                      .top = tr::continuousTopWidthCm,
-                                      .bottom = tr::continuousBottomWidthCm,
-                                      .depth = tr::continuousDepthCm,
-                                      .cost = tr::continuousCostPerCubicM,
-                                      .gap = kNone,
-                                      .length = kNone,
-                                      .interval = tr::continuousHorizontalIntervalM,
-                                      .vertical = tr::continuousVerticalIntervalM,
-                                      .trenchLength = tr::continuousTrenchLengthPerPlotM,
-                                      .count = tr::continuousNumberOfTrenches,
-                                      .volume = tr::continuousEarthworkVolumeM3,
-                                      .costRs = tr::continuousEarthworkCostRs,
-                                      .perHectare = tr::continuousCostPerHectareRs};
+constexpr HandVariant kContinuousTrap =
+    withPresses(kContinuousRect, tr::continuousTrapezoidalButton, tr::continuousTrapezoidalSubmit,
+                tr::continuousTrapezoidalCalculate);
 constexpr HandVariant kStaggeredRect{.trenchButton = tr::staggeredRectangularButton,
                                      .submit = tr::staggeredRectangularSubmit,
                                      .calculate = tr::staggeredRectangularCalculate,
@@ -101,24 +95,9 @@ constexpr HandVariant kStaggeredRect{.trenchButton = tr::staggeredRectangularBut
                                      .volume = tr::staggeredEarthworkVolumeM3,
                                      .costRs = tr::staggeredEarthworkCostRs,
                                      .perHectare = tr::staggeredCostPerHectareRs};
-constexpr HandVariant kStaggeredTrap{.trenchButton = tr::staggeredTrapezoidalButton,
-                                     .submit = tr::staggeredTrapezoidalSubmit,
-                                     .calculate = tr::staggeredTrapezoidalCalculate,
-                                     .percentage = tr::staggeredPercentTrapped,
-                                     .width = tr::staggeredWidthCm,
-                                     .top = tr::staggeredTopWidthCm,
-                                     .bottom = tr::staggeredBottomWidthCm,
-                                     .depth = tr::staggeredDepthCm,
-                                     .cost = tr::staggeredCostPerCubicM,
-                                     .gap = tr::staggeredGapM,
-                                     .length = tr::staggeredTrenchLengthM,
-                                     .interval = tr::staggeredHorizontalIntervalM,
-                                     .vertical = tr::staggeredVerticalIntervalM,
-                                     .trenchLength = tr::staggeredTrenchLengthPerPlotM,
-                                     .count = tr::staggeredNumberOfTrenches,
-                                     .volume = tr::staggeredEarthworkVolumeM3,
-                                     .costRs = tr::staggeredEarthworkCostRs,
-                                     .perHectare = tr::staggeredCostPerHectareRs};
+constexpr HandVariant kStaggeredTrap =
+    withPresses(kStaggeredRect, tr::staggeredTrapezoidalButton, tr::staggeredTrapezoidalSubmit,
+                tr::staggeredTrapezoidalCalculate);
 
 struct HandResult {
     std::vector<std::string> figures;
