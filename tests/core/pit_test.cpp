@@ -342,16 +342,7 @@ TEST(PitChecks, EmptinessComesBeforeNumbersAndNothingElseIsChecked) {
         Fields fields;
         PitCheck expected;
     } rows[] = {
-        {"defaults pass", Fields{},
-         PitInputs{.rowSpacingM = 8,
-                   .plantSpacingM = 8,
-                   .soilDepthCm = 100,
-                   .pitLengthCm = 60,
-                   .pitWidthCm = 60,
-                   .pitDepthCm = 60,
-                   .earthworkCostRsPerM3 = 100,
-                   .plotLengthM = 100,
-                   .plotWidthM = 100}},
+        {"defaults pass", Fields{}, defaults()},
         {"letters before an empty field: the empty one is named", fieldsWith([](Fields& f) {
              f[PitField::RowSpacing] = "abc";
              f[PitField::PlotWidth] = "";
@@ -368,15 +359,7 @@ TEST(PitChecks, EmptinessComesBeforeNumbersAndNothingElseIsChecked) {
              f[PitField::RowSpacing] = "0";
              f[PitField::SoilDepth] = "-0";
          }),
-         PitInputs{.rowSpacingM = 0,
-                   .plantSpacingM = 8,
-                   .soilDepthCm = 0,
-                   .pitLengthCm = 60,
-                   .pitWidthCm = 60,
-                   .pitDepthCm = 60,
-                   .earthworkCostRsPerM3 = 100,
-                   .plotLengthM = 100,
-                   .plotWidthM = 100}},
+         with([](PitInputs& i) { i.rowSpacingM = i.soilDepthCm = 0; })},
         {"a negative value is named", fieldsWith([](Fields& f) { f[PitField::EarthworkCost] = "-100"; }),
          Negative<PitField>{PitField::EarthworkCost}},
         {"two negative plot sides are refused although their area is positive", fieldsWith([](Fields& f) {
