@@ -115,6 +115,9 @@ OrRefusal<TrapezoidalFitResult> trapezoidalDepthOption(const FitSite& s, const T
     return core::trapezoidalDepthOption(table(s, trench).reader());
 }
 
+// The default trench after Calculate, as the fields and result labels show it.
+const RectangularTrench kDefaultRectangle{45, 45, 2.84};
+
 // --- rectangular ----------------------------------------------------------------------------------
 
 // Texts of a rectangular option that a worked example states.
@@ -141,14 +144,13 @@ RectangularFitResult runOption(const RectangularCase& c) {
 }
 
 TEST(RectangularFitOptions, WorkedExamples) {
-    const RectangularTrench afterCalculate{45, 45, 2.84};
     const RectangularCase cases[] = {
-        {"OPTION 1, soil 100", site(100), afterCalculate, 1, "60", "47.4667", "4", "712", "42720", "15"},
-        {"OPTION 1, soil 50", site(50), afterCalculate, 1, "60", "47.4667", "4", "712", "42720", "15"},
-        {"OPTION 1, rows 12 m: third step", site(100, 12), afterCalculate, 1, "60", "47.47", "4", nullptr,
+        {"OPTION 1, soil 100", site(100), kDefaultRectangle, 1, "60", "47.4667", "4", "712", "42720", "15"},
+        {"OPTION 1, soil 50", site(50), kDefaultRectangle, 1, "60", "47.4667", "4", "712", "42720", "15"},
+        {"OPTION 1, rows 12 m: third step", site(100, 12), kDefaultRectangle, 1, "60", "47.47", "4", nullptr,
          nullptr, nullptr},
-        {"OPTION 1, rows 3 m: r itself", site(100, 3), afterCalculate, 1, "60", "35.6", "3", nullptr, nullptr,
-         "20"},
+        {"OPTION 1, rows 3 m: r itself", site(100, 3), kDefaultRectangle, 1, "60", "35.6", "3", nullptr,
+         nullptr, "20"},
         {"OPTION 2, soil 100: √2848",
          site(100),
          {60, 47.4667, 4},
@@ -206,7 +208,7 @@ TEST(RectangularFitOptions, WorkedExamples) {
 }
 
 TEST(RectangularFitOptions, OptionOneKeepsItsDepthForOptionThree) {
-    const RectangularFitResult r = accepted(rectangularOption1(site(100), {45, 45, 2.84}));
+    const RectangularFitResult r = accepted(rectangularOption1(site(100), kDefaultRectangle));
     ASSERT_TRUE(r.depthHolder.has_value());
     EXPECT_EQ(r.depthHolder->text, "47.47");
     EXPECT_EQ(r.quantities.trenchLength.text, "2500");
@@ -218,15 +220,15 @@ TEST(RectangularFitOptions, OptionOneKeepsItsDepthForOptionThree) {
 TEST(RectangularFitOptions, ShallowSoilAtTheHighestDivisorDigsToTheSoilDepth) {
     // Rows 4 m apart allow r/2 at most; on a soil 20 cm deep both squares are too deep, so the
     // second step digs 20 cm deep and widens to 712·(4/2)/20 = 71.2.
-    const RectangularFitResult r = *accepted(rectangularOption2(site(20, 4), {45, 45, 2.84}));
+    const RectangularFitResult r = *accepted(rectangularOption2(site(20, 4), kDefaultRectangle));
     EXPECT_EQ(textOf(r.depth), "20");
     EXPECT_EQ(textOf(r.width), "71.2");
     EXPECT_EQ(r.horizontalInterval.text, "2");
 }
 
 TEST(RectangularFitOptions, SquareSectionChangesNothingWithRowsBelowFourMetres) {
-    EXPECT_FALSE(accepted(rectangularOption2(site(100, 3.99), {45, 45, 2.84})).has_value());
-    EXPECT_TRUE(accepted(rectangularOption2(site(100, 4), {45, 45, 2.84})).has_value());
+    EXPECT_FALSE(accepted(rectangularOption2(site(100, 3.99), kDefaultRectangle)).has_value());
+    EXPECT_TRUE(accepted(rectangularOption2(site(100, 4), kDefaultRectangle)).has_value());
 }
 
 TEST(RectangularFitOptions, AtExactlySixtyTheLadderKeepsTheFieldsAndTheInterval) {
@@ -256,7 +258,7 @@ TEST(RectangularFitOptions, RefusesWhatCannotBeComputed) {
         {"soil 0 cm deep", site(0), "The soil depth must be above zero."},
     };
     for (const auto& c : cases) {
-        const auto outcome = rectangularOption3(c.site, {45, 45, 2.84}, 47.47);
+        const auto outcome = rectangularOption3(c.site, kDefaultRectangle, 47.47);
         ASSERT_TRUE(std::holds_alternative<DesignRefusal>(outcome)) << c.name;
         EXPECT_EQ(std::get<DesignRefusal>(outcome).text(), c.text) << c.name;
     }
@@ -453,9 +455,6 @@ enum class Option { RectangularOne, RectangularTwo, RectangularThree, Trapezoida
 bool isRectangular(Option o) {
     return o == Option::RectangularOne || o == Option::RectangularTwo || o == Option::RectangularThree;
 }
-
-// The default trench after Calculate, as the fields and result labels show it.
-const RectangularTrench kDefaultRectangle{45, 45, 2.84};
 
 FitTable defaultTable(Option o, const FitSite& s) {
     return isRectangular(o) ? table(s, kDefaultRectangle) : table(s, kDefaultTrapezoid);
