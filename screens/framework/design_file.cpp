@@ -61,14 +61,19 @@ WindowId windowOf(const Json& file) {
     return *window;
 }
 
+// A text no field could hold refuses the file, whichever part of it holds the text.
+void checkFitsAField(const std::string& text, const std::string& name) {
+    if (text.size() > kLongestFieldText)
+        unreadable("The file holds a text of " + std::to_string(text.size()) + " characters for " + name +
+                   "; a field takes at most " + std::to_string(kLongestFieldText) + ".");
+}
+
 SavedControl savedControl(const Json& entry, const std::string& name) {
     if (!entry.is_object())
         unreadable("The file is damaged: the control " + name + " is not described.");
     SavedControl c;
     c.text = stringMember(entry, "text", "text of " + name);
-    if (c.text.size() > kLongestFieldText)
-        unreadable("The file holds a text of " + std::to_string(c.text.size()) + " characters for " + name +
-                   "; a field takes at most " + std::to_string(kLongestFieldText) + ".");
+    checkFitsAField(c.text, name);
     const Json& shown = member(entry, "visible", "visibility of " + name);
     if (!shown.is_boolean())
         unreadable("The file is damaged: the visibility of " + name + " is not true or false.");
@@ -115,9 +120,7 @@ std::string namedText(const Json& value, const std::string& name, std::string_vi
     else
         unreadable("The file is damaged: its " + std::string(what) + " " + name +
                    " is neither a text nor a number.");
-    if (text.size() > kLongestFieldText)
-        unreadable("The file holds a text of " + std::to_string(text.size()) + " characters for " + name +
-                   "; a field takes at most " + std::to_string(kLongestFieldText) + ".");
+    checkFitsAField(text, name);
     return text;
 }
 
