@@ -20,6 +20,18 @@ struct Unreadable {
     throw Unreadable{std::move(why)};
 }
 
+// What a plot's name, being a file's name, cannot hold; safePlotName() mends what plotNameFault() finds.
+bool isFolderSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+bool isControlCharacter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+}
+bool isDotsAlone(std::string_view name) {
+    return !name.empty() && name.find_first_not_of('.') == std::string_view::npos;
+}
+
 const Json& member(const Json& object, const char* key, std::string_view what) {
     const auto at = object.find(key);
     if (at == object.end())
@@ -289,12 +301,12 @@ std::variant<DesignFile, std::string> readDesignFile(std::string_view text, Beha
 }
 
 std::optional<std::string> plotNameFault(std::string_view name) {
-    if (name.find_first_of("/\\") != std::string_view::npos)
+    if (std::any_of(name.begin(), name.end(), isFolderSeparator))
         return "The file's plot name \"" + std::string(name) +
                "\" holds a folder part; a plot's name is a file's name and takes no '/' or '\\'.";
-    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+    if (std::any_of(name.begin(), name.end(), isControlCharacter))
         return std::string("The file's plot name holds a control character; a plot's name is a file's name.");
-    if (!name.empty() && name.find_first_not_of('.') == std::string_view::npos)
+    if (isDotsAlone(name))
         return "The file's plot name \"" + std::string(name) +
                "\" is dots alone; a plot's name is a file's name.";
     return std::nullopt;
@@ -303,9 +315,9 @@ std::optional<std::string> plotNameFault(std::string_view name) {
 std::string safePlotName(std::string_view name) {
     std::string safe(name);
     for (char& c : safe)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        if (isFolderSeparator(c) || isControlCharacter(c))
             c = '-';
-    if (safe.find_first_not_of('.') == std::string::npos)
+    if (isDotsAlone(safe))
         safe.clear();
     return safe;
 }
