@@ -18,14 +18,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view trimmed(std::string_view t) {
-    while (!t.empty() && isBlank(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && isBlank(t.back()))
-        t.remove_suffix(1);
-    return t;
-}
-
 // [+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?
 bool isPlainDecimal(std::string_view t) {
     std::size_t i = 0;
@@ -129,6 +121,14 @@ double parseDecimal(std::string_view t) {
 }
 
 } // namespace
+
+std::string_view trimmed(std::string_view t) {
+    while (!t.empty() && isBlank(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && isBlank(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
 
 std::optional<double> num(std::string_view textIn) {
     const std::string_view t = trimmed(textIn);

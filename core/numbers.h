@@ -14,6 +14,10 @@ namespace core {
 /// (empty, letters, "1,5", "0x10", "inf", "1e999") is not a number and gives nothing.
 std::optional<double> num(std::string_view text);
 
+/// The text without the blanks (space, tab) around it: as num() takes a number, and as a design
+/// record takes a column's name or a chosen word.
+std::string_view trimmed(std::string_view text);
+
 /// The text written for x: 15 significant digits, correctly rounded, in plain decimal notation
 /// without exponent, trailing zeros or trailing point; "0" before the point below 1; -0 is "0".
 /// A value that is not finite has no text: it throws std::domain_error, in every build, rather

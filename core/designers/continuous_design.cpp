@@ -45,8 +45,7 @@ std::string shownInput(double x, std::string_view quantity, DesignField field) {
 }
 
 DisplayedNumber horizontalIntervalOrStop(double widthCm, double depthCm, double runoffCm, double percentage) {
-    if (!(runoffCm > 0))
-        refuse(DesignRefusal::Reason::NoRunoff, "estimated runoff");
+    runoffAboveZero(runoffCm);
     aboveZero(percentage, "percentage of runoff to be trapped", DesignField::Percentage);
     // Full-harvest interval: the strip whose runoff HI·Q/100 fills the trench's W·D/10000 m³.
     const double fullHarvestM =

@@ -116,13 +116,7 @@ RedesignOutcome byCost(const RedesignInputs& in) {
         guard::orStop(shareOfRunoffHeld(in.plotWidthM, in.plotLengthM, in.runoffCm,
                                         limits::kWorkingWidthCm * depthCm / 10000, intervalM))
             .value;
-    // The cost of a design is proportional to its percentage: P' = T/(cost/P) costs T. The desired
-    // cost is per hectare, as the panel's choice says, so it is held against the cost per hectare.
-    const double costPerPercent =
-        aboveZero(in.costPerHectareRs, "cost per hectare") /
-        aboveZero(in.percentage, "percentage of runoff to be trapped", DesignField::Percentage);
-    const double percentage =
-        guard::finite(in.desired / costPerPercent, "percentage of runoff to be trapped");
+    const double percentage = guard::orStop(percentageCostingDesired(in));
     const bool overdesign =
         trapezoid ? percentage > limits::kWholeRunoffPct : percentage >= limits::kWholeRunoffPct;
     if (overdesign) {
@@ -195,6 +189,17 @@ bool costRedesignFindsDesign(TrenchSection section, EmptyWidthFields empty) {
     if (section == TrenchSection::Trapezoidal)
         return empty.width;
     return empty.topWidth && empty.bottomWidth;
+}
+
+OrRefusal<double> percentageCostingDesired(const RedesignInputs& in) {
+    return guard::guarded([&] {
+        // The desired cost is per hectare, as the panel's choice says, so it is held against the
+        // cost per hectare.
+        const double costPerPercent =
+            aboveZero(in.costPerHectareRs, "cost per hectare") /
+            aboveZero(in.percentage, "percentage of runoff to be trapped", DesignField::Percentage);
+        return guard::finite(in.desired / costPerPercent, "percentage of runoff to be trapped");
+    });
 }
 
 OrRefusal<RedesignOutcome> redesignCost(const RedesignInputs& in) {

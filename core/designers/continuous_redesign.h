@@ -114,6 +114,12 @@ OrRefusal<RedesignOutcome> redesignDepthAndWidth(const RedesignInputs& in);
 /// empty, a trapezoidal one the width field empty.
 bool costRedesignFindsDesign(TrenchSection section, EmptyWidthFields empty);
 
+/// The share of the runoff whose design costs the desired T per hectare, P' = T/(C/P), unrounded:
+/// the cost of a design is proportional to its percentage, C being the cost per hectare the design
+/// of percentage P shows. Refuses C or P of zero or below, and a P' that is not finite. Both
+/// designers' "Cost" take it.
+OrRefusal<double> percentageCostingDesired(const RedesignInputs& in);
+
 /// "Cost", for T above 100. The working trench: 60 wide (a trapezoid 70 over 50), d deep,
 /// d = S below 60 cm, else 60. On the design of its button it sets those fields, then
 ///   limit = shareOfRunoffHeld at 2 m (rectangular) or 2.05 m (trapezoidal) with g = 60·d/10000,

@@ -103,12 +103,7 @@ RedesignOutcome byCost(const RedesignInputs& in) {
             .value;
     // No share above the whole runoff is attainable.
     const double attainable = std::min(held, limits::kWholeRunoffPct);
-    // A design's cost is proportional to its percentage: P' = X/(cost/P) costs X, the desired cost
-    // and the cost held against it both per hectare.
-    const double costPerPercent =
-        aboveZero(in.costPerHectareRs, "cost per hectare") /
-        aboveZero(in.percentage, "percentage of runoff to be trapped", DesignField::Percentage);
-    const double percentage = finite(in.desired / costPerPercent, "percentage of runoff to be trapped");
+    const double percentage = orStop(percentageCostingDesired(in));
     if (percentage > attainable) {
         out.message = Prompt<RedesignField>{kOverdesignWarning, kOvercostTitle, RedesignField::DesiredValue};
         return out;

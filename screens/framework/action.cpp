@@ -5,9 +5,8 @@
 
 namespace screens {
 
-std::string Action::fieldName(int id) const {
-    const ControlDef& c = w_.control(id);
-    return c.caption.empty() ? displayName(c.ident) : std::string(c.caption);
+std::string fieldName(const ControlDef& field) {
+    return field.caption.empty() ? displayName(field.ident) : std::string(field.caption);
 }
 
 double Action::num(int id) const {

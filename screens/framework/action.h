@@ -38,6 +38,9 @@ struct Requests {
     bool print = false;          // print an image of the window as displayed
 };
 
+/// The name of a field as its user reads it: its caption, else its control name.
+std::string fieldName(const ControlDef& field);
+
 class Action {
   public:
     explicit Action(WindowState& working) : w_(working) {}
@@ -88,8 +91,8 @@ class Action {
     std::optional<int> focusTarget() const { return focus_; }
     const Requests& requests() const { return requests_; }
 
-    /// The name of a field as its user reads it: its caption, else its control name.
-    std::string fieldName(int id) const;
+    /// The name of a field as its user reads it (screens::fieldName).
+    std::string fieldName(int id) const { return screens::fieldName(w_.control(id)); }
 
   private:
     void setShown(std::span<const int> ids, bool shown);

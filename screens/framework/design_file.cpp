@@ -20,6 +20,18 @@ struct Unreadable {
     throw Unreadable{std::move(why)};
 }
 
+// What a plot's name, being a file's name, cannot hold; safePlotName() mends what plotNameFault() finds.
+bool isFolderSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+bool isControlCharacter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+}
+bool isDotsAlone(std::string_view name) {
+    return !name.empty() && name.find_first_not_of('.') == std::string_view::npos;
+}
+
 const Json& member(const Json& object, const char* key, std::string_view what) {
     const auto at = object.find(key);
     if (at == object.end())
@@ -61,14 +73,19 @@ WindowId windowOf(const Json& file) {
     return *window;
 }
 
+// A text no field could hold refuses the file, whichever part of it holds the text.
+void checkFitsAField(const std::string& text, const std::string& name) {
+    if (text.size() > kLongestFieldText)
+        unreadable("The file holds a text of " + std::to_string(text.size()) + " characters for " + name +
+                   "; a field takes at most " + std::to_string(kLongestFieldText) + ".");
+}
+
 SavedControl savedControl(const Json& entry, const std::string& name) {
     if (!entry.is_object())
         unreadable("The file is damaged: the control " + name + " is not described.");
     SavedControl c;
     c.text = stringMember(entry, "text", "text of " + name);
-    if (c.text.size() > kLongestFieldText)
-        unreadable("The file holds a text of " + std::to_string(c.text.size()) + " characters for " + name +
-                   "; a field takes at most " + std::to_string(kLongestFieldText) + ".");
+    checkFitsAField(c.text, name);
     const Json& shown = member(entry, "visible", "visibility of " + name);
     if (!shown.is_boolean())
         unreadable("The file is damaged: the visibility of " + name + " is not true or false.");
@@ -115,9 +132,7 @@ std::string namedText(const Json& value, const std::string& name, std::string_vi
     else
         unreadable("The file is damaged: its " + std::string(what) + " " + name +
                    " is neither a text nor a number.");
-    if (text.size() > kLongestFieldText)
-        unreadable("The file holds a text of " + std::to_string(text.size()) + " characters for " + name +
-                   "; a field takes at most " + std::to_string(kLongestFieldText) + ".");
+    checkFitsAField(text, name);
     return text;
 }
 
@@ -286,12 +301,12 @@ std::variant<DesignFile, std::string> readDesignFile(std::string_view text, Beha
 }
 
 std::optional<std::string> plotNameFault(std::string_view name) {
-    if (name.find_first_of("/\\") != std::string_view::npos)
+    if (std::any_of(name.begin(), name.end(), isFolderSeparator))
         return "The file's plot name \"" + std::string(name) +
                "\" holds a folder part; a plot's name is a file's name and takes no '/' or '\\'.";
-    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+    if (std::any_of(name.begin(), name.end(), isControlCharacter))
         return std::string("The file's plot name holds a control character; a plot's name is a file's name.");
-    if (!name.empty() && name.find_first_not_of('.') == std::string_view::npos)
+    if (isDotsAlone(name))
         return "The file's plot name \"" + std::string(name) +
                "\" is dots alone; a plot's name is a file's name.";
     return std::nullopt;
@@ -300,9 +315,9 @@ std::optional<std::string> plotNameFault(std::string_view name) {
 std::string safePlotName(std::string_view name) {
     std::string safe(name);
     for (char& c : safe)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        if (isFolderSeparator(c) || isControlCharacter(c))
             c = '-';
-    if (safe.find_first_not_of('.') == std::string::npos)
+    if (isDotsAlone(safe))
         safe.clear();
     return safe;
 }

@@ -169,9 +169,7 @@ std::optional<std::string> silentStopMessage(const WindowState& w, const tr::Des
     const core::SubmitCheck check = core::checkSubmit(w[p.fields.percentage].text, w[p.fields.cost].text);
     if (!std::holds_alternative<core::SilentStop>(check))
         return std::nullopt;
-    WindowState copy = w; // fieldName is asked of an action, which works on a state of its own
-    const Action action(copy);
-    return core::inputFaultMessage(core::InputFault::NotAboveZero, action.fieldName(p.fields.cost));
+    return core::inputFaultMessage(core::InputFault::NotAboveZero, fieldName(w.control(p.fields.cost)));
 }
 
 Press SessionDesignWindow::press(int control) {
