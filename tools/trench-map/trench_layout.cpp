@@ -1,5 +1,7 @@
 #include "tools/trench-map/trench_layout.h"
 
+#include "core/numbers.h"
+
 #include <gdal_alg.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -19,6 +21,7 @@ using Line = std::vector<Point>;
 // Parts shorter than this are slivers of the clipping, not trenches.
 constexpr double kShortestPartM = 0.01;
 
+// A number for GDAL's options, to the last digit.
 std::string number(double x) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", x);
@@ -364,10 +367,15 @@ std::variant<std::vector<TrenchLine>, std::string> layOut(const OGRGeometry& plo
                            "to lay the trenches along");
     const double firstLevel = terrain.highest - interval / 2;
     const double rowsInRelief = std::floor((firstLevel - terrain.lowest) / interval) + 1;
-    if (rowsInRelief > kMostRows)
-        return "the plot would have " + number(rowsInRelief) + " rows, more than " +
-               std::to_string(kMostRows) + ": its relief is too high for a vertical interval of " +
-               number(interval) + " m";
+    if (rowsInRelief > kMostRows) {
+        // Over an interval of a hair the count itself passes every double: it is then left unsaid.
+        const std::string most = std::to_string(kMostRows);
+        const std::string rows = std::isfinite(rowsInRelief)
+                                     ? core::text(rowsInRelief) + " rows, more than " + most
+                                     : "more than " + most + " rows";
+        return "the plot would have " + rows + ": its relief is too high for a vertical interval of " +
+               core::text(interval) + " m";
+    }
     const int rowCount = static_cast<int>(std::max(0.0, rowsInRelief));
     auto lines = contours(window, firstLevel, interval, rowCount);
     if (auto* why = std::get_if<std::string>(&lines))
