@@ -133,14 +133,6 @@ void clear(PlotResult& r) {
 
 } // namespace
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
-
 struct PlotDesigner::Window {
     explicit Window(screens::BehaviourLookup b) : behaviours(b), opened(b) {}
     screens::BehaviourLookup behaviours;
