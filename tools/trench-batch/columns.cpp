@@ -15,12 +15,6 @@ std::string helpEntry(const Column& c) {
     return entry;
 }
 
-std::string lowered(std::string_view s) {
-    std::string low(s);
-    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
-    return low;
-}
-
 std::size_t editDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j)
@@ -73,6 +67,12 @@ std::string trimmed(std::string_view s) {
         return {};
     const auto last = s.find_last_not_of(" \t");
     return std::string(s.substr(first, last - first + 1));
+}
+
+std::string lowered(std::string_view s) {
+    std::string low(s);
+    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
+    return low;
 }
 
 std::optional<std::string_view> likelyMeant(std::string_view name) {
