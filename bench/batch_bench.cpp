@@ -5,17 +5,14 @@
 // Each pass runs as a child process of this one (bench_batch --pass KIND FILE THREADS), so that its
 // wall time, processor time and peak resident set are its own.
 
+#include "bench/child_run.h"
 #include "bench/plot_generator.h"
 #include "tools/trench-batch/batch_runner.h"
 
 #include <csv.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,8 +21,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -71,35 +66,8 @@ int design(const char* file, int threads, const char* output) {
     return outcome.status == tools::batch::kUnreadableFile ? 2 : 0;
 }
 
-struct Measured {
-    double wallS = 0;
-    double cpuS = 0;
-    double peakMb = 0;
-};
-
-double seconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
-
-Measured runChild(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start a pass");
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the pass " + args[2] + " failed");
-    return {std::chrono::duration<double>(end - start).count(),
-            seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
+using bench::Measured;
+using bench::runChild;
 
 void printRow(const char* pass, const std::string& threads, std::int64_t plots, double mb,
               const Measured& m) {
@@ -142,7 +110,8 @@ int benchAll(std::int64_t plots) {
                 dir.c_str(), cores);
     const std::string self = "/proc/self/exe";
     auto pass = [&](const char* kind, const fs::path& file, int threads) {
-        return runChild({self, "--pass", kind, file.string(), std::to_string(threads), output.string()});
+        return runChild(self,
+                        {self, "--pass", kind, file.string(), std::to_string(threads), output.string()});
     };
     const Measured parse = pass("parse", longFile, 1);
     const Measured one = pass("design", longFile, 1);

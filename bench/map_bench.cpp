@@ -8,18 +8,15 @@
 // Each pass runs as a child process (bench_map --pass PLOTS DEM OUT), so that its wall time,
 // processor time and peak resident set are its own.
 
+#include "bench/child_run.h"
 #include "tools/trench-map/map_runner.h"
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +25,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -112,36 +107,8 @@ void writePlots(const std::string& path, int size, int plots, double block) {
     ds->CommitTransaction();
 }
 
-struct Measured {
-    double wallS = 0;
-    double cpuS = 0;
-    double peakMb = 0;
-};
-
-double seconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
-
-Measured runChild(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + program);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(args[0] + " " + args[1] + " failed with status " +
-                                 std::to_string(WEXITSTATUS(status)));
-    return {std::chrono::duration<double>(end - start).count(),
-            seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
+using bench::Measured;
+using bench::runChild;
 
 // The pass itself, in the child: trench-map's run on the files.
 int mapPass(const std::string& plots, const std::string& dem, const std::string& out) {

@@ -383,6 +383,10 @@ TEST_F(MapRun, PlotsTheModelCannotCarryAreRefusedByNameAndTheRestGoOn) {
          "not valid"},
         {"a well", "POINT (500100 2000100)", "is a Point, not a polygon"},
         {"typo", rectangle({500060, 2000140}, south, 30, 30), "Rainfall", {{"rainfall_mm", "12o"}}},
+        {"steep for its interval",
+         rectangle({500110, 2000140}, south, 30, 30),
+         "45317 rows, more than 20000: its relief is too high for a vertical interval of 0.0000331 m",
+         {{"slope_pct", "0.001"}}},
     };
     std::vector<PlotToWrite> plotsToWrite{
         {.wkt = rectangle({500050, 2000050}, south, 40, 40), .texts = {{"plot", "good"}}}};

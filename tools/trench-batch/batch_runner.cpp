@@ -102,12 +102,6 @@ bool namesAColumn(std::string_view cell) {
     return inputColumnNamed(cell) || likelyMeant(trimmed(cell));
 }
 
-std::string lowered(std::string_view s) {
-    std::string low(s);
-    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
-    return low;
-}
-
 std::string shortened(std::string_view text) {
     constexpr std::size_t kShown = 32;
     if (text.size() <= kShown)

@@ -15,19 +15,6 @@ std::string helpEntry(const Column& c) {
     return entry;
 }
 
-std::string_view withoutBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-std::string lowered(std::string_view s) {
-    std::string low(s);
-    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
-    return low;
-}
-
 std::size_t editDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j)
@@ -74,10 +61,24 @@ std::string_view withoutUnit(std::string_view name) {
 
 } // namespace
 
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t");
+    return std::string(s.substr(first, last - first + 1));
+}
+
+std::string lowered(std::string_view s) {
+    std::string low(s);
+    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
+    return low;
+}
+
 std::optional<std::string_view> likelyMeant(std::string_view name) {
     if (std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
         return std::nullopt;
-    const std::string low = lowered(withoutBlanks(name));
+    const std::string low = lowered(trimmed(name));
     const std::string words = asColumnWords(name);
     for (const Column* c : kInputColumns) {
         const std::size_t slips = c->name.size() < 6 ? 1 : 2;

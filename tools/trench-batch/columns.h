@@ -14,6 +14,11 @@ namespace tools::batch {
 // The table and its names, as the batch's own.
 using namespace screens::record;
 
+/// The text without the blanks (spaces, tabs) around it: a cell as read.
+std::string trimmed(std::string_view s);
+/// The text in lower case, as header names are compared.
+std::string lowered(std::string_view s);
+
 /// The input column a header cell that names none most likely meant, so that a slip is not taken for
 /// a column of the user's own: a name a slip or two of a key away (one on a short name, so that a
 /// number of a headerless file is not taken for a misspelt "cn2"), the name with other blanks or

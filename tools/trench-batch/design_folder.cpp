@@ -1,5 +1,7 @@
 #include "tools/trench-batch/design_folder.h"
 
+#include "tools/trench-batch/results_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,24 +31,6 @@ std::string lowered(std::string_view s) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return low;
-}
-
-bool writeAll(int d, const std::string& text) {
-    const char* at = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(d, at, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO;
-            return false;
-        }
-        at += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 } // namespace
@@ -93,10 +77,8 @@ std::unique_ptr<DesignFolder> DesignFolder::open(const std::string& path, std::s
         why = std::strerror(errno);
         return nullptr;
     }
-    const mode_t mask = umask(0);
-    umask(mask);
     return std::unique_ptr<DesignFolder>(
-        new DesignFolder(path, std::move(program), std::move(savedAt), 0666 & ~mask));
+        new DesignFolder(path, std::move(program), std::move(savedAt), newFileMode()));
 }
 
 std::string DesignFolder::nameFor(std::string_view plot) {
@@ -115,7 +97,7 @@ std::optional<std::string> DesignFolder::write(const std::string& name, const st
         return std::string(std::strerror(errno));
     fchmod(d, static_cast<mode_t>(mode_));
     // The bytes are on the disk before the name moves to them.
-    const bool written = writeAll(d, text) && fsync(d) == 0;
+    const bool written = writeWhole(d, text.data(), text.size()) == 0 && fsync(d) == 0;
     const int writeError = errno;
     if (close(d) != 0 || !written || rename(temporary.c_str(), target.c_str()) != 0) {
         const int e = written ? errno : writeError;
@@ -126,11 +108,7 @@ std::optional<std::string> DesignFolder::write(const std::string& name, const st
 }
 
 void DesignFolder::finish() const {
-    const int d = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d < 0)
-        return;
-    fsync(d);
-    close(d);
+    syncFolder(path_);
 }
 
 std::string utcNow() {

@@ -19,6 +19,8 @@ namespace tr = screens::trenching;
 
 using screens::record::appendJoined;
 using screens::record::Choices;
+using screens::record::choicesOf;
+using screens::record::designOnWindow;
 using screens::record::DesignRun;
 using screens::record::onTrenchPanel;
 using screens::record::onWatershedPage;
@@ -102,23 +104,13 @@ class SnapshotWindow {
     bool needsSession_ = false;
 };
 
-// The plot's soil, layout and section, or its error.
-std::optional<Choices> choicesOf(const PlotInputs& inputs, PlotResult& result) {
-    return screens::record::choicesOf(inputs, result.error);
-}
-
-template <class Window>
-bool runPlot(Window& window, const PlotInputs& inputs, const Choices& c, PlotResult& result) {
-    return screens::record::designOnWindow(window, inputs, c, result);
-}
-
 PlotResult designInSession(const PlotInputs& inputs, const Choices& c, screens::BehaviourLookup behaviours) {
     PlotResult result;
     SessionWindow window(behaviours);
     for (const auto& m : window.openingFailure())
         appendJoined(result.error, m.text);
     if (!result.failed())
-        runPlot(window, inputs, c, result);
+        designOnWindow(window, inputs, c, result);
     return result;
 }
 
@@ -132,14 +124,6 @@ void clear(PlotResult& r) {
 }
 
 } // namespace
-
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
 
 struct PlotDesigner::Window {
     explicit Window(screens::BehaviourLookup b) : behaviours(b), opened(b) {}
@@ -158,13 +142,13 @@ PlotDesigner::~PlotDesigner() = default;
 
 void PlotDesigner::design(const PlotInputs& inputs, PlotResult& result) {
     clear(result);
-    const auto choices = choicesOf(inputs, result);
+    const auto choices = choicesOf(inputs, result.error);
     if (!choices)
         return;
     if (window_->window) {
         SnapshotWindow& w = *window_->window;
         w.reset();
-        if (runPlot(w, inputs, *choices, result))
+        if (designOnWindow(w, inputs, *choices, result))
             return;
         w.clearNeedsSession();
         clear(result);
@@ -174,7 +158,7 @@ void PlotDesigner::design(const PlotInputs& inputs, PlotResult& result) {
 
 PlotResult designPlot(const PlotInputs& inputs) {
     PlotResult result;
-    if (const auto choices = choicesOf(inputs, result))
+    if (const auto choices = choicesOf(inputs, result.error))
         result = designInSession(inputs, *choices, screens::behaviourOf);
     return result;
 }
@@ -187,8 +171,8 @@ PlotResult designPlotToFile(const PlotInputs& inputs, const screens::DesignFileH
     for (const auto& m : window.openingFailure())
         appendJoined(result.error, m.text);
     if (!result.failed())
-        if (const auto choices = choicesOf(inputs, result))
-            runPlot(window, inputs, *choices, result);
+        if (const auto choices = choicesOf(inputs, result.error))
+            designOnWindow(window, inputs, *choices, result);
     file = window.openingFailure().empty() ? screens::designFileText(window.state(), header, &result)
                                            : std::string();
     return result;

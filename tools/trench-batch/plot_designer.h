@@ -18,9 +18,6 @@
 
 namespace tools::batch {
 
-/// The text without the blanks (spaces, tabs) around it.
-std::string trimmed(std::string_view s);
-
 /// The cells of one plot, by input column; an absent cell (column left out or cell empty) keeps the
 /// window's text. The plot's result: its figures (all empty when it failed), advice, status, the
 /// messages shown on the way and its error.

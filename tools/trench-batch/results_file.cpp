@@ -32,15 +32,14 @@ std::string followed(const std::string& path) {
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-// The mode a new file gets from the umask, as the program's other ways of writing give it.
+} // namespace
+
 mode_t newFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
 }
 
-// A rename lasts once the folder that holds it is on the disk; a folder that cannot be synced (some
-// file systems refuse) leaves it to the system.
 void syncFolder(const std::string& folder) {
     const int d = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d < 0)
@@ -49,7 +48,21 @@ void syncFolder(const std::string& folder) {
     close(d);
 }
 
-} // namespace
+int writeWhole(int descriptor, const char* s, std::size_t n) {
+    while (n > 0) {
+        const ssize_t written = ::write(descriptor, s, n);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return errno;
+        }
+        s += written;
+        n -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
 
 // --- DescriptorOutput ---------------------------------------------------------------------------------
 
@@ -58,17 +71,8 @@ DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_(descriptor), bu
 }
 
 bool DescriptorOutput::writeAll(const char* s, std::size_t n) {
-    while (n > 0 && error_ == 0) {
-        const ssize_t written = ::write(descriptor_, s, n);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            error_ = written < 0 ? errno : EIO;
-            break;
-        }
-        s += written;
-        n -= static_cast<std::size_t>(written);
-    }
+    if (error_ == 0)
+        error_ = writeWhole(descriptor_, s, n);
     return error_ == 0;
 }
 

@@ -4,6 +4,8 @@
 // through a buffer that keeps the first failure (a full disk, a reader gone), so that the run can stop
 // and say so.
 
+#include <sys/types.h>
+
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -11,6 +13,17 @@
 #include <vector>
 
 namespace tools::batch {
+
+/// The mode a new file gets from the umask, as the program's other ways of writing give it.
+mode_t newFileMode();
+
+/// Puts a folder's entries on the disk: a rename lasts once the folder that holds it is there. A
+/// folder that cannot be synced (some file systems refuse) leaves it to the system.
+void syncFolder(const std::string& folder);
+
+/// Writes the `n` bytes at `s` whole to the descriptor, again after an interruption: 0, or the errno
+/// of the write that failed (EIO for one that wrote nothing), which errno keeps too.
+int writeWhole(int descriptor, const char* s, std::size_t n);
 
 /// A buffered stream of bytes to an open file descriptor. A write that fails keeps its errno and
 /// fails the stream; nothing more is written after it.

@@ -3,6 +3,7 @@
 #include "screens/trenching/controls.h"
 #include "screens/trenching/design_record.h"
 #include "screens/trenching/designer_panel.h"
+#include "screens/trenching/record_presses.h"
 
 #include <optional>
 #include <utility>
@@ -13,27 +14,13 @@ namespace {
 namespace tr = screens::trenching;
 using batch::Column;
 using batch::InputColumn;
-using batch::Role;
-
-struct Variant {
-    const tr::DesignerPanel& panel;
-    int trenchButton;
-};
+using screens::record::onTrenchPanel;
+using screens::record::onWatershedPage;
 
 // The word a chosen cell gives: 0 for the first, also when the cell is absent; nothing for another.
 std::optional<int> choiceOf(const batch::PlotInputs& inputs, InputColumn c) {
     const auto& cell = inputs[c];
     return cell ? batch::chosenWord(batch::columnOf(c), *cell) : std::optional<int>(0);
-}
-
-const Variant& variantOf(int layout, int section) {
-    static const Variant variants[2][2] = {
-        {{tr::kContinuousRectangular, tr::continuousRectangularButton},
-         {tr::kContinuousTrapezoidal, tr::continuousTrapezoidalButton}},
-        {{tr::kStaggeredRectangular, tr::staggeredRectangularButton},
-         {tr::kStaggeredTrapezoidal, tr::staggeredTrapezoidalButton}},
-    };
-    return variants[layout][section];
 }
 
 } // namespace
@@ -57,9 +44,9 @@ struct PanelReader::Window {
         return true;
     }
 
-    void type(const batch::PlotInputs& inputs, const tr::DesignerPanel& p, bool onPanel) {
+    void type(const batch::PlotInputs& inputs, const tr::DesignerPanel& p, bool (*where)(const Column&)) {
         for (const Column* c : batch::kInputColumns) {
-            if (c->role != Role::Typed || (c->panelField != nullptr) != onPanel)
+            if (!where(*c))
                 continue;
             const int field = screens::record::fieldOf(*c, p);
             const auto& cell = inputs[*c->input];
@@ -98,20 +85,20 @@ InputTexts PanelReader::read(const batch::PlotInputs& inputs) {
     if (!w.working || !soil || !layout || !section)
         return texts;
     w.working->restore(*w.fresh);
-    const Variant& v = variantOf(*layout, *section);
+    const screens::record::Variant& v = screens::record::variantOf({*soil, *layout, *section});
     // The watershed page as typed: a trench panel's opening may rewrite its soil depth for its own
     // steps (60 cm as just above 60).
-    w.type(inputs, v.panel, false);
+    w.type(inputs, v.panel, onWatershedPage);
     for (const Column* c : batch::kInputColumns)
-        if (c->role == Role::Typed && !c->panelField)
+        if (onWatershedPage(*c))
             texts[static_cast<std::size_t>(*c->input)] = std::as_const(*w.working)[c->control].text;
     if (!w.press(*soil == 0 ? tr::blackSoilButton : tr::otherSoilButton) || !w.press(v.trenchButton))
         return texts;
     // The trench panel as opened, with the plot's cells typed over; a field the trench does not show
     // is not used.
-    w.type(inputs, v.panel, true);
+    w.type(inputs, v.panel, onTrenchPanel);
     for (const Column* c : batch::kInputColumns) {
-        if (c->role != Role::Typed || !c->panelField)
+        if (!onTrenchPanel(*c))
             continue;
         const int field = screens::record::fieldOf(*c, v.panel);
         const bool used = field != tr::kNoControl && w.working->onScreen(field);

@@ -1,5 +1,7 @@
 #include "tools/trench-map/trench_layout.h"
 
+#include "core/numbers.h"
+
 #include <gdal_alg.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tools::map {
 namespace {
@@ -18,6 +21,7 @@ using Line = std::vector<Point>;
 // Parts shorter than this are slivers of the clipping, not trenches.
 constexpr double kShortestPartM = 0.01;
 
+// A number for GDAL's options, to the last digit.
 std::string number(double x) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", x);
@@ -96,23 +100,41 @@ std::vector<Line> joined(std::vector<Line> parts) {
     return lines;
 }
 
-// A point moved onto the bilinear surface's contour at `level`, along the slope: the clipping puts
-// points on the straight chord between two sides of a cell, a hair off the curved contour.
-Point onLevel(const DemWindow& w, Point p, double level) {
+// A point moved toward the bilinear surface's contour at `level` by a few Newton steps: `step` gives
+// the move that takes the point's height `off` above the level back to it on the slope `g`, or none
+// where the slope gives no usable move. None where the model has no data on the way, or where the
+// point would move more than half a cell: that is another stretch of the contour.
+template <class Step> std::optional<Point> towardLevel(const DemWindow& w, Point p, double level, Step step) {
     const double farthest = std::min(w.cellWidth, w.cellHeight) / 2;
     const Point start = p;
     for (int i = 0; i < 4; ++i) {
         const auto z = w.elevation(p);
         const auto g = w.gradient(p);
         if (!z || !g)
-            return start;
+            return std::nullopt;
         const double off = *z - level;
-        const double g2 = g->x * g->x + g->y * g->y;
-        if (std::abs(off) < 1e-6 || g2 < 1e-12)
+        if (std::abs(off) < 1e-6)
             break;
-        p = {p.x - off * g->x / g2, p.y - off * g->y / g2};
+        const std::optional<Point> move = step(*g, off);
+        if (!move)
+            break;
+        p = {p.x - move->x, p.y - move->y};
     }
-    return std::hypot(p.x - start.x, p.y - start.y) <= farthest ? p : start;
+    if (!(std::hypot(p.x - start.x, p.y - start.y) <= farthest)) // a move that is no number too
+        return std::nullopt;
+    return p;
+}
+
+// A point moved onto the contour at `level`, along the slope: the clipping puts points on the
+// straight chord between two sides of a cell, a hair off the curved contour.
+Point onLevel(const DemWindow& w, Point p, double level) {
+    const auto alongSlope = [](Point g, double off) -> std::optional<Point> {
+        const double g2 = g.x * g.x + g.y * g.y;
+        if (g2 < 1e-12)
+            return std::nullopt;
+        return Point{off * g.x / g2, off * g.y / g2};
+    };
+    return towardLevel(w, p, level, alongSlope).value_or(p);
 }
 
 // The contours of every row's level in the window, by row; rows outside 1..rowCount are left out.
@@ -231,23 +253,17 @@ Point onLevelAlong(const DemWindow& w, Point p, double level, Point a, Point b) 
     if (length <= 0)
         return p;
     const Point e{(b.x - a.x) / length, (b.y - a.y) / length};
-    const double farthest = std::min(w.cellWidth, w.cellHeight) / 2;
-    const Point start = p;
-    for (int i = 0; i < 4; ++i) {
-        const auto z = w.elevation(p);
-        const auto g = w.gradient(p);
-        if (!z || !g)
-            return start;
-        const double off = *z - level;
-        const double along = g->x * e.x + g->y * e.y;
-        if (std::abs(off) < 1e-6 || std::abs(along) < 1e-6)
-            break;
-        p = {p.x - off / along * e.x, p.y - off / along * e.y};
-    }
-    const double s = (p.x - a.x) * e.x + (p.y - a.y) * e.y;
-    if (s < 0 || s > length || std::hypot(p.x - start.x, p.y - start.y) > farthest)
-        return start;
-    return p;
+    const auto alongEdge = [e](Point g, double off) -> std::optional<Point> {
+        const double along = g.x * e.x + g.y * e.y;
+        if (std::abs(along) < 1e-6)
+            return std::nullopt;
+        return Point{off / along * e.x, off / along * e.y};
+    };
+    const auto moved = towardLevel(w, p, level, alongEdge);
+    if (!moved)
+        return p;
+    const double s = (moved->x - a.x) * e.x + (moved->y - a.y) * e.y;
+    return s < 0 || s > length ? p : *moved;
 }
 
 // The edge of the outline a point lies on, if any.
@@ -351,10 +367,15 @@ std::variant<std::vector<TrenchLine>, std::string> layOut(const OGRGeometry& plo
                            "to lay the trenches along");
     const double firstLevel = terrain.highest - interval / 2;
     const double rowsInRelief = std::floor((firstLevel - terrain.lowest) / interval) + 1;
-    if (rowsInRelief > kMostRows)
-        return "the plot would have " + number(rowsInRelief) + " rows, more than " +
-               std::to_string(kMostRows) + ": its relief is too high for a vertical interval of " +
-               number(interval) + " m";
+    if (rowsInRelief > kMostRows) {
+        // Over an interval of a hair the count itself passes every double: it is then left unsaid.
+        const std::string most = std::to_string(kMostRows);
+        const std::string rows = std::isfinite(rowsInRelief)
+                                     ? core::text(rowsInRelief) + " rows, more than " + most
+                                     : "more than " + most + " rows";
+        return "the plot would have " + rows + ": its relief is too high for a vertical interval of " +
+               core::text(interval) + " m";
+    }
     const int rowCount = static_cast<int>(std::max(0.0, rowsInRelief));
     auto lines = contours(window, firstLevel, interval, rowCount);
     if (auto* why = std::get_if<std::string>(&lines))

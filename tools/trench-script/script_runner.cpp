@@ -1,14 +1,11 @@
 #include "tools/trench-script/script_runner.h"
 
-#include "screens/framework/design_file.h"
 #include "screens/framework/session.h"
 #include "tools/scenario-lines/scenario_lines.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <istream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
