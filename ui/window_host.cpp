@@ -229,10 +229,12 @@ class ListBox : public QComboBox {
     std::function<void()> returned_;
 };
 
-// A picture box: its own colour, then its background picture; it holds other controls.
-class Panel : public QWidget {
+// A picture box, or the client area (kWholeWindow): its own colour, then its background picture,
+// under the controls it holds.
+class Picture : public QWidget {
   public:
-    Panel(screens::WindowId window, int id, QWidget* parent) : QWidget(parent), window_(window), id_(id) {
+    Picture(screens::WindowId window, int id, QWidget* parent = nullptr)
+        : QWidget(parent), window_(window), id_(id) {
         setAutoFillBackground(true); // a panel hides what lies under it
     }
 
@@ -247,25 +249,7 @@ class Panel : public QWidget {
 
   private:
     screens::WindowId window_;
-    int id_; // the panel's control in its window's table
-};
-
-// The client area: the window's own picture, under its controls.
-class ClientArea : public QWidget {
-  public:
-    explicit ClientArea(screens::WindowId window) : window_(window) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(1.0 / 15.0, 1.0 / 15.0);
-        paintBackground(p, window_, kWholeWindow, QSizeF(width() * 15.0, height() * 15.0));
-    }
-
-  private:
-    screens::WindowId window_;
+    int id_; // the panel's control in its window's table, or kWholeWindow
 };
 
 // A figure the user may want elsewhere: a value label with a name, on screen.
@@ -344,7 +328,7 @@ WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls only
     scroll_->setWidgetResizable(true);    // a window larger than its client area paints all of it
-    client_ = new ClientArea(def_.id);
+    client_ = new Picture(def_.id, kWholeWindow);
     client_->setObjectName(QStringLiteral("clientArea"));
     scroll_->setWidget(client_);
     // The window paints its own colour under the client area, as a window with no scroll area does:
@@ -420,7 +404,7 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
         w = b;
         break;
     }
-    case screens::Kind::Panel: w = new Panel(def_.id, id, parent); break;
+    case screens::Kind::Panel: w = new Picture(def_.id, id, parent); break;
     case screens::Kind::Document: w = new DocumentBox(qs(c.text), parent); break;
     }
     w->setObjectName(qs(screens::displayName(c.ident)));
