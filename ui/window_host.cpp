@@ -47,17 +47,6 @@ QColor colourOf(screens::Colour c) {
     return QColor::fromRgb(static_cast<QRgb>(c));
 }
 
-// A label one line high centres its text on that line; a taller one starts at its top.
-Qt::Alignment alignmentOf(const screens::ControlDef& c) {
-    const Qt::Alignment vertical = c.place.height <= 495 ? Qt::AlignVCenter : Qt::AlignTop;
-    switch (c.align) {
-    case screens::Align::Centre: return Qt::AlignHCenter | vertical;
-    case screens::Align::Right: return Qt::AlignRight | vertical;
-    case screens::Align::Left: break;
-    }
-    return Qt::AlignLeft | vertical;
-}
-
 void applyColours(QWidget* w, const screens::ControlDef& c) {
     QPalette pal = w->palette();
     if (c.ink != screens::kSystemColour) {
@@ -270,6 +259,16 @@ QMargins assumedFrame(const QWidget* w) {
 constexpr int kFramingChecksMs[] = {0, 100, 300, 800};
 
 } // namespace
+
+Qt::Alignment alignmentOf(const screens::ControlDef& c) {
+    const Qt::Alignment vertical = c.place.height <= 495 ? Qt::AlignVCenter : Qt::AlignTop;
+    switch (c.align) {
+    case screens::Align::Centre: return Qt::AlignHCenter | vertical;
+    case screens::Align::Right: return Qt::AlignRight | vertical;
+    case screens::Align::Left: break;
+    }
+    return Qt::AlignLeft | vertical;
+}
 
 QSize clientAreaOf(const screens::WindowDef& def) {
     // Where each control's box starts in the window, and the part of it that its panels show.
