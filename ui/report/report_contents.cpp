@@ -4,6 +4,7 @@
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
+#include "screens/trenching/design_record.h"
 #include "screens/trenching/designer_panel.h"
 
 #include <iterator>
@@ -140,8 +141,9 @@ void addNote(Section& s, std::string title, const WindowState& w, int control) {
 // --- the design window --------------------------------------------------------------------------
 
 // The designer the window shows: the one whose drawing is up, or whose input panel is, told apart
-// from its twin by the top-width field a trapezoid shows. Nothing on the watershed page.
-const tr::DesignerPanel* designerInUse(const WindowState& w) {
+// from its twin by the top-width field a trapezoid shows. Nothing on the watershed page, where the
+// designer in use (tr::designerInUse, told by the widths the window keeps) has nothing on screen.
+const tr::DesignerPanel* designerShown(const WindowState& w) {
     for (const tr::DesignerPanel* p : kDesigners)
         if (w[p->drawing].shown)
             return p;
@@ -187,9 +189,10 @@ std::optional<WindowState> withDrawing(const WindowState& w, const tr::DesignerP
 // The runoff shown was estimated from the watershed texts the window kept; when the fields say
 // otherwise now, the report says which texts it came from.
 std::optional<std::string> staleRunoff(const WindowState& w) {
-    const std::string& rain = w.remembered(tr::estimatedRainfallText);
-    const std::string& slope = w.remembered(tr::estimatedSlopeText);
-    const std::string& cn2 = w.remembered(tr::estimatedCn2Text);
+    const screens::record::DesignMemory memory = screens::record::memoryOf(w);
+    const std::string& rain = memory.estimatedRainfall;
+    const std::string& slope = memory.estimatedSlope;
+    const std::string& cn2 = memory.estimatedCn2;
     if (rain.empty() ||
         (rain == w[tr::rainfallMm].text && slope == w[tr::slopePercent].text && cn2 == w[tr::cn2].text))
         return std::nullopt;
@@ -215,7 +218,7 @@ ReportContents designWindowReport(const WindowState& w) {
     ReportContents r;
     r.title = "Contour Trench Design Report";
     r.window = "Design window";
-    const tr::DesignerPanel* p = designerInUse(w);
+    const tr::DesignerPanel* p = designerShown(w);
     r.subject = p ? subjectOf(*p) : "Runoff estimate";
 
     Section watershed{"Watershed and runoff", {}, {}, {}};
