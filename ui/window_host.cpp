@@ -63,15 +63,20 @@ void applyColours(QWidget* w, const screens::ControlDef& c) {
     w->setPalette(pal);
 }
 
+// The room a text takes in a label: on one line, its width (and no height, as a line is not cut
+// short); wrapped, its lines' width and height.
+QSize roomTaken(const QLabel* l, const QString& text) {
+    const QFontMetrics metrics(l->font());
+    if (!l->wordWrap())
+        return {metrics.horizontalAdvance(text), 0};
+    return metrics.boundingRect(l->contentsRect(), static_cast<int>(l->alignment()) | Qt::TextWordWrap, text)
+        .size();
+}
+
 // Whether a text runs past the sides of the label that shows it: a figure on one line, or a word
 // that no line break can part.
 bool widerThanBox(const QLabel* l, const QString& text) {
-    const QRect box = l->contentsRect();
-    const QFontMetrics metrics(l->font());
-    if (!l->wordWrap())
-        return metrics.horizontalAdvance(text) > box.width();
-    return metrics.boundingRect(box, static_cast<int>(l->alignment()) | Qt::TextWordWrap, text).width() >
-           box.width();
+    return roomTaken(l, text).width() > l->contentsRect().width();
 }
 
 // A text wider than its label shows its start, whatever side the label aligns to: centred it would
@@ -86,11 +91,8 @@ void showStartWhenTooWide(QLabel* l, const screens::ControlDef& c, const QString
 
 // Whether a text is wider (or, wrapped, taller) than the box that shows it.
 bool cutOff(const QLabel* l, const QString& text) {
+    const QSize needed = roomTaken(l, text);
     const QRect box = l->contentsRect();
-    const QFontMetrics metrics(l->font());
-    if (!l->wordWrap())
-        return metrics.horizontalAdvance(text) > box.width();
-    const QRect needed = metrics.boundingRect(box, static_cast<int>(l->alignment()) | Qt::TextWordWrap, text);
     return needed.width() > box.width() || needed.height() > box.height();
 }
 
