@@ -1,5 +1,6 @@
 #include "ui/report/design_report.h"
 
+#include "core/numbers.h"
 #include "screens/framework/design_file.h"
 #include "ui/backgrounds.h"
 #include "ui/fonts.h"
@@ -270,7 +271,7 @@ void paintFooter(QPainter& p, QRectF page, const ReportHeading& h, int number, i
         left += QStringLiteral(" \u2014 ") + h.plotName;
     p.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, left);
     p.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Page %1 of %2").arg(number).arg(count));
+               QString::fromStdString("Page " + core::text(number) + " of " + core::text(count)));
     p.restore();
 }
 
