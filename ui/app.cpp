@@ -2,6 +2,7 @@
 
 #include "screens/framework/windows.h"
 #include "screens/keyboard.h"
+#include "screens/shell/splash_controls.h"
 #include "ui/design_document.h"
 #include "ui/message_box.h"
 #include "ui/print_service.h"
@@ -120,10 +121,10 @@ void App::openWindow(screens::WindowId id) {
 }
 
 bool App::openFromCommandLine(const QString& path) {
-    // A design opened from outside starts past the splash, with the choice page behind it.
+    // A design opened from outside starts past the splash, as its CONTINUE leads: with the choice
+    // page behind it.
     if (session_.isOpen(screens::WindowId::splashWindow)) {
-        session_.close(screens::WindowId::splashWindow);
-        session_.open(screens::WindowId::choicePage);
+        session_.click(screens::WindowId::splashWindow, screens::splash::continueButton);
         followSession();
     }
     return documents_->openFile(path, nullptr);

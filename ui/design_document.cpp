@@ -53,6 +53,18 @@ QString programAndVersion() {
                              : QStringLiteral("contour-trenching ") + version;
 }
 
+// The file name a window's new design is offered under, without its suffix: "design-window".
+QString nameFromCaption(WindowId window) {
+    return captionOf(window).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
+// A name the user typed without a suffix takes the file type's.
+QString withSuffix(QString path, const QString& suffix) {
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    return path;
+}
+
 // What a design is called in questions and in the recovery offer: its file, else its window.
 QString designName(WindowId window, const QString& path) {
     return path.isEmpty() ? QStringLiteral("the new %1 design").arg(captionOf(window))
@@ -373,16 +385,12 @@ bool Documents::saveAs(WindowId window) {
     if (suggested.isEmpty()) {
         const QStringList recent = recentFiles();
         const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.first()).absolutePath();
-        suggested = folder + QLatin1Char('/') +
-                    captionOf(window).toLower().replace(QLatin1Char(' '), QLatin1Char('-')) +
-                    QStringLiteral(".trench");
+        suggested = folder + QLatin1Char('/') + nameFromCaption(window) + QStringLiteral(".trench");
     }
-    QString path = prompts_.fileToSaveTo(hostOf(window), suggested);
+    const QString path = prompts_.fileToSaveTo(hostOf(window), suggested);
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".trench");
-    return saveTo(window, path);
+    return saveTo(window, withSuffix(path, QString::fromLatin1(kSuffix)));
 }
 
 bool Documents::saveTo(WindowId window, const QString& path) {
@@ -454,15 +462,12 @@ bool Documents::exportReport(WindowId window) {
         return false;
     const QString& path = docs_[index(window)].path;
     const QString folder = path.isEmpty() ? QDir::homePath() : QFileInfo(path).absolutePath();
-    const QString name = path.isEmpty()
-                             ? captionOf(window).toLower().replace(QLatin1Char(' '), QLatin1Char('-'))
-                             : QFileInfo(path).completeBaseName();
+    const QString name = path.isEmpty() ? nameFromCaption(window) : QFileInfo(path).completeBaseName();
     QString pdf =
         prompts_.reportFileToWrite(hostOf(window), folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
     if (pdf.isEmpty())
         return false;
-    if (QFileInfo(pdf).suffix().isEmpty())
-        pdf += QStringLiteral(".pdf");
+    pdf = withSuffix(pdf, QStringLiteral("pdf"));
     QString error;
     if (report::writeDesignReportPdf(*state, reportHeading(window), pdf, &error))
         return true;

@@ -47,17 +47,6 @@ QColor colourOf(screens::Colour c) {
     return QColor::fromRgb(static_cast<QRgb>(c));
 }
 
-// A label one line high centres its text on that line; a taller one starts at its top.
-Qt::Alignment alignmentOf(const screens::ControlDef& c) {
-    const Qt::Alignment vertical = c.place.height <= 495 ? Qt::AlignVCenter : Qt::AlignTop;
-    switch (c.align) {
-    case screens::Align::Centre: return Qt::AlignHCenter | vertical;
-    case screens::Align::Right: return Qt::AlignRight | vertical;
-    case screens::Align::Left: break;
-    }
-    return Qt::AlignLeft | vertical;
-}
-
 void applyColours(QWidget* w, const screens::ControlDef& c) {
     QPalette pal = w->palette();
     if (c.ink != screens::kSystemColour) {
@@ -74,15 +63,20 @@ void applyColours(QWidget* w, const screens::ControlDef& c) {
     w->setPalette(pal);
 }
 
+// The room a text takes in a label: on one line, its width (and no height, as a line is not cut
+// short); wrapped, its lines' width and height.
+QSize roomTaken(const QLabel* l, const QString& text) {
+    const QFontMetrics metrics(l->font());
+    if (!l->wordWrap())
+        return {metrics.horizontalAdvance(text), 0};
+    return metrics.boundingRect(l->contentsRect(), static_cast<int>(l->alignment()) | Qt::TextWordWrap, text)
+        .size();
+}
+
 // Whether a text runs past the sides of the label that shows it: a figure on one line, or a word
 // that no line break can part.
 bool widerThanBox(const QLabel* l, const QString& text) {
-    const QRect box = l->contentsRect();
-    const QFontMetrics metrics(l->font());
-    if (!l->wordWrap())
-        return metrics.horizontalAdvance(text) > box.width();
-    return metrics.boundingRect(box, static_cast<int>(l->alignment()) | Qt::TextWordWrap, text).width() >
-           box.width();
+    return roomTaken(l, text).width() > l->contentsRect().width();
 }
 
 // A text wider than its label shows its start, whatever side the label aligns to: centred it would
@@ -97,11 +91,8 @@ void showStartWhenTooWide(QLabel* l, const screens::ControlDef& c, const QString
 
 // Whether a text is wider (or, wrapped, taller) than the box that shows it.
 bool cutOff(const QLabel* l, const QString& text) {
+    const QSize needed = roomTaken(l, text);
     const QRect box = l->contentsRect();
-    const QFontMetrics metrics(l->font());
-    if (!l->wordWrap())
-        return metrics.horizontalAdvance(text) > box.width();
-    const QRect needed = metrics.boundingRect(box, static_cast<int>(l->alignment()) | Qt::TextWordWrap, text);
     return needed.width() > box.width() || needed.height() > box.height();
 }
 
@@ -229,10 +220,12 @@ class ListBox : public QComboBox {
     std::function<void()> returned_;
 };
 
-// A picture box: its own colour, then its background picture; it holds other controls.
-class Panel : public QWidget {
+// A picture box, or the client area (kWholeWindow): its own colour, then its background picture,
+// under the controls it holds.
+class Picture : public QWidget {
   public:
-    Panel(screens::WindowId window, int id, QWidget* parent) : QWidget(parent), window_(window), id_(id) {
+    Picture(screens::WindowId window, int id, QWidget* parent = nullptr)
+        : QWidget(parent), window_(window), id_(id) {
         setAutoFillBackground(true); // a panel hides what lies under it
     }
 
@@ -247,25 +240,7 @@ class Panel : public QWidget {
 
   private:
     screens::WindowId window_;
-    int id_; // the panel's control in its window's table
-};
-
-// The client area: the window's own picture, under its controls.
-class ClientArea : public QWidget {
-  public:
-    explicit ClientArea(screens::WindowId window) : window_(window) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(1.0 / 15.0, 1.0 / 15.0);
-        paintBackground(p, window_, kWholeWindow, QSizeF(width() * 15.0, height() * 15.0));
-    }
-
-  private:
-    screens::WindowId window_;
+    int id_; // the panel's control in its window's table, or kWholeWindow
 };
 
 // A figure the user may want elsewhere: a value label with a name, on screen.
@@ -286,6 +261,16 @@ QMargins assumedFrame(const QWidget* w) {
 constexpr int kFramingChecksMs[] = {0, 100, 300, 800};
 
 } // namespace
+
+Qt::Alignment alignmentOf(const screens::ControlDef& c) {
+    const Qt::Alignment vertical = c.place.height <= 495 ? Qt::AlignVCenter : Qt::AlignTop;
+    switch (c.align) {
+    case screens::Align::Centre: return Qt::AlignHCenter | vertical;
+    case screens::Align::Right: return Qt::AlignRight | vertical;
+    case screens::Align::Left: break;
+    }
+    return Qt::AlignLeft | vertical;
+}
 
 QSize clientAreaOf(const screens::WindowDef& def) {
     // Where each control's box starts in the window, and the part of it that its panels show.
@@ -344,7 +329,7 @@ WindowHost::WindowHost(const screens::WindowState& state, Pressed pressed, Typed
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus); // Tab goes through the controls only
     scroll_->setWidgetResizable(true);    // a window larger than its client area paints all of it
-    client_ = new ClientArea(def_.id);
+    client_ = new Picture(def_.id, kWholeWindow);
     client_->setObjectName(QStringLiteral("clientArea"));
     scroll_->setWidget(client_);
     // The window paints its own colour under the client area, as a window with no scroll area does:
@@ -420,7 +405,7 @@ QWidget* WindowHost::build(const screens::ControlDef& c, int id, QWidget* parent
         w = b;
         break;
     }
-    case screens::Kind::Panel: w = new Panel(def_.id, id, parent); break;
+    case screens::Kind::Panel: w = new Picture(def_.id, id, parent); break;
     case screens::Kind::Document: w = new DocumentBox(qs(c.text), parent); break;
     }
     w->setObjectName(qs(screens::displayName(c.ident)));

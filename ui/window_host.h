@@ -16,6 +16,10 @@ class QScrollArea;
 
 namespace ui {
 
+/// How a control's text aligns in its box: across as its table row says; a box one line high centres
+/// the text on that line, a taller one starts it at its top.
+Qt::Alignment alignmentOf(const screens::ControlDef& c);
+
 /// The client area a window needs, in pixels: its own, enlarged to hold every control the window
 /// can ever show (the design window's OK buttons lie right of its first client area, its OPTION 4
 /// buttons below it). Values kept out of sight take no room.

@@ -1,9 +1,11 @@
 #include "ui/report/design_report.h"
 
+#include "core/numbers.h"
 #include "screens/framework/design_file.h"
 #include "ui/backgrounds.h"
 #include "ui/fonts.h"
 #include "ui/report/report_contents.h"
+#include "ui/window_host.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -183,12 +185,8 @@ void paintDrawing(QPainter& p, QRectF box, const Drawing& d) {
         p.setFont(font);
         p.setPen(c.ink == screens::kSystemColour ? QColor(Qt::black)
                                                  : QColor::fromRgb(static_cast<QRgb>(c.ink)));
-        const int across = c.align == screens::Align::Centre  ? Qt::AlignHCenter
-                           : c.align == screens::Align::Right ? Qt::AlignRight
-                                                              : Qt::AlignLeft;
-        // Aligned as the window's labels are: one line high, centred on it; taller, from the top.
-        const int vertical = c.place.height <= 495 ? Qt::AlignVCenter : Qt::AlignTop;
-        const int flags = across | vertical | (c.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
+        // Aligned as the window's labels are.
+        const int flags = static_cast<int>(alignmentOf(c)) | (c.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
         p.drawText(QRectF(c.place.left, c.place.top, c.place.width, c.place.height), flags,
                    qs(d.state[id].text));
     }
@@ -273,7 +271,7 @@ void paintFooter(QPainter& p, QRectF page, const ReportHeading& h, int number, i
         left += QStringLiteral(" \u2014 ") + h.plotName;
     p.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, left);
     p.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Page %1 of %2").arg(number).arg(count));
+               QString::fromStdString("Page " + core::text(number) + " of " + core::text(count)));
     p.restore();
 }
 

@@ -4,6 +4,7 @@
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
+#include "screens/trenching/design_record.h"
 #include "screens/trenching/designer_panel.h"
 
 #include <iterator>
@@ -19,11 +20,9 @@ namespace pit = screens::pit;
 using screens::WindowState;
 
 // The report's fields as one table: where each figure is read, what the report calls it and its
-// unit. `column` is the batch designer's name for the same figure, so that the report can read a
-// design record by those names instead of the controls. A field of the trench panels or result
-// panels names its member of the designer's description; the others name their control.
+// unit. A field of the trench panels or result panels names its member of the designer's
+// description; the others name their control.
 struct Field {
-    std::string_view column;
     std::string_view label;
     std::string_view unit;
     int control = tr::kNoControl;
@@ -33,74 +32,74 @@ struct Field {
 
 // clang-format off
 constexpr Field kWatershed[] = {
-    {.column = "rainfall_mm", .label = "Rainfall for the return period", .unit = "mm", .control = tr::rainfallMm},
-    {.column = "slope_pct", .label = "Slope", .unit = "%", .control = tr::slopePercent},
-    {.column = "cn2", .label = "Curve number (CN2)", .unit = "", .control = tr::cn2},
-    {.column = "soil_depth_cm", .label = "Soil depth", .unit = "cm", .control = tr::soilDepthCm},
-    {.column = "plot_width_m", .label = "Plot width", .unit = "m", .control = tr::plotWidthM},
-    {.column = "plot_length_m", .label = "Plot length", .unit = "m", .control = tr::plotLengthM},
-    {.column = "row_spacing_m", .label = "Row to row spacing", .unit = "m", .control = tr::rowSpacingM},
-    {.column = "plant_spacing_m", .label = "Plant to plant spacing", .unit = "m", .control = tr::plantSpacingM},
+    {.label = "Rainfall for the return period", .unit = "mm", .control = tr::rainfallMm},
+    {.label = "Slope", .unit = "%", .control = tr::slopePercent},
+    {.label = "Curve number (CN2)", .unit = "", .control = tr::cn2},
+    {.label = "Soil depth", .unit = "cm", .control = tr::soilDepthCm},
+    {.label = "Plot width", .unit = "m", .control = tr::plotWidthM},
+    {.label = "Plot length", .unit = "m", .control = tr::plotLengthM},
+    {.label = "Row to row spacing", .unit = "m", .control = tr::rowSpacingM},
+    {.label = "Plant to plant spacing", .unit = "m", .control = tr::plantSpacingM},
 };
 constexpr Field kRunoff[] = {
-    {.column = "cn3", .label = "Curve number, wet soil (CN3)", .unit = "", .control = tr::cn3},
-    {.column = "cn2s", .label = "CN2 adjusted for slope (CN2S)", .unit = "", .control = tr::cn2s},
-    {.column = "cn3s", .label = "CN3 adjusted for slope (CN3S)", .unit = "", .control = tr::cn3s},
-    {.column = "s_mm", .label = "Maximum retention (S)", .unit = "mm", .control = tr::sMm},
-    {.column = "runoff_cm", .label = "Estimated direct runoff", .unit = "cm", .control = tr::runoffCm},
+    {.label = "Curve number, wet soil (CN3)", .unit = "", .control = tr::cn3},
+    {.label = "CN2 adjusted for slope (CN2S)", .unit = "", .control = tr::cn2s},
+    {.label = "CN3 adjusted for slope (CN3S)", .unit = "", .control = tr::cn3s},
+    {.label = "Maximum retention (S)", .unit = "mm", .control = tr::sMm},
+    {.label = "Estimated direct runoff", .unit = "cm", .control = tr::runoffCm},
 };
 constexpr Field kTrenchInputs[] = {
-    {.column = "percent_trapped", .label = "Runoff to be trapped", .unit = "%", .panelField = &tr::PanelFields::percentage},
-    {.column = "width_cm", .label = "Trench width", .unit = "cm", .panelField = &tr::PanelFields::width},
-    {.column = "top_width_cm", .label = "Trench top width", .unit = "cm", .panelField = &tr::PanelFields::topWidth},
-    {.column = "bottom_width_cm", .label = "Trench bottom width", .unit = "cm", .panelField = &tr::PanelFields::bottomWidth},
-    {.column = "depth_cm", .label = "Trench depth", .unit = "cm", .panelField = &tr::PanelFields::depth},
-    {.column = "plot_width_m", .label = "Plot width", .unit = "m", .panelField = &tr::PanelFields::plotWidth},
-    {.column = "plot_length_m", .label = "Plot length", .unit = "m", .panelField = &tr::PanelFields::plotLength},
-    {.column = "gap_m", .label = "Gap between trenches", .unit = "m", .panelField = &tr::PanelFields::gap},
-    {.column = "trench_length_m", .label = "Length of one trench", .unit = "m", .panelField = &tr::PanelFields::trenchLength},
-    {.column = "cost_rs_per_m3", .label = "Cost of earthwork", .unit = "Rs/m³", .panelField = &tr::PanelFields::cost},
+    {.label = "Runoff to be trapped", .unit = "%", .panelField = &tr::PanelFields::percentage},
+    {.label = "Trench width", .unit = "cm", .panelField = &tr::PanelFields::width},
+    {.label = "Trench top width", .unit = "cm", .panelField = &tr::PanelFields::topWidth},
+    {.label = "Trench bottom width", .unit = "cm", .panelField = &tr::PanelFields::bottomWidth},
+    {.label = "Trench depth", .unit = "cm", .panelField = &tr::PanelFields::depth},
+    {.label = "Plot width", .unit = "m", .panelField = &tr::PanelFields::plotWidth},
+    {.label = "Plot length", .unit = "m", .panelField = &tr::PanelFields::plotLength},
+    {.label = "Gap between trenches", .unit = "m", .panelField = &tr::PanelFields::gap},
+    {.label = "Length of one trench", .unit = "m", .panelField = &tr::PanelFields::trenchLength},
+    {.label = "Cost of earthwork", .unit = "Rs/m³", .panelField = &tr::PanelFields::cost},
 };
 constexpr Field kTrenchResults[] = {
-    {.column = "horizontal_interval_m", .label = "Horizontal interval", .unit = "m", .result = &tr::ResultLabels::horizontalInterval},
-    {.column = "vertical_interval_m", .label = "Vertical interval", .unit = "m", .result = &tr::ResultLabels::verticalInterval},
-    {.column = "trench_length_per_plot_m", .label = "Length of trench per plot", .unit = "m", .result = &tr::ResultLabels::trenchLength},
-    {.column = "number_of_trenches", .label = "Number of trenches per plot", .unit = "", .result = &tr::ResultLabels::count},
-    {.column = "earthwork_m3", .label = "Volume of earthwork", .unit = "m³", .result = &tr::ResultLabels::volume},
-    {.column = "cost_rs", .label = "Cost of earthwork", .unit = "Rs", .result = &tr::ResultLabels::cost},
-    {.column = "cost_rs_per_ha", .label = "Cost per hectare", .unit = "Rs/ha", .result = &tr::ResultLabels::costPerHectare},
+    {.label = "Horizontal interval", .unit = "m", .result = &tr::ResultLabels::horizontalInterval},
+    {.label = "Vertical interval", .unit = "m", .result = &tr::ResultLabels::verticalInterval},
+    {.label = "Length of trench per plot", .unit = "m", .result = &tr::ResultLabels::trenchLength},
+    {.label = "Number of trenches per plot", .unit = "", .result = &tr::ResultLabels::count},
+    {.label = "Volume of earthwork", .unit = "m³", .result = &tr::ResultLabels::volume},
+    {.label = "Cost of earthwork", .unit = "Rs", .result = &tr::ResultLabels::cost},
+    {.label = "Cost per hectare", .unit = "Rs/ha", .result = &tr::ResultLabels::costPerHectare},
 };
 constexpr Field kHarvest[] = {
-    {.column = "", .label = "For slope", .unit = "%", .control = tr::harvestSlopePercent},
-    {.column = "surface_covered_pct", .label = "Surface area covered", .unit = "%", .control = tr::surfaceAreaPercent},
-    {.column = "runoff_harvested_cm", .label = "Runoff harvested", .unit = "cm", .control = tr::runoffHarvestedCm},
-    {.column = "water_harvested_l", .label = "Water harvested", .unit = "litres", .control = tr::waterHarvestedL},
+    {.label = "For slope", .unit = "%", .control = tr::harvestSlopePercent},
+    {.label = "Surface area covered", .unit = "%", .control = tr::surfaceAreaPercent},
+    {.label = "Runoff harvested", .unit = "cm", .control = tr::runoffHarvestedCm},
+    {.label = "Water harvested", .unit = "litres", .control = tr::waterHarvestedL},
 };
 constexpr Field kFitOptions[] = {
-    {.column = "", .label = "Option 1: surface area covered", .unit = "%", .control = tr::fitOption1AreaPercent},
-    {.column = "", .label = "Option 2: surface area covered", .unit = "%", .control = tr::fitOption2AreaPercent},
-    {.column = "", .label = "Option 3: surface area covered", .unit = "%", .control = tr::fitOption3AreaPercent},
-    {.column = "", .label = "Option 4: surface area covered", .unit = "%", .control = tr::fitOption4AreaPercent},
+    {.label = "Option 1: surface area covered", .unit = "%", .control = tr::fitOption1AreaPercent},
+    {.label = "Option 2: surface area covered", .unit = "%", .control = tr::fitOption2AreaPercent},
+    {.label = "Option 3: surface area covered", .unit = "%", .control = tr::fitOption3AreaPercent},
+    {.label = "Option 4: surface area covered", .unit = "%", .control = tr::fitOption4AreaPercent},
 };
 constexpr Field kPitInputs[] = {
-    {.column = "", .label = "Row to row spacing", .unit = "m", .control = pit::rowSpacingM},
-    {.column = "", .label = "Plant to plant spacing", .unit = "m", .control = pit::plantSpacingM},
-    {.column = "", .label = "Soil depth", .unit = "cm", .control = pit::soilDepthCm},
-    {.column = "", .label = "Pit length", .unit = "cm", .control = pit::pitLengthCm},
-    {.column = "", .label = "Pit width", .unit = "cm", .control = pit::pitWidthCm},
-    {.column = "", .label = "Pit depth", .unit = "cm", .control = pit::pitDepthCm},
-    {.column = "", .label = "Cost of earthwork", .unit = "Rs/m³", .control = pit::earthworkCostRsPerM3},
-    {.column = "", .label = "Plot length", .unit = "m", .control = pit::plotLengthM},
-    {.column = "", .label = "Plot width", .unit = "m", .control = pit::plotWidthM},
+    {.label = "Row to row spacing", .unit = "m", .control = pit::rowSpacingM},
+    {.label = "Plant to plant spacing", .unit = "m", .control = pit::plantSpacingM},
+    {.label = "Soil depth", .unit = "cm", .control = pit::soilDepthCm},
+    {.label = "Pit length", .unit = "cm", .control = pit::pitLengthCm},
+    {.label = "Pit width", .unit = "cm", .control = pit::pitWidthCm},
+    {.label = "Pit depth", .unit = "cm", .control = pit::pitDepthCm},
+    {.label = "Cost of earthwork", .unit = "Rs/m³", .control = pit::earthworkCostRsPerM3},
+    {.label = "Plot length", .unit = "m", .control = pit::plotLengthM},
+    {.label = "Plot width", .unit = "m", .control = pit::plotWidthM},
 };
 constexpr Field kPitResults[] = {
-    {.column = "", .label = "Total number of pits", .unit = "", .control = pit::totalPits},
-    {.column = "", .label = "Pits per hectare", .unit = "", .control = pit::pitsPerHectare},
-    {.column = "", .label = "Effective pit depth", .unit = "cm", .control = pit::effectiveDepthCm},
-    {.column = "", .label = "Volume of earthwork per pit", .unit = "m³", .control = pit::volumePerPitM3},
-    {.column = "", .label = "Total volume of earthwork", .unit = "m³", .control = pit::totalVolumeM3},
-    {.column = "", .label = "Cost of pit digging", .unit = "Rs", .control = pit::costRs},
-    {.column = "", .label = "Cost per hectare", .unit = "Rs/ha", .control = pit::costPerHectareRs},
+    {.label = "Total number of pits", .unit = "", .control = pit::totalPits},
+    {.label = "Pits per hectare", .unit = "", .control = pit::pitsPerHectare},
+    {.label = "Effective pit depth", .unit = "cm", .control = pit::effectiveDepthCm},
+    {.label = "Volume of earthwork per pit", .unit = "m³", .control = pit::volumePerPitM3},
+    {.label = "Total volume of earthwork", .unit = "m³", .control = pit::totalVolumeM3},
+    {.label = "Cost of pit digging", .unit = "Rs", .control = pit::costRs},
+    {.label = "Cost per hectare", .unit = "Rs/ha", .control = pit::costPerHectareRs},
 };
 // clang-format on
 
@@ -142,8 +141,9 @@ void addNote(Section& s, std::string title, const WindowState& w, int control) {
 // --- the design window --------------------------------------------------------------------------
 
 // The designer the window shows: the one whose drawing is up, or whose input panel is, told apart
-// from its twin by the top-width field a trapezoid shows. Nothing on the watershed page.
-const tr::DesignerPanel* designerInUse(const WindowState& w) {
+// from its twin by the top-width field a trapezoid shows. Nothing on the watershed page, where the
+// designer in use (tr::designerInUse, told by the widths the window keeps) has nothing on screen.
+const tr::DesignerPanel* designerShown(const WindowState& w) {
     for (const tr::DesignerPanel* p : kDesigners)
         if (w[p->drawing].shown)
             return p;
@@ -189,9 +189,10 @@ std::optional<WindowState> withDrawing(const WindowState& w, const tr::DesignerP
 // The runoff shown was estimated from the watershed texts the window kept; when the fields say
 // otherwise now, the report says which texts it came from.
 std::optional<std::string> staleRunoff(const WindowState& w) {
-    const std::string& rain = w.remembered(tr::estimatedRainfallText);
-    const std::string& slope = w.remembered(tr::estimatedSlopeText);
-    const std::string& cn2 = w.remembered(tr::estimatedCn2Text);
+    const screens::record::DesignMemory memory = screens::record::memoryOf(w);
+    const std::string& rain = memory.estimatedRainfall;
+    const std::string& slope = memory.estimatedSlope;
+    const std::string& cn2 = memory.estimatedCn2;
     if (rain.empty() ||
         (rain == w[tr::rainfallMm].text && slope == w[tr::slopePercent].text && cn2 == w[tr::cn2].text))
         return std::nullopt;
@@ -217,7 +218,7 @@ ReportContents designWindowReport(const WindowState& w) {
     ReportContents r;
     r.title = "Contour Trench Design Report";
     r.window = "Design window";
-    const tr::DesignerPanel* p = designerInUse(w);
+    const tr::DesignerPanel* p = designerShown(w);
     r.subject = p ? subjectOf(*p) : "Runoff estimate";
 
     Section watershed{"Watershed and runoff", {}, {}, {}};
