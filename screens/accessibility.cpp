@@ -1,14 +1,9 @@
 #include "screens/accessibility.h"
 
+#include "core/numbers.h"
+
 namespace screens {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 // "&Print" is read "Print"; "&&" stands for one '&'.
 std::string withoutAccessKey(std::string_view caption) {
@@ -44,7 +39,7 @@ std::string accessibleName(const ControlDef& c) {
     if (!c.caption.empty())
         return std::string(c.caption);
     if (c.kind == Kind::Button)
-        return std::string(trimmed(withoutAccessKey(c.text)));
+        return std::string(core::trimmed(withoutAccessKey(c.text)));
     return {};
 }
 

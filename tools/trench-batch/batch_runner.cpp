@@ -1,5 +1,6 @@
 #include "tools/trench-batch/batch_runner.h"
 
+#include "screens/trenching/record_presses.h"
 #include "tools/trench-batch/design_folder.h"
 #include "tools/trench-batch/plot_designer.h"
 
@@ -222,11 +223,8 @@ class RowWriter {
 
     void write(const OutputLayout& layout, const PlotRow& row, const PlotResult& r, std::string& out) {
         warnings_.clear();
-        for (const auto& w : r.warnings) {
-            if (!warnings_.empty())
-                warnings_ += kMessageSeparator;
-            warnings_ += w;
-        }
+        for (const auto& w : r.warnings)
+            screens::record::appendJoined(warnings_, w);
         if (format_ == OutputFormat::Csv) {
             cells_.clear();
             for (const OutputCell& cell : layout.cells)

@@ -1,5 +1,7 @@
 #include "tools/trench-batch/columns.h"
 
+#include "core/numbers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -62,11 +64,7 @@ std::string_view withoutUnit(std::string_view name) {
 } // namespace
 
 std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
+    return std::string(core::trimmed(s));
 }
 
 std::string lowered(std::string_view s) {

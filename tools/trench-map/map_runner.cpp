@@ -1,6 +1,7 @@
 #include "tools/trench-map/map_runner.h"
 
 #include "core/numbers.h"
+#include "screens/trenching/record_presses.h"
 #include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/plot_designer.h"
 #include "tools/trench-map/elevation_model.h"
@@ -448,7 +449,7 @@ class MapWriter {
         setText(out, c_.status, r.result.status);
         std::string warnings;
         for (const auto& w : r.result.warnings)
-            warnings += (warnings.empty() ? "" : std::string(batch::kMessageSeparator)) + w;
+            screens::record::appendJoined(warnings, w);
         setText(out, c_.warnings, warnings);
         setText(out, c_.error, r.result.error);
         if (r.shape)
