@@ -4,9 +4,11 @@
 #include "core/designers/tool_texts.h"
 #include "core/input_messages.h"
 #include "core/numbers.h"
+#include "screens/trenching/controls.h"
 #include "screens/trenching/designer_steps.h"
 #include "screens/trenching/record_presses.h"
 
+#include <iterator>
 #include <variant>
 
 namespace screens::record {
@@ -70,6 +72,43 @@ DesignMemory memoryOf(const WindowState& w) {
     m.fitIntervalM = core::num(w[tr::firstKeptValue].text);
     m.optionOneDepthCm = core::num(w[tr::secondKeptValue].text);
     return m;
+}
+
+bool runoffFromOtherInputs(const WindowState& w) {
+    const DesignMemory m = memoryOf(w);
+    return !m.estimatedRainfall.empty() &&
+           (m.estimatedRainfall != w[trenching::rainfallMm].text ||
+            m.estimatedSlope != w[trenching::slopePercent].text || m.estimatedCn2 != w[trenching::cn2].text);
+}
+
+const trenching::DesignerPanel* designerOnScreen(const WindowState& w) {
+    static constexpr const trenching::DesignerPanel* kDesigners[] = {
+        &trenching::kContinuousRectangular, &trenching::kContinuousTrapezoidal,
+        &trenching::kStaggeredRectangular, &trenching::kStaggeredTrapezoidal};
+    for (const trenching::DesignerPanel* p : kDesigners)
+        if (w[p->drawing].shown)
+            return p;
+    for (const trenching::DesignerPanel* p : kDesigners) {
+        const bool trapezoid = w[p->fields.topWidth].shown;
+        if (w.onScreen(p->inputPanel) && trapezoid == (p->section == core::TrenchSection::Trapezoidal))
+            return p;
+    }
+    return nullptr;
+}
+
+bool resultsStand(const WindowState& w, const trenching::DesignerPanel& p) {
+    return (w.onScreen(p.resultPanel) || w[p.drawing].shown) && !w[p.results.horizontalInterval].text.empty();
+}
+
+bool fitToPlantationUsed(const WindowState& w, const trenching::DesignerPanel& p) {
+    if (w.onScreen(trenching::fitPanel))
+        return true;
+    int filled = 0;
+    for (std::size_t i = 0; i < p.options.size() && i < std::size(trenching::kFitOptionCells); ++i) {
+        const std::string& cell = w[trenching::kFitOptionCells[i]].text;
+        filled += !cell.empty() && cell != "0" ? 1 : 0;
+    }
+    return filled >= 2;
 }
 
 int fieldOf(const Column& c, const tr::DesignerPanel& p) {

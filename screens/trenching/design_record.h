@@ -64,6 +64,22 @@ struct DesignMemory {
 /// The memory of a state of the design window.
 DesignMemory memoryOf(const WindowState& designWindow);
 
+/// The runoff on screen was estimated from watershed texts other than the fields show now.
+bool runoffFromOtherInputs(const WindowState& designWindow);
+
+/// The designer whose work the window shows: the one whose layout drawing is up, or whose input
+/// panel is (told from its twin by the top-width field a trapezoid shows); none on the watershed page.
+/// Not the designer in use (`memoryOf(...).designer`), which stays after Back.
+const trenching::DesignerPanel* designerOnScreen(const WindowState& designWindow);
+
+/// The designer's results stand: its result panel is up, or its drawing (which hides the panel), and
+/// a horizontal interval is written.
+bool resultsStand(const WindowState& designWindow, const trenching::DesignerPanel& p);
+
+/// Fit to plantation was used: its panel is up, or an OPTION has filled a cell beside the one
+/// Calculate fills (Back and REFRESH PAGE set them all to 0).
+bool fitToPlantationUsed(const WindowState& designWindow, const trenching::DesignerPanel& p);
+
 struct DesignRecord {
     RecordInputs inputs;
     RecordResults results;

@@ -103,9 +103,6 @@ constexpr Field kPitResults[] = {
 };
 // clang-format on
 
-constexpr const tr::DesignerPanel* kDesigners[] = {&tr::kContinuousRectangular, &tr::kContinuousTrapezoidal,
-                                                   &tr::kStaggeredRectangular, &tr::kStaggeredTrapezoidal};
-
 // The control a field reads for the designer in use (kNoControl where that designer has none).
 int controlOf(const Field& f, const tr::DesignerPanel* p) {
     if (f.panelField)
@@ -140,31 +137,11 @@ void addNote(Section& s, std::string title, const WindowState& w, int control) {
 
 // --- the design window --------------------------------------------------------------------------
 
-// The designer the window shows: the one whose drawing is up, or whose input panel is, told apart
-// from its twin by the top-width field a trapezoid shows. Nothing on the watershed page, where the
-// designer in use (tr::designerInUse, told by the widths the window keeps) has nothing on screen.
-const tr::DesignerPanel* designerShown(const WindowState& w) {
-    for (const tr::DesignerPanel* p : kDesigners)
-        if (w[p->drawing].shown)
-            return p;
-    for (const tr::DesignerPanel* p : kDesigners) {
-        const bool trapezoid = w[p->fields.topWidth].shown;
-        if (w.onScreen(p->inputPanel) && trapezoid == (p->section == core::TrenchSection::Trapezoidal))
-            return p;
-    }
-    return nullptr;
-}
-
 std::string subjectOf(const tr::DesignerPanel& p) {
     std::string s = p.layout == core::TrenchLayout::Continuous ? "Continuous" : "Staggered";
     s += " contour trenches, ";
     s += p.section == core::TrenchSection::Rectangular ? "rectangular" : "trapezoidal";
     return s + " cross section";
-}
-
-// The design's results stand when its result panel is up, or its drawing (which hides the panel).
-bool resultsStand(const WindowState& w, const tr::DesignerPanel& p) {
-    return (w.onScreen(p.resultPanel) || w[p.drawing].shown) && !w[p.results.horizontalInterval].text.empty();
 }
 
 // The window's state with its layout drawing up: as it is when the drawing is shown; otherwise as a
@@ -189,36 +166,20 @@ std::optional<WindowState> withDrawing(const WindowState& w, const tr::DesignerP
 // The runoff shown was estimated from the watershed texts the window kept; when the fields say
 // otherwise now, the report says which texts it came from.
 std::optional<std::string> staleRunoff(const WindowState& w) {
-    const screens::record::DesignMemory memory = screens::record::memoryOf(w);
-    const std::string& rain = memory.estimatedRainfall;
-    const std::string& slope = memory.estimatedSlope;
-    const std::string& cn2 = memory.estimatedCn2;
-    if (rain.empty() ||
-        (rain == w[tr::rainfallMm].text && slope == w[tr::slopePercent].text && cn2 == w[tr::cn2].text))
+    if (!screens::record::runoffFromOtherInputs(w))
         return std::nullopt;
+    const screens::record::DesignMemory memory = screens::record::memoryOf(w);
     return "The watershed inputs were changed after the runoff was estimated. The runoff shown was "
            "estimated from a rainfall of " +
-           rain + " mm, a slope of " + slope + " % and a CN2 of " + cn2 + ".";
-}
-
-// Fit to plantation was used when its panel is up, or when an OPTION has filled a cell beside the one
-// Calculate fills (Back and REFRESH PAGE set them all to 0).
-bool fitUsed(const WindowState& w, const tr::DesignerPanel& p) {
-    if (w.onScreen(tr::fitPanel))
-        return true;
-    int filled = 0;
-    for (std::size_t i = 0; i < p.options.size() && i < std::size(tr::kFitOptionCells); ++i) {
-        const std::string& cell = w[tr::kFitOptionCells[i]].text;
-        filled += !cell.empty() && cell != "0" ? 1 : 0;
-    }
-    return filled >= 2;
+           memory.estimatedRainfall + " mm, a slope of " + memory.estimatedSlope + " % and a CN2 of " +
+           memory.estimatedCn2 + ".";
 }
 
 ReportContents designWindowReport(const WindowState& w) {
     ReportContents r;
     r.title = "Contour Trench Design Report";
     r.window = "Design window";
-    const tr::DesignerPanel* p = designerShown(w);
+    const tr::DesignerPanel* p = screens::record::designerOnScreen(w);
     r.subject = p ? subjectOf(*p) : "Runoff estimate";
 
     Section watershed{"Watershed and runoff", {}, {}, {}};
@@ -235,13 +196,13 @@ ReportContents designWindowReport(const WindowState& w) {
 
     Section trench{"Trench design: " + subjectOf(*p), {}, {}, {}};
     addTable(trench, tableOf("Trench inputs", kTrenchInputs, w, p));
-    if (resultsStand(w, *p)) {
+    if (screens::record::resultsStand(w, *p)) {
         addTable(trench, tableOf("Trench results", kTrenchResults, w, p));
         addTable(trench, tableOf("Harvest summary", kHarvest, w));
     } else {
         addTable(trench, Table{"Trench results", {{"Results", "not calculated", ""}}});
     }
-    if (fitUsed(w, *p)) {
+    if (screens::record::fitToPlantationUsed(w, *p)) {
         const auto options =
             std::span<const Field>(kFitOptions).first(std::min(p->options.size(), std::size(kFitOptions)));
         addTable(trench, tableOf("Fit to plantation", options, w));
@@ -251,7 +212,7 @@ ReportContents designWindowReport(const WindowState& w) {
     addNote(trench, "Status", w, tr::statusLine);
     r.sections.push_back(std::move(trench));
 
-    if (resultsStand(w, *p))
+    if (screens::record::resultsStand(w, *p))
         if (auto drawn = withDrawing(w, *p))
             r.sections.push_back({"Layout drawing", {}, {}, Drawing{"", p->drawing, std::move(*drawn)}});
     return r;
