@@ -3,6 +3,7 @@
 #include "screens/accessibility.h"
 #include "screens/framework/design_file.h"
 #include "ui/app.h"
+#include "ui/design_file_reading.h"
 #include "ui/document_menus.h"
 #include "ui/message_box.h"
 #include "ui/print_service.h"
@@ -58,12 +59,17 @@ QString nameFromCaption(WindowId window) {
     return captionOf(window).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
-// A name the user typed without a suffix takes the file type's.
+} // namespace
+
 QString withSuffix(QString path, const QString& suffix) {
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + suffix;
-    return path;
+    if (path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+        return path;
+    if (!path.endsWith(QLatin1Char('.')))
+        path += QLatin1Char('.');
+    return path + suffix;
 }
+
+namespace {
 
 // What a design is called in questions and in the recovery offer: its file, else its window.
 QString designName(WindowId window, const QString& path) {
@@ -104,6 +110,12 @@ CloseAnswer askToSaveChanges(QWidget* over, const QString& name) {
     case QMessageBox::Discard: return CloseAnswer::Discard;
     default: return CloseAnswer::Cancel;
     }
+}
+
+bool askToReplace(QWidget* over, const QString& title, const QString& path) {
+    return QMessageBox::question(over, title,
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QDir::toNativeSeparators(path))) == QMessageBox::Yes;
 }
 
 bool askToRestore(QWidget* over, const QStringList& names) {
@@ -158,6 +170,7 @@ DocumentPrompts dialogPrompts() {
         .saveChanges = askToSaveChanges,
         .restoreDesigns = askToRestore,
         .tell = showMessage,
+        .mayReplace = askToReplace,
     };
 }
 
@@ -317,14 +330,12 @@ bool Documents::openFile(const QString& path, QWidget* over) {
 // opened as it is on disk starts unchanged, a recovered one changed.
 bool Documents::restoreFile(const QString& path, const QString& documentPath, QWidget* over) {
     const QString title = qs(screens::kOpenDesignTitle);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompts_.tell(over, title,
-                      QStringLiteral("The file %1 cannot be read: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const auto readBytes = designFileBytes(path);
+    if (const auto* why = std::get_if<QString>(&readBytes)) {
+        prompts_.tell(over, title, *why);
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = std::get<QByteArray>(readBytes);
     const auto read =
         screens::readDesignFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (const auto* why = std::get_if<std::string>(&read)) {
@@ -387,10 +398,22 @@ bool Documents::saveAs(WindowId window) {
         const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.first()).absolutePath();
         suggested = folder + QLatin1Char('/') + nameFromCaption(window) + QStringLiteral(".trench");
     }
-    const QString path = prompts_.fileToSaveTo(hostOf(window), suggested);
-    if (path.isEmpty())
-        return false;
-    return saveTo(window, withSuffix(path, QString::fromLatin1(kSuffix)));
+    const QString path = completedName(window, prompts_.fileToSaveTo(hostOf(window), suggested),
+                                       QString::fromLatin1(kSuffix), QString::fromLatin1(kSaveDesignTitle));
+    return !path.isEmpty() && saveTo(window, path);
+}
+
+// The chosen name with its suffix; empty when the user cancelled, or declined to write over a file
+// that only the added suffix names (the file dialog asked about the name without it).
+QString Documents::completedName(WindowId window, const QString& chosen, const QString& suffix,
+                                 const QString& title) const {
+    if (chosen.isEmpty())
+        return {};
+    const QString path = withSuffix(chosen, suffix);
+    if (path != chosen && QFileInfo::exists(path) &&
+        !(prompts_.mayReplace && prompts_.mayReplace(hostOf(window), title, path)))
+        return {};
+    return path;
 }
 
 bool Documents::saveTo(WindowId window, const QString& path) {
@@ -465,9 +488,9 @@ bool Documents::exportReport(WindowId window) {
     const QString name = path.isEmpty() ? nameFromCaption(window) : QFileInfo(path).completeBaseName();
     QString pdf =
         prompts_.reportFileToWrite(hostOf(window), folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+    pdf = completedName(window, pdf, QStringLiteral("pdf"), QString::fromLatin1(kReportTitle));
     if (pdf.isEmpty())
         return false;
-    pdf = withSuffix(pdf, QStringLiteral("pdf"));
     QString error;
     if (report::writeDesignReportPdf(*state, reportHeading(window), pdf, &error))
         return true;

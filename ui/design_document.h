@@ -43,10 +43,17 @@ struct DocumentPrompts {
     std::function<bool(QWidget* over, const QStringList& designNames)> restoreDesigns;
     /// A message with OK.
     std::function<void(QWidget* over, const QString& title, const QString& text)> tell;
+    /// Whether to write over a file that exists: asked when the suffix the program added names one
+    /// the file dialog did not ask about. Not given: never written over.
+    std::function<bool(QWidget* over, const QString& title, const QString& path)> mayReplace;
 };
 
 /// The file dialogs and message boxes of the program.
 DocumentPrompts dialogPrompts();
+
+/// The name with the file type's suffix added, unless it already ends in it, in any letter case:
+/// "plot 7.5" is saved as "plot 7.5.trench", "North.TRENCH" as it is.
+QString withSuffix(QString path, const QString& suffix);
 
 /// Whether a window is a document: the design window and the pit window.
 bool isDocumentWindow(screens::WindowId id);
@@ -133,6 +140,8 @@ class Documents : public QObject {
     };
     static std::size_t index(screens::WindowId id) { return static_cast<std::size_t>(id); }
     QWidget* hostOf(screens::WindowId window) const;
+    QString completedName(screens::WindowId window, const QString& chosen, const QString& suffix,
+                          const QString& title) const;
     void setTitle(screens::WindowId window);
     report::ReportHeading reportHeading(screens::WindowId window) const;
     void markSaved(screens::WindowId window, const QString& path);

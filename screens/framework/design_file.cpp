@@ -75,8 +75,8 @@ WindowId windowOf(const Json& file) {
 
 // A text no field could hold refuses the file, whichever part of it holds the text.
 void checkFitsAField(const std::string& text, const std::string& name) {
-    if (text.size() > kLongestFieldText)
-        unreadable("The file holds a text of " + std::to_string(text.size()) + " characters for " + name +
+    if (const std::size_t length = fieldLength(text); length > kLongestFieldText)
+        unreadable("The file holds a text of " + std::to_string(length) + " characters for " + name +
                    "; a field takes at most " + std::to_string(kLongestFieldText) + ".");
 }
 
@@ -298,6 +298,30 @@ std::variant<DesignFile, std::string> readDesignFile(std::string_view text, Beha
     } catch (const Json::exception&) {
         return std::string("The file is damaged: it cannot be read as a design.");
     }
+}
+
+std::size_t fieldLength(std::string_view utf8) {
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) // a character starts here; four bytes take a surrogate pair
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+std::uintmax_t largestDesignFileBytes() {
+    // A text's UTF-16 unit is at most six bytes in the file (a "\uXXXX" escape); a kilobyte more an
+    // entry covers its name, keys and layout, and 64 KiB the header.
+    constexpr std::uintmax_t kEntryBytes = kLongestFieldText * 6 + 1024;
+    std::uintmax_t entries = 0;
+    for (int w = 0; w < kWindowCount; ++w) {
+        const WindowDef& def = behaviourOf(static_cast<WindowId>(w)).def;
+        entries = std::max<std::uintmax_t>(entries,
+                                           def.controls.size() + static_cast<std::size_t>(def.memorySlots));
+    }
+    entries += 2 * record::kColumns.size(); // the named inputs and results beside the state
+    return entries * kEntryBytes + 64 * 1024;
 }
 
 std::optional<std::string> plotNameFault(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "screens/framework/session.h"
 #include "screens/trenching/design_record.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ namespace screens {
 
 inline constexpr std::string_view kDesignFormat = "contour-trenching-design";
 inline constexpr int kDesignFormatVersion = 1;
-/// The longest text a field takes, as the toolkit's text fields take it.
+/// The longest text a field takes, counted as the toolkit's text fields count it: in UTF-16 code
+/// units, so a character outside the Basic Multilingual Plane counts twice.
 inline constexpr std::size_t kLongestFieldText = 32767;
 /// Titles the one message a refused file shows.
 inline constexpr std::string_view kOpenDesignTitle = "OPEN DESIGN";
@@ -64,6 +66,14 @@ std::optional<std::string> plotNameFault(std::string_view name);
 /// The name with each folder separator and control character made '-', and a name of dots alone
 /// made empty: one plotNameFault() finds nothing in. Saving writes the plot's name so.
 std::string safePlotName(std::string_view name);
+
+/// A text's length as the toolkit's text fields count it (UTF-16 code units) for its UTF-8 bytes.
+std::size_t fieldLength(std::string_view utf8);
+
+/// The size in bytes above which a file cannot be a design of this program: every control, kept
+/// value and named column of the largest window at the longest text, each character written as a
+/// JSON escape. Such a file is refused before it is read.
+std::uintmax_t largestDesignFileBytes();
 
 /// Reads a design file; when it cannot be opened, the reason, in one sentence for the user.
 std::variant<DesignFile, std::string> readDesignFile(std::string_view text,

@@ -188,6 +188,44 @@ std::vector<Damaged> damagedFiles() {
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedFiles, testing::ValuesIn(damagedFiles()), support::caseName);
 
+// A field's length is counted as the toolkit's line edit counts it, in UTF-16 units, not in the
+// file's bytes: the longest text a field takes opens in any script, one unit more does not.
+TEST(DesignFile, AFieldsLengthIsCountedAsTheLineEditCountsIt) {
+    const auto repeated = [](std::string_view character, std::size_t times) {
+        std::string text;
+        for (std::size_t i = 0; i < times; ++i)
+            text += character;
+        return text;
+    };
+    const std::string devanagari = "\u0924"; // three bytes, one unit
+    const std::string herb = "\U0001F33F";   // four bytes, two units
+    const std::string good = savedDesignWindow();
+    const auto withRainfall = [&](const std::string& text) {
+        return screens::readDesignFile(replaced(good, "\"text\": \"125\"", "\"text\": \"" + text + "\""));
+    };
+    for (const std::string& longest : {repeated(devanagari, screens::kLongestFieldText),
+                                       repeated(herb, screens::kLongestFieldText / 2) + "7"}) {
+        const auto read = withRainfall(longest);
+        ASSERT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<std::string>(read);
+        EXPECT_EQ(std::get<DesignFile>(read).controls.at(tr::rainfallMm).text, longest);
+    }
+    const auto tooLong = withRainfall(repeated(herb, screens::kLongestFieldText / 2 + 1));
+    ASSERT_TRUE(std::holds_alternative<std::string>(tooLong));
+    EXPECT_EQ(std::get<std::string>(tooLong),
+              "The file holds a text of 32768 characters for Text1; a field takes at most 32767.");
+}
+
+// No design the program writes comes near the size above which a file is refused unread.
+TEST(DesignFile, TheLargestDesignIsBelowTheSizeLimit) {
+    Session s;
+    s.open(WindowId::designWindow);
+    WindowState w = *s.window(WindowId::designWindow);
+    const std::string longest(screens::kLongestFieldText, '\x01'); // six bytes each, escaped
+    for (int id = 0; id < w.size(); ++id)
+        w[id].text = longest;
+    EXPECT_LT(screens::designFileText(w, kHeader).size(), screens::largestDesignFileBytes());
+}
+
 // A file another program wrote names controls by their names in code or their window ids, any of
 // them; the rest of the window stays as its load step left it.
 TEST(DesignFile, AFileMayNameSomeControlsBySeveralSpellings) {

@@ -39,6 +39,8 @@ struct Answers {
     std::deque<QString> files; // chosen in the open and save dialogs; empty: cancelled
     std::deque<ui::CloseAnswer> closeAnswers;
     bool restore = true;
+    bool replace = false;     // the answer to writing over a file the added suffix names
+    QStringList replaceAsked; // the files that question named
     int saveQuestions = 0;
     QStringList offered; // the designs a restore question named
     std::vector<std::pair<QString, QString>> told;
@@ -69,7 +71,12 @@ struct Answers {
                         return restore;
                     },
                 .tell = [this](QWidget*, const QString& title,
-                               const QString& text) { told.emplace_back(title, text); }};
+                               const QString& text) { told.emplace_back(title, text); },
+                .mayReplace =
+                    [this](QWidget*, const QString&, const QString& path) {
+                        replaceAsked << path;
+                        return replace;
+                    }};
     }
 };
 
@@ -188,6 +195,118 @@ class DocumentTest : public QObject {
         QVERIFY(!design->isWindowModified());
         QCOMPARE(stateIn(file).value()[tr::rainfallMm].text, std::string("90"));
         QVERIFY(p.answers.told.empty());
+    }
+
+    // The file type's suffix is added unless the name ends in it, in any letter case; a dot elsewhere
+    // in the name is part of the name.
+    void aSuffixIsAddedUnlessTheNameEndsInIt_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no suffix") << "plot 7"
+                                   << "plot 7.trench";
+        QTest::newRow("a dot in the name") << "plot 7.5"
+                                           << "plot 7.5.trench";
+        QTest::newRow("another suffix") << "north.bak"
+                                        << "north.bak.trench";
+        QTest::newRow("the suffix") << "north.trench"
+                                    << "north.trench";
+        QTest::newRow("the suffix in capitals") << "North.TRENCH"
+                                                << "North.TRENCH";
+        QTest::newRow("a dot at the end") << "north."
+                                          << "north.trench";
+        QTest::newRow("the suffix without its dot") << "northtrench"
+                                                    << "northtrench.trench";
+    }
+    void aSuffixIsAddedUnlessTheNameEndsInIt() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        Program p;
+        p.estimateRunoff();
+        p.answers.files = {p.path(typed)};
+        QVERIFY(p.docs().saveAs(WindowId::designWindow));
+        QVERIFY(QFile::exists(p.path(saved)));
+        QCOMPARE(p.docs().filePath(WindowId::designWindow), p.path(saved));
+        QCOMPARE(QDir(p.folder.path()).entryList(QDir::Files), QStringList{saved});
+        QVERIFY(p.answers.replaceAsked.isEmpty());
+    }
+
+    // The file dialog asked about the name the user typed; a file that only the added suffix names is
+    // written over only when the user says so, for designs and reports alike.
+    void aFileTheAddedSuffixNamesIsReplacedOnlyWhenTheUserSaysSo() {
+        Program p;
+        p.estimateRunoff();
+        const QString design = p.path("plot 7.5.trench");
+        const QString report = p.path("plot 7.5.pdf");
+        QVERIFY(write(design, "kept design"));
+        QVERIFY(write(report, "kept report"));
+
+        p.answers.files = {p.path("plot 7.5")};
+        QVERIFY(!p.docs().saveAs(WindowId::designWindow));
+        QCOMPARE(p.answers.replaceAsked, QStringList{design});
+        QCOMPARE(contentsOf(design), QByteArray("kept design"));
+        QVERIFY(p.docs().filePath(WindowId::designWindow).isEmpty());
+        QVERIFY(p.host(WindowId::designWindow)->isWindowModified());
+
+        p.answers.files = {p.path("plot 7.5")};
+        QVERIFY(!p.docs().exportReport(WindowId::designWindow));
+        QCOMPARE(p.answers.replaceAsked, (QStringList{design, report}));
+        QCOMPARE(contentsOf(report), QByteArray("kept report"));
+
+        p.answers.replace = true;
+        p.answers.files = {p.path("plot 7.5")};
+        QVERIFY(p.docs().saveAs(WindowId::designWindow));
+        QVERIFY(stateIn(design) == p.state(WindowId::designWindow));
+        p.answers.files = {p.path("plot 7.5")};
+        QVERIFY(p.docs().exportReport(WindowId::designWindow));
+        QVERIFY(contentsOf(report).startsWith("%PDF"));
+        QVERIFY(p.answers.told.empty());
+    }
+
+    // A field holds as many characters as its line edit takes, counted as the line edit counts them
+    // (a character outside the Basic Multilingual Plane counts twice): the longest text the window
+    // takes, in any script, is saved and opens again.
+    void theLongestTextAFieldTakesIsSavedAndOpensAgain_data() {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("Devanagari") << QString::fromUtf8("\u0924");
+        QTest::newRow("an emoji, two units") << QString::fromUtf8("\U0001F33F");
+    }
+    void theLongestTextAFieldTakesIsSavedAndOpensAgain() {
+        QFETCH(QString, character);
+        Program p;
+        support::openPastTheSplash(p.app, WindowId::designWindow);
+        auto* field = qobject_cast<QLineEdit*>(p.host(WindowId::designWindow)->widget(tr::rainfallMm));
+        QVERIFY(field);
+        field->selectAll();
+        field->insert(character.repeated(field->maxLength())); // as a paste; the edit keeps what it takes
+        QCOMPARE(field->text().size(), field->maxLength() - field->maxLength() % character.size());
+        const screens::WindowState typed = p.state(WindowId::designWindow);
+        QCOMPARE(QString::fromStdString(typed[tr::rainfallMm].text), field->text());
+
+        QVERIFY(p.docs().saveTo(WindowId::designWindow, p.path("long.trench")));
+        QVERIFY(p.docs().newDesign(WindowId::designWindow));
+        QVERIFY(p.docs().openFile(p.path("long.trench"), p.host(WindowId::designWindow)));
+        QVERIFY2(p.answers.told.empty(),
+                 qPrintable(p.answers.told.empty() ? QString() : p.answers.told[0].second));
+        QCOMPARE(field->text(), QString::fromStdString(typed[tr::rainfallMm].text));
+    }
+
+    // A file larger than any design is refused before it is read: the window stays as it was.
+    void aFileLargerThanAnyDesignIsRefusedUnread() {
+        Program p;
+        p.estimateRunoff();
+        const screens::WindowState before = p.state(WindowId::designWindow);
+        const QString huge = p.path("disk image.trench");
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(
+            file.resize(static_cast<qint64>(screens::largestDesignFileBytes()) + 1)); // sparse: no disk used
+        file.close();
+
+        QVERIFY(!p.docs().openFile(huge, p.host(WindowId::designWindow)));
+        QCOMPARE(p.answers.told.size(), std::size_t(1));
+        QCOMPARE(p.answers.told[0].second,
+                 QString("The file %1 is too large to be a design of this program.").arg(huge));
+        QVERIFY(p.state(WindowId::designWindow) == before);
     }
 
     // A pit file opened from the design window's menu opens in the pit window.

@@ -2,9 +2,8 @@
 
 #include "screens/framework/design_file.h"
 #include "screens/framework/session.h"
+#include "ui/design_file_reading.h"
 #include "ui/report/design_report.h"
-
-#include <QFile>
 
 #include <cstdio>
 #include <variant>
@@ -20,10 +19,12 @@ int refuse(const QString& file, const QString& why) {
 } // namespace
 
 int writeReportOfFile(const QString& designFile, const QString& output) {
-    QFile in(designFile);
-    if (!in.open(QIODevice::ReadOnly))
-        return refuse(designFile, in.errorString());
-    const QByteArray bytes = in.readAll();
+    const auto readBytes = designFileBytes(designFile);
+    if (const auto* why = std::get_if<QString>(&readBytes)) {
+        std::fprintf(stderr, "contour-trenching: %s\n", qPrintable(*why));
+        return 1;
+    }
+    const QByteArray& bytes = std::get<QByteArray>(readBytes);
     auto read =
         screens::readDesignFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (const auto* why = std::get_if<std::string>(&read))

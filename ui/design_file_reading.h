@@ -1,0 +1,16 @@
+#pragma once
+// Reading a design file's bytes from disk for the windows and the report command: a file larger than
+// any design is refused before it is read, so a wrong file chosen (an image, a disk image) never
+// fills the memory.
+
+#include <QByteArray>
+#include <QString>
+
+#include <variant>
+
+namespace ui {
+
+/// The file's bytes, or the sentence that tells the user why they cannot be read.
+std::variant<QByteArray, QString> designFileBytes(const QString& path);
+
+} // namespace ui
