@@ -21,7 +21,7 @@
 // WINDOW_LATENCY_RECOVERY=DIR writes recovery files into DIR after every change, as the program
 // does, and then times the write of one design window's recovery file by itself.
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/shell/shell_windows.h"

@@ -1,7 +1,7 @@
 #include "ui/design_document.h"
 
 #include "screens/accessibility.h"
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "ui/app.h"
 #include "ui/design_file_reading.h"
 #include "ui/document_menus.h"
@@ -355,7 +355,7 @@ bool Documents::restoreFile(const QString& path, const QString& documentPath, QW
     // A file's state goes on as a whole, and any message means its window could not be opened. A file
     // of inputs alone is pressed through the design: its messages are the presses' own, shown once the
     // window shows where the design stopped.
-    const std::vector<screens::Message> shown = app_.session().restore(design);
+    const std::vector<screens::Message> shown = screens::restoreDesign(app_.session(), design);
     if (design.hasState && !shown.empty()) {
         for (const screens::Message& m : shown)
             prompts_.tell(over, qs(m.title), qs(m.text));

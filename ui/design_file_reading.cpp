@@ -1,6 +1,6 @@
 #include "ui/design_file_reading.h"
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 // Each run writes into a folder named by its process id, so that two programs running at once
 // never take each other's files: at start, only the folders of runs no longer running are offered.
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/framework/window_state.h"
 
 #include <QString>

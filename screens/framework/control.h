@@ -120,15 +120,23 @@ inline constexpr Colour windowGrey = 0xF0F0F0;
 /// The name the screens give a control: the identifier, with a trailing "_N" written "(N)".
 std::string displayName(std::string_view ident);
 
-enum class WindowId {
-    splashWindow,
-    choicePage,
-    designWindow,
-    pitWindow,
-    technicalManualWindow,
-    operationalManualWindow,
-};
-inline constexpr int kWindowCount = 6;
+/// The program's windows, in the order of WindowId. Each name is the window's value of WindowId and
+/// the function that gives its behaviour (screens/framework/windows.h): a window added here is
+/// counted and registered with nothing else to raise by hand.
+#define SCREENS_WINDOWS(X)                                                                                 \
+    X(splashWindow)                                                                                        \
+    X(choicePage)                                                                                          \
+    X(designWindow)                                                                                        \
+    X(pitWindow)                                                                                           \
+    X(technicalManualWindow)                                                                               \
+    X(operationalManualWindow)
+
+#define SCREENS_WINDOW_ID(name) name,
+enum class WindowId { SCREENS_WINDOWS(SCREENS_WINDOW_ID) };
+#undef SCREENS_WINDOW_ID
+#define SCREENS_COUNT_WINDOW(name) +1
+inline constexpr int kWindowCount = 0 SCREENS_WINDOWS(SCREENS_COUNT_WINDOW);
+#undef SCREENS_COUNT_WINDOW
 
 enum class Frame { FixedDialog, Resizable };
 

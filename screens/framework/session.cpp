@@ -1,27 +1,23 @@
 #include "screens/framework/session.h"
 
-#include "screens/framework/design_file.h"
 #include "screens/framework/windows.h"
-#include "screens/trenching/design_record.h"
 
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
 namespace screens {
 
 const WindowBehaviour& behaviourOf(WindowId id) {
-    switch (id) {
-    case WindowId::splashWindow: return splashWindow();
-    case WindowId::choicePage: return choicePage();
-    case WindowId::designWindow: return designWindow();
-    case WindowId::pitWindow: return pitWindow();
-    case WindowId::technicalManualWindow: return technicalManualWindow();
-    case WindowId::operationalManualWindow: return operationalManualWindow();
-    }
-    return splashWindow();
+#define SCREENS_WINDOW_BEHAVIOUR(name) &name,
+    static constexpr const WindowBehaviour& (*kBehaviours[])() = {SCREENS_WINDOWS(SCREENS_WINDOW_BEHAVIOUR)};
+#undef SCREENS_WINDOW_BEHAVIOUR
+    static_assert(std::size(kBehaviours) == kWindowCount);
+    const auto at = static_cast<std::size_t>(id);
+    return at < std::size(kBehaviours) ? kBehaviours[at]() : splashWindow();
 }
 
 std::string_view windowName(WindowId id) {
@@ -122,16 +118,6 @@ std::vector<Message> Session::open(WindowId id) {
     if (isOpen(id))
         return {};
     return openAfresh(id, [](WindowState&) {});
-}
-
-std::vector<Message> Session::restore(const DesignFile& file) {
-    if (file.hasState)
-        return openAfresh(file.window, [&file](WindowState& fresh) { applyDesignFile(file, fresh); });
-    if (auto failed = openAfresh(file.window, [](WindowState&) {}); !failed.empty())
-        return failed;
-    std::vector<Message> shown;
-    record::designInSession(*this, file.inputs, &shown);
-    return shown;
 }
 
 std::vector<Message> Session::openAfresh(WindowId id, const std::function<void(WindowState&)>& then) {

@@ -16,8 +16,6 @@
 
 namespace screens {
 
-struct DesignFile;
-
 /// How a window behaves: its control table, its load step and its buttons.
 struct WindowBehaviour {
     const WindowDef& def;
@@ -62,14 +60,15 @@ class Session {
     /// step runs as a transaction: when it fails, the window stays closed and the one internal-error
     /// message returned says so; otherwise nothing is returned.
     std::vector<Message> open(WindowId id);
+    /// Opens a window afresh in place of what it showed (its load step fills the lists), then lets
+    /// `then` put a state on it: how a design file's state is shown. The internal-error message when
+    /// the load step fails, and the window then stays as it was.
+    std::vector<Message> openAfresh(WindowId id, const std::function<void(WindowState&)>& then);
     /// Closes it as its close box does: its contents are gone.
     void close(WindowId id);
-    /// Shows a design file's state in its window, opened afresh (its load step fills the lists) in
-    /// place of what it showed; returns the internal-error message when the load step fails. A file
-    /// of named inputs and no state is typed into the design window, opened afresh, and pressed
-    /// through the design; the messages its presses showed are returned, in order, and the window
-    /// stays where the design stopped.
-    std::vector<Message> restore(const DesignFile& file);
+    /// Opens a window afresh in place of what it showed (its load step fills the lists), then lets
+    /// `then` put a state on it; returns the internal-error message when the load step fails, and
+    /// the window then stays as it was.
 
     /// The user types into a field or a list's edit box: not an action, nothing else changes.
     void type(WindowId id, int control, std::string text);
@@ -82,9 +81,6 @@ class Session {
   private:
     using LoadedWindows = std::vector<std::pair<WindowId, std::unique_ptr<WindowState>>>;
     std::unique_ptr<WindowState> loaded(WindowId id) const;
-    /// The window loaded by its load step, `then` applied, in place of what it showed; the
-    /// internal-error message when the load step fails, and then nothing changes.
-    std::vector<Message> openAfresh(WindowId id, const std::function<void(WindowState&)>& then);
     LoadedWindows loadRequested(const Requests& r) const;
 
     BehaviourLookup behaviours_;

@@ -2,7 +2,7 @@
 // accepts opens in its window (a file of named inputs alone as those inputs' design), and that window
 // saved and read again gives the same controls, and names the inputs and results the window shows.
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     screens::Session s;
-    if (failedToOpen(s.restore(*file)) || !s.isOpen(file->window))
+    if (failedToOpen(screens::restoreDesign(s, *file)) || !s.isOpen(file->window))
         fail("a window did not open from an accepted file");
     const screens::WindowState& opened = *s.window(file->window);
     if (!file->hasState) {
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !(reread->inputs == screens::record::readRecord(opened).inputs))
         fail("a saved design names other inputs than its window shows");
     screens::Session t;
-    if (failedToOpen(t.restore(*reread)) || !(*t.window(reread->window) == opened))
+    if (failedToOpen(screens::restoreDesign(t, *reread)) || !(*t.window(reread->window) == opened))
         fail("a window saved and opened again differs");
     return 0;
 }

@@ -1,7 +1,7 @@
 // Design files: a window saved and opened again in a fresh run shows exactly what it showed, and a
 // damaged or foreign file is refused with one sentence while nothing changes.
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
 #include "tests/support/named_cases.h"
@@ -29,7 +29,7 @@ WindowState roundTrip(const WindowState& saved) {
     const auto read = screens::readDesignFile(screens::designFileText(saved, kHeader));
     EXPECT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<std::string>(read);
     Session fresh;
-    EXPECT_TRUE(fresh.restore(std::get<DesignFile>(read)).empty());
+    EXPECT_TRUE(screens::restoreDesign(fresh, std::get<DesignFile>(read)).empty());
     return *fresh.window(std::get<DesignFile>(read).window);
 }
 
@@ -235,7 +235,7 @@ TEST(DesignFile, AFileMayNameSomeControlsBySeveralSpellings) {
     const auto read = screens::readDesignFile(text);
     ASSERT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<std::string>(read);
     Session s;
-    ASSERT_TRUE(s.restore(std::get<DesignFile>(read)).empty());
+    ASSERT_TRUE(screens::restoreDesign(s, std::get<DesignFile>(read)).empty());
     const WindowState& w = *s.window(WindowId::designWindow);
     EXPECT_EQ(w[tr::rainfallMm].text, "250");
     EXPECT_EQ(w[tr::slopePercent].text, "7");
@@ -294,7 +294,7 @@ TEST(DesignFile, AFileOfNamedInputsAloneOpensAsItsDesign) {
     Session opened;
     opened.open(WindowId::designWindow);
     opened.type(WindowId::designWindow, tr::rainfallMm, "999"); // what the window showed goes
-    const std::vector<screens::Message> shown = opened.restore(file);
+    const std::vector<screens::Message> shown = screens::restoreDesign(opened, file);
     Session typed;
     typed.open(WindowId::designWindow);
     const record::RecordResults designed = record::designInSession(typed, file.inputs);
@@ -313,7 +313,7 @@ TEST(DesignFile, AFileOfInputsTheWindowRefusesOpensWhereItStoppedWithItsMessage)
         R"({"format": "contour-trenching-design", "version": 1, "inputs": {"rainfall_mm": "12o"}})");
     ASSERT_TRUE(std::holds_alternative<DesignFile>(read)) << std::get<std::string>(read);
     Session s;
-    const std::vector<screens::Message> shown = s.restore(std::get<DesignFile>(read));
+    const std::vector<screens::Message> shown = screens::restoreDesign(s, std::get<DesignFile>(read));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, screens::kInvalidInputTitle);
     const WindowState& w = *s.window(WindowId::designWindow);

@@ -5,7 +5,7 @@
 #include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/design_folder.h"
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/trenching/design_record.h"
 
@@ -110,7 +110,7 @@ TEST_F(BatchDesigns, EachPlotsFileOpensWithTheBatchsFigures) {
             const screens::DesignFile& file = std::get<screens::DesignFile>(read);
             EXPECT_EQ(file.header.plotName, screens::safePlotName(row.front()));
             screens::Session s;
-            ASSERT_TRUE(s.restore(file).empty());
+            ASSERT_TRUE(screens::restoreDesign(s, file).empty());
             const auto shown =
                 screens::record::readRecord(*s.window(screens::WindowId::designWindow)).results;
             // A plot the window refused has no figures in the batch's row: its file holds its error.

@@ -3,7 +3,7 @@
 // text (those of the layout drawing too), the pages are numbered, no picture is a bitmap, every font
 // is embedded. Print Report paints the same pages.
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"

@@ -4,7 +4,7 @@
 // recovery file that keeps unsaved changes through a crash. The questions and file dialogs are the
 // test's own answers; the windows are real.
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
@@ -132,7 +132,7 @@ std::optional<screens::WindowState> stateIn(const QString& path) {
         return std::nullopt;
     const auto& file = std::get<screens::DesignFile>(read);
     screens::Session fresh;
-    fresh.restore(file);
+    screens::restoreDesign(fresh, file);
     return *fresh.window(file.window);
 }
 

@@ -1,6 +1,6 @@
 #include "tools/scenario-lines/scenario_lines.h"
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -130,7 +130,7 @@ LoadOutcome loadDesign(screens::Session& session, const std::string& path) {
         return out;
     }
     const auto& design = std::get<screens::DesignFile>(read);
-    out.messages = session.restore(design);
+    out.messages = screens::restoreDesign(session, design);
     for (const auto& m : out.messages)
         out.failed = out.failed || m.title == screens::kInternalErrorTitle;
     out.window = design.window;

@@ -4,7 +4,7 @@
 // trench button pressed, its panel values typed in, then Submit and Calculate. Every figure is the
 // text the window then displays; a plot the window refuses gets the window's message.
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/trenching/design_record.h"
 #include "tools/trench-batch/columns.h"

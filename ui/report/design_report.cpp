@@ -1,7 +1,7 @@
 #include "ui/report/design_report.h"
 
 #include "core/numbers.h"
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "ui/backgrounds.h"
 #include "ui/fonts.h"
 #include "ui/report/report_contents.h"

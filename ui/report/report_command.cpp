@@ -1,6 +1,6 @@
 #include "ui/report/report_command.h"
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "ui/design_file_reading.h"
 #include "ui/report/design_report.h"
@@ -32,7 +32,7 @@ int writeReportOfFile(const QString& designFile, const QString& output) {
     const auto& file = std::get<screens::DesignFile>(read);
 
     screens::Session session;
-    if (const auto failed = session.restore(file); !failed.empty())
+    if (const auto failed = screens::restoreDesign(session, file); !failed.empty())
         return refuse(designFile, QString::fromStdString(failed.front().text));
     const screens::WindowState& window = *session.window(file.window);
     if (!hasReport(window))

@@ -1,6 +1,6 @@
 #include "ui/report/report_contents.h"
 
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
@@ -155,7 +155,7 @@ std::optional<WindowState> withDrawing(const WindowState& w, const tr::DesignerP
     auto read = screens::readDesignFile(screens::designFileText(w, {}));
     const auto* file = std::get_if<screens::DesignFile>(&read);
     screens::Session copy;
-    if (!file || !copy.restore(*file).empty())
+    if (!file || !screens::restoreDesign(copy, *file).empty())
         return std::nullopt;
     const screens::ClickOutcome pressed = copy.click(screens::WindowId::designWindow, p.trenchDesign);
     if (pressed.status != screens::ClickOutcome::Status::Done || pressed.refused || pressed.failed)

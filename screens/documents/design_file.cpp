@@ -1,4 +1,4 @@
-#include "screens/framework/design_file.h"
+#include "screens/documents/design_file.h"
 
 #include "screens/trenching/record_presses.h"
 
@@ -344,6 +344,16 @@ std::string safePlotName(std::string_view name) {
     if (isDotsAlone(safe))
         safe.clear();
     return safe;
+}
+
+std::vector<Message> restoreDesign(Session& session, const DesignFile& file) {
+    if (file.hasState)
+        return session.openAfresh(file.window, [&file](WindowState& fresh) { applyDesignFile(file, fresh); });
+    if (auto failed = session.openAfresh(file.window, [](WindowState&) {}); !failed.empty())
+        return failed;
+    std::vector<Message> shown;
+    record::designInSession(session, file.inputs, &shown);
+    return shown;
 }
 
 void applyDesignFile(const DesignFile& file, WindowState& fresh) {

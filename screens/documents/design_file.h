@@ -79,8 +79,15 @@ std::uintmax_t largestDesignFileBytes();
 std::variant<DesignFile, std::string> readDesignFile(std::string_view text,
                                                      BehaviourLookup behaviours = behaviourOf);
 
+/// Shows a design file's state in its window, opened afresh (its load step fills the lists) in place
+/// of what it showed; returns the internal-error message when the load step fails. A file of named
+/// inputs and no state is typed into the design window, opened afresh, and pressed through the
+/// design; the messages its presses showed are returned, in order, and the window stays where the
+/// design stopped.
+std::vector<Message> restoreDesign(Session& session, const DesignFile& file);
+
 /// Puts a read file's state onto a window freshly loaded by its load step (so its lists hold their
-/// entries), as the state to show. A file without state puts nothing (Session::restore designs it).
+/// entries), as the state to show. A file without state puts nothing (restoreDesign designs it).
 void applyDesignFile(const DesignFile& file, WindowState& fresh);
 
 } // namespace screens
