@@ -19,10 +19,10 @@ App::App() : documents_(std::make_unique<Documents>(*this)) {
 }
 
 App::~App() {
-    for (WindowHost*& h : hosts_)
-        delete h;
     // The documents go after their windows (the menus call on them), recovery files left in place:
     // only closing a window removes its file.
+    for (std::unique_ptr<WindowHost>& h : hosts_)
+        h.reset();
 }
 
 void App::start() {
@@ -74,16 +74,16 @@ void App::showMessages(WindowHost* over, const std::vector<screens::Message>& me
 void App::followSession(const std::vector<screens::WindowId>& toRaise) {
     for (int i = 0; i < screens::kWindowCount; ++i) {
         const auto id = static_cast<screens::WindowId>(i);
-        WindowHost*& h = hosts_[index(id)];
+        std::unique_ptr<WindowHost>& h = hosts_[index(id)];
         const screens::WindowState* state = session_.window(id);
         if (!state && h) {
+            // The window may be closing from its own event handler: it goes once that has returned.
             h->hide();
-            h->deleteLater();
-            h = nullptr;
+            h.release()->deleteLater();
             documents_->hostGone(id);
         }
         if (state && !h) {
-            h = new WindowHost(
+            h = std::make_unique<WindowHost>(
                 *state, [this, id](int control) { press(id, control); },
                 [this, id](int control, std::string text) {
                     session_.type(id, control, std::move(text));

@@ -22,7 +22,7 @@ class App : public QObject {
 
     void start();
     screens::Session& session() { return session_; }
-    WindowHost* host(screens::WindowId id) const { return hosts_[index(id)]; }
+    WindowHost* host(screens::WindowId id) const { return hosts_[index(id)].get(); }
 
     /// Presses a control of a window as the user does, with all that follows.
     void press(screens::WindowId window, int control);
@@ -48,7 +48,7 @@ class App : public QObject {
 
     screens::Session session_;
     std::unique_ptr<Documents> documents_;
-    std::array<WindowHost*, screens::kWindowCount> hosts_{};
+    std::array<std::unique_ptr<WindowHost>, screens::kWindowCount> hosts_;
 };
 
 } // namespace ui

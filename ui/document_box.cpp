@@ -119,7 +119,6 @@ void DocumentBox::closeReader() {
     m_reader->hide();
     m_reader->deleteLater();
     m_reader = nullptr;
-    emit readerClosed();
 }
 
 bool DocumentBox::eventFilter(QObject* watched, QEvent* event) {

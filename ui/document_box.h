@@ -39,7 +39,6 @@ class DocumentBox : public QWidget {
 
   signals:
     void readerOpened();
-    void readerClosed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -123,12 +123,12 @@ std::string displayName(std::string_view ident);
 /// The program's windows, in the order of WindowId. Each name is the window's value of WindowId and
 /// the function that gives its behaviour (screens/framework/windows.h): a window added here is
 /// counted and registered with nothing else to raise by hand.
-#define SCREENS_WINDOWS(X)                                                                                 \
-    X(splashWindow)                                                                                        \
-    X(choicePage)                                                                                          \
-    X(designWindow)                                                                                        \
-    X(pitWindow)                                                                                           \
-    X(technicalManualWindow)                                                                               \
+#define SCREENS_WINDOWS(X)                                                                                   \
+    X(splashWindow)                                                                                          \
+    X(choicePage)                                                                                            \
+    X(designWindow)                                                                                          \
+    X(pitWindow)                                                                                             \
+    X(technicalManualWindow)                                                                                 \
     X(operationalManualWindow)
 
 #define SCREENS_WINDOW_ID(name) name,

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -346,6 +349,48 @@ TEST(DesignFile, APlotNameIsSavedAsAFileMayHoldIt) {
         *s.window(WindowId::pitWindow), {.program = "", .savedAt = "", .plotName = "../x"}));
     ASSERT_TRUE(std::holds_alternative<DesignFile>(read));
     EXPECT_EQ(std::get<DesignFile>(read).header.plotName, "..-x");
+}
+
+// --- the keys of saved files -----------------------------------------------------------------------
+
+// Every key a design file holds: each window's id, the saved key of each of its controls (its window
+// id) with its name in code, and the names of the record's columns. A key that changes makes every
+// file saved before unreadable, so they are pinned in tests/screens/saved_keys.txt: a key may be
+// added (with its line), never changed or removed.
+std::set<std::string> keysOfTheWindows() {
+    std::set<std::string> keys;
+    for (WindowId w : support::kEveryWindow) {
+        const screens::WindowDef& def = support::defOf(w);
+        keys.insert("window " + std::string(def.ident) + " " + std::string(def.name));
+        for (const screens::ControlDef& c : def.controls)
+            keys.insert("control " + std::string(def.ident) + " " + screens::displayName(c.ident) + " " +
+                        std::string(c.name));
+    }
+    for (const record::Column& c : record::kColumns)
+        keys.insert("column " + std::string(c.name));
+    return keys;
+}
+
+TEST(DesignFile, TheKeysOfSavedFilesNeverChange) {
+    std::ifstream file(TRENCH_SAVED_KEYS);
+    ASSERT_TRUE(file) << TRENCH_SAVED_KEYS;
+    std::set<std::string> pinned;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#')
+            pinned.insert(line);
+    const std::set<std::string> keys = keysOfTheWindows();
+    std::ostringstream gone, unpinned;
+    for (const std::string& key : pinned)
+        if (!keys.count(key))
+            gone << "\n  " << key;
+    for (const std::string& key : keys)
+        if (!pinned.count(key))
+            unpinned << "\n  " << key;
+    EXPECT_TRUE(gone.str().empty()) << "keys saved files hold are changed or gone (files saved before would "
+                                       "no longer open):"
+                                    << gone.str();
+    EXPECT_TRUE(unpinned.str().empty())
+        << "new keys: add their lines to " << TRENCH_SAVED_KEYS << unpinned.str();
 }
 
 } // namespace

@@ -31,3 +31,13 @@ TEST(Session, ReopeningAWindowKeepsItsContentsUntilClosed) {
     EXPECT_EQ((*s.window(WindowId::choicePage))[choice::choiceList].text, "Select");
     EXPECT_EQ((*s.window(WindowId::choicePage))[choice::choiceList].items.size(), 4u);
 }
+
+// The window list registers each window's behaviour at its own id, and a name finds its window.
+TEST(Session, EveryWindowIsRegisteredAtItsOwnIdAndFoundByItsNames) {
+    for (WindowId w : support::kEveryWindow) {
+        const WindowDef& def = behaviourOf(w).def;
+        EXPECT_EQ(def.id, w) << def.ident;
+        EXPECT_EQ(windowNamed(def.ident), w) << def.ident;
+        EXPECT_EQ(windowNamed(def.name), w) << def.name;
+    }
+}

@@ -1,6 +1,5 @@
 #include "ui/report/report_contents.h"
 
-#include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
@@ -10,7 +9,6 @@
 #include <iterator>
 #include <span>
 #include <string_view>
-#include <variant>
 
 namespace ui::report {
 namespace {
@@ -152,10 +150,8 @@ std::optional<WindowState> withDrawing(const WindowState& w, const tr::DesignerP
         return w;
     if (!w.onScreen(p.trenchDesign))
         return std::nullopt;
-    auto read = screens::readDesignFile(screens::designFileText(w, {}));
-    const auto* file = std::get_if<screens::DesignFile>(&read);
     screens::Session copy;
-    if (!file || !screens::restoreDesign(copy, *file).empty())
+    if (!copy.openAfresh(screens::WindowId::designWindow, [&w](WindowState& fresh) { fresh = w; }).empty())
         return std::nullopt;
     const screens::ClickOutcome pressed = copy.click(screens::WindowId::designWindow, p.trenchDesign);
     if (pressed.status != screens::ClickOutcome::Status::Done || pressed.refused || pressed.failed)
