@@ -100,9 +100,8 @@ StaggeredQuantities quantitiesOrStop(const StaggeredInputs& in, double sizingWid
     // Full rows across the plot's width, one per interval, x = (PL/HIt)·PW, of which only the trench
     // share is dug: Lt = round0(x / rowShareDivisor).
     const double fullRowLengthM = finite((pl / hi) * pw, "trench length per plot");
-    q.trenchLength =
-        shown(fullRowLengthM / rowShareDivisorOrStop(in.gapM, l, "trench length per plot"), 0,
-              "trench length per plot");
+    q.trenchLength = shown(fullRowLengthM / rowShareDivisorOrStop(in.gapM, l, "trench length per plot"), 0,
+                           "trench length per plot");
     const double ltt = q.trenchLength.value;
     q.trenchCount = numberOfTrenchesOrStop(in, hi, ltt);
     // Cross-section in m² times the number of trenches times their length, taken in this order:
@@ -206,7 +205,7 @@ OrRefusal<StaggeredResult> designStaggered(const StaggeredInputs& in) {
         const double width = finite(sizingWidthCm(in), "mean trench width");
         StaggeredResult r;
         r.horizontalInterval = horizontalIntervalOrStop(width, in.depthCm, in.runoffCm, in.percentage,
-                                                         in.gapM, in.trenchLengthM);
+                                                        in.gapM, in.trenchLengthM);
         // Every input is above zero, so only a trench too small for the runoff gets here, refused as
         // the continuous designer refuses it.
         if (!(r.horizontalInterval.value > 0))

@@ -26,8 +26,8 @@ StaggeredOptionResult rectangleAt(StaggeredInputs in, DisplayedNumber width, Dis
     in.widthCm = width.value;
     in.depthCm = depth.value;
     StaggeredOptionResult out;
-    out.horizontalInterval = orStop(staggeredHorizontalInterval(
-        in.widthCm, in.depthCm, in.runoffCm, in.percentage, in.gapM, in.trenchLengthM));
+    out.horizontalInterval = orStop(staggeredHorizontalInterval(in.widthCm, in.depthCm, in.runoffCm,
+                                                                in.percentage, in.gapM, in.trenchLengthM));
     out.quantities = orStop(staggeredQuantitiesAtInterval(in, in.widthCm, out.horizontalInterval.value));
     out.width = std::move(width);
     out.depth = std::move(depth);
@@ -64,8 +64,7 @@ StaggeredOptionResult trapezoidalOption1(const FitReader& read) {
     in.depthCm = out.depth.value;
     out.quantities =
         orStop(staggeredQuantitiesAtInterval(in, limits::kWorkingWidthCm, out.horizontalInterval.value));
-    out.harvest =
-        orStop(harvestSummary(in.runoffCm, in.percentage, out.quantities.earthworkVolume.value));
+    out.harvest = orStop(harvestSummary(in.runoffCm, in.percentage, out.quantities.earthworkVolume.value));
     out.optionCell = shown(out.quantities.surfaceAreaCovered.value, 2, "surface area covered");
     return out;
 }

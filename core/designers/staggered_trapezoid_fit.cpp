@@ -37,8 +37,7 @@ StaggeredTrapezoidOption2 option2(const FitReader& read, std::optional<double> o
     const double optionOneCell = optionOneCellOrStop(optionOneCellRead);
     const double d = staggeredOptionDepthCm(in.soilDepthCm);
     // A trench d deep along half of each row: mean width = (P·Q)·2·H/d. Only the divisor is used.
-    const double c =
-        (in.percentage * in.runoffCm) * 2 / aboveZero(d, "soil depth", DesignField::SoilDepth);
+    const double c = (in.percentage * in.runoffCm) * 2 / aboveZero(d, "soil depth", DesignField::SoilDepth);
     const std::optional<LadderStep> step = orStop(staggeredFitStep(rowSpacingM, in.soilDepthCm, c));
     if (!step)
         throw NoFitInterval{};

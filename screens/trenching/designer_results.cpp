@@ -164,14 +164,16 @@ void writeHarvest(Action& a, const core::HarvestSummary& harvest) {
 }
 
 void writeFigures(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
-                  const core::TrenchQuantities& q, std::string_view slope, const core::DisplayedNumber& rows) {
+                  const core::TrenchQuantities& q, std::string_view slope,
+                  const core::DisplayedNumber& rows) {
     writeResults(a, p, interval, q);
     writeSurfaceSummary(a, p, slope, q.surfaceAreaCovered);
     writeDrawing(a, p, interval, q.verticalInterval, rows);
 }
 
 void writeDesign(Action& a, const DesignerPanel& p, const core::DesignFigures& r,
-                 const core::DisplayedNumber& rows, const std::optional<core::DisplayedNumber>& drawnTopWidth) {
+                 const core::DisplayedNumber& rows,
+                 const std::optional<core::DisplayedNumber>& drawnTopWidth) {
     writeResults(a, p, r.horizontalInterval, r, &r.costPerHectare);
     writeSurfaceSummary(a, p, r.slope, r.surfaceAreaCovered);
     writeDrawing(a, p, r.horizontalInterval, r.verticalInterval, rows, drawnTopWidth);

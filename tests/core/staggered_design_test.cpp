@@ -368,12 +368,12 @@ TEST(StaggeredDesign, QuantitiesAtAGivenIntervalServeTheFitOptions) {
     const auto out = staggeredQuantitiesAtInterval(trapezoidal(70, 50), 60, 2.67);
     ASSERT_TRUE(std::holds_alternative<StaggeredQuantities>(out));
     const StaggeredQuantities& q = std::get<StaggeredQuantities>(out);
-    EXPECT_EQ(q.trenchLength.text, "1873"); // 3745.32/2 = 1872.66
-    EXPECT_EQ(q.trenchCount.text, "936");      // 10000/2.67/2/2 = 936.33
-    EXPECT_EQ(q.earthworkVolume.text, "505.71");  // 0.27·1873
-    EXPECT_EQ(q.surfaceAreaCovered.text, "11.24");  // 1873·60/10000 = 11.238
+    EXPECT_EQ(q.trenchLength.text, "1873");        // 3745.32/2 = 1872.66
+    EXPECT_EQ(q.trenchCount.text, "936");          // 10000/2.67/2/2 = 936.33
+    EXPECT_EQ(q.earthworkVolume.text, "505.71");   // 0.27·1873
+    EXPECT_EQ(q.surfaceAreaCovered.text, "11.24"); // 1873·60/10000 = 11.238
     EXPECT_EQ(q.verticalInterval.text, "0.13");    // 2.67·0.05 = 0.1335
-    EXPECT_EQ(q.rowsInPlot.text, "37");             // 37.45
+    EXPECT_EQ(q.rowsInPlot.text, "37");            // 37.45
 
     EXPECT_EQ(std::get<DesignRefusal>(staggeredQuantitiesAtInterval(rectangular(), 45, 0)).text(),
               "The horizontal interval must be above zero.");
