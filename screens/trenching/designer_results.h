@@ -2,7 +2,7 @@
 // What a trench designer's calculation writes to the design window, written once against the
 // description of its panel: the results, the harvest summary, the layout drawing's values, the
 // buttons at the shared places, and the messages and refusals of its checks. The designers'
-// Calculate and the staggered tools that recompute a design share these steps.
+// Calculate and the fit tools of both layouts that recompute a design share these steps.
 
 #include "core/designers/continuous_advice.h"
 #include "core/designers/fit_reads.h"
