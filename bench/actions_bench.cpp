@@ -266,20 +266,11 @@ std::vector<PlotComputation> plotComputations(const std::vector<tools::batch::Pl
                         .costRsPerM3 = *cost,
                         .slopePercent = c.slopePercent,
                         .runoffCm = runoffCm};
-        c.staggeredInputs = {.section = section,
-                             .percentTrapped = *percent,
-                             .widthCm = rectangularWidth,
-                             .topWidthCm = top,
-                             .bottomWidthCm = bottom,
-                             .depthCm = *depth,
-                             .plotWidthM = *width,
-                             .plotLengthM = *length,
-                             .gapM = value(InputColumn::GapM).value_or(0),
-                             .trenchLengthM = value(InputColumn::TrenchLengthM).value_or(0),
-                             .costPerCubicM = *cost,
-                             .slopePercent = c.slopePercent,
-                             .soilDepthCm = *soilDepth,
-                             .runoffCm = runoffCm};
+        // The staggered designer reads what the continuous one reads, and its own gap, length and soil.
+        static_cast<core::TrenchInputs&>(c.staggeredInputs) = c.continuous;
+        c.staggeredInputs.gapM = value(InputColumn::GapM).value_or(0);
+        c.staggeredInputs.trenchLengthM = value(InputColumn::TrenchLengthM).value_or(0);
+        c.staggeredInputs.soilDepthCm = *soilDepth;
         all.push_back(c);
     }
     return all;

@@ -23,19 +23,6 @@ constexpr std::string_view kWidthAdvice =
 
 using namespace guard;
 
-// The inputs no design can be built on, each refused naming its field, in the order of the panel.
-void checkDesignInputs(const ContinuousDesignInputs& in) {
-    checkTrenchPanel({.section = in.section,
-                      .percentage = in.percentage,
-                      .widthCm = in.widthCm,
-                      .topWidthCm = in.topWidthCm,
-                      .bottomWidthCm = in.bottomWidthCm,
-                      .depthCm = in.depthCm,
-                      .plotWidthM = in.plotWidthM,
-                      .plotLengthM = in.plotLengthM});
-    checkCostAndSlope(in.costRsPerM3, in.slopePercent);
-}
-
 /// An input written back as it is, when its text reads back as a number.
 std::string shownInput(double x, std::string_view quantity, DesignField field) {
     const std::optional<DisplayedNumber> d = displayed(x);
@@ -96,16 +83,6 @@ DisplayedNumber costPerHectareOrStop(double displayedCostRs, double plotWidthM, 
 }
 
 } // namespace
-
-double sizingWidthCm(const ContinuousDesignInputs& in) {
-    if (in.section == TrenchSection::Trapezoidal)
-        return (in.topWidthCm + in.bottomWidthCm) / 2;
-    return in.widthCm;
-}
-
-double advisedWidthCm(const ContinuousDesignInputs& in) {
-    return in.section == TrenchSection::Trapezoidal ? in.topWidthCm : in.widthCm;
-}
 
 std::optional<DesignStop> percentageOverLimit(double percentage) {
     if (percentage > limits::kWholeRunoffPct)
@@ -170,7 +147,7 @@ std::optional<DesignPrompt> bottomWidthWarning(double topWidthCm, double bottomW
 
 OrRefusal<ContinuousDesignResult> designContinuous(const ContinuousDesignInputs& in) {
     return guarded([&] {
-        checkDesignInputs(in);
+        checkDesignInputs(in, [] {}); // the continuous panel has no fields of its own
         const double width = finite(sizingWidthCm(in), "mean trench width");
         ContinuousDesignResult r;
         r.horizontalInterval = horizontalIntervalOrStop(width, in.depthCm, in.runoffCm, in.percentage);
@@ -179,14 +156,9 @@ OrRefusal<ContinuousDesignResult> designContinuous(const ContinuousDesignInputs&
             refuse(DesignRefusal::Reason::IntervalRoundsToZero, "horizontal interval");
         // Every later step works with the interval as displayed.
         const ContinuousQuantities q = quantitiesOrStop(in, r.horizontalInterval.value);
-        r.verticalInterval = q.verticalInterval;
-        r.trenchLength = q.trenchLength;
-        r.trenchCount = q.trenchCount;
-        r.earthworkVolume = q.earthworkVolume;
+        static_cast<TrenchQuantities&>(r) = q;
         r.unroundedVolumeM3 = q.unroundedVolumeM3;
-        r.earthworkCost = q.earthworkCost;
         r.slope = shownInput(in.slopePercent, "slope", DesignField::Slope);
-        r.surfaceAreaCovered = q.surfaceAreaCovered;
         if (in.section == TrenchSection::Trapezoidal)
             r.bottomWidthWarning = bottomWidthWarning(in.topWidthCm, in.bottomWidthCm);
         r.advice = adviseContinuous(in.section, r.horizontalInterval.value, advisedWidthCm(in));

@@ -19,27 +19,8 @@
 
 namespace core {
 
-/// The numbers one calculation reads, each parsed from its field when the calculation runs.
-struct ContinuousDesignInputs {
-    TrenchSection section = TrenchSection::Rectangular;
-    // P, % of the runoff to be trapped
-    double percentage = limits::kWholeRunoffPct;
-    double widthCm = 0;       // W, rectangular section only
-    double topWidthCm = 0;    // T, trapezoidal section only
-    double bottomWidthCm = 0; // B, trapezoidal section only
-    double depthCm = 0;       // D
-    double plotWidthM = 0;    // PW
-    double plotLengthM = 0;   // PL
-    double costRsPerM3 = 0;   // C, cost of earthwork
-    double slopePercent = 0;  // s, land slope
-    double runoffCm = 0;      // Q, the estimated direct runoff as displayed (2 decimals)
-};
-
-/// The width the sizing rule uses: W, or the trapezoid's mean width (T + B)/2.
-double sizingWidthCm(const ContinuousDesignInputs& in);
-
-/// The width the advice compares with its limit: W, or the trapezoid's top width T.
-double advisedWidthCm(const ContinuousDesignInputs& in);
+/// The continuous designer reads the numbers every designer reads, and nothing more.
+using ContinuousDesignInputs = TrenchInputs;
 
 // --- the fields of the input panel ----------------------------------------------------------------
 
@@ -85,15 +66,10 @@ OrRefusal<DisplayedNumber> continuousHorizontalInterval(double widthCm, double d
                                                         double percentage);
 
 /// What follows from the displayed interval and the plot, for a trench of the given sizing width
-/// and depth.
-struct ContinuousQuantities {
-    DisplayedNumber verticalInterval;   // m, 2 decimals
-    DisplayedNumber trenchLength;       // trench length per plot, m, 2 decimals
-    DisplayedNumber trenchCount;        // number of trench lines in the plot, 0 decimals
-    DisplayedNumber earthworkVolume;    // m³, 2 decimals
-    double unroundedVolumeM3 = 0;       // the volume the cost is computed from
-    DisplayedNumber earthworkCost;      // Rs, 0 decimals
-    DisplayedNumber surfaceAreaCovered; // %, 2 decimals
+/// and depth: the vertical interval, earthwork volume and trench length per plot to 2 decimals, the
+/// count to 0, the cost to 0 Rs from the unrounded volume, the surface area covered to 2.
+struct ContinuousQuantities : TrenchQuantities {
+    double unroundedVolumeM3 = 0; // the volume the cost is computed from
     bool operator==(const ContinuousQuantities&) const = default;
 };
 
@@ -101,13 +77,6 @@ struct ContinuousQuantities {
 /// plot, cost and slope of `in`. Refuses HI, PW or PL of zero or below.
 OrRefusal<ContinuousQuantities> continuousQuantitiesAtInterval(const ContinuousDesignInputs& in,
                                                                double intervalM);
-
-/// The harvest summary's runoff and water.
-struct HarvestSummary {
-    DisplayedNumber runoffHarvested; // cm, 2 decimals
-    DisplayedNumber waterHarvested;  // litres, 2 decimals
-    bool operator==(const HarvestSummary&) const = default;
-};
 
 /// Runoff harvested = round2( Q − (Q − (P/100)·Q) ); water harvested = round2( V·1000 ) with the
 /// displayed earthwork volume V in m³.
@@ -144,18 +113,8 @@ std::optional<DesignPrompt> bottomWidthWarning(double topWidthCm, double bottomW
 // --- Calculate as a whole ----------------------------------------------------------------------------
 
 /// Everything one Calculate writes, as display texts with the numbers read back from them.
-struct ContinuousDesignResult {
-    DisplayedNumber horizontalInterval; // m
-    DisplayedNumber verticalInterval;   // m
-    DisplayedNumber trenchLength;       // m per plot
-    DisplayedNumber trenchCount;        // trench lines in the plot
-    DisplayedNumber earthworkVolume;    // m³
+struct ContinuousDesignResult : DesignFigures {
     double unroundedVolumeM3 = 0;
-    DisplayedNumber earthworkCost;      // Rs
-    std::string slope;                  // the slope as a number written back as text
-    DisplayedNumber surfaceAreaCovered; // %
-    HarvestSummary harvest;
-    DisplayedNumber costPerHectare;                 // Rs/ha
     std::optional<DesignPrompt> bottomWidthWarning; // trapezoidal only
     ContinuousAdvice advice;
     bool operator==(const ContinuousDesignResult&) const = default;

@@ -67,16 +67,13 @@ inline DisplayedNumber asText(double x, std::string_view quantity) {
     return *d;
 }
 
-/// The numbers of a trench panel that every designer checks before it sizes anything.
-struct TrenchPanelNumbers {
-    TrenchSection section;
-    double percentage, widthCm, topWidthCm, bottomWidthCm, depthCm, plotWidthM, plotLengthM;
-};
-
-/// The panel's numbers no design can be built on, each refused naming its field, in the order of
-/// the panel. A width or depth of zero or below would give an interval of zero or below, or, both
-/// negative, a positive one from a trench that cannot exist.
-inline void checkTrenchPanel(const TrenchPanelNumbers& in) {
+/// The inputs no design can be built on, each refused naming its field, in the order of the panel:
+/// the percentage, the trench and the plot, then `layoutChecks` for the fields only the layout's
+/// panel has (the staggered gap and trench length), then the cost and the slope. A width or depth of
+/// zero or below would give an interval of zero or below, or, both negative, a positive one from a
+/// trench that cannot exist; a negative cost or slope would give a negative cost or drop, while
+/// zero is allowed.
+template <typename LayoutChecks> void checkDesignInputs(const TrenchInputs& in, LayoutChecks layoutChecks) {
     using F = DesignField;
     aboveZero(in.percentage, "percentage of runoff to be trapped", F::Percentage);
     if (in.section == TrenchSection::Rectangular) {
@@ -90,12 +87,9 @@ inline void checkTrenchPanel(const TrenchPanelNumbers& in) {
     aboveZero(in.depthCm, "trench depth", F::Depth);
     aboveZero(in.plotWidthM, "plot width", F::PlotWidth);
     aboveZero(in.plotLengthM, "plot length", F::PlotLength);
-}
-
-/// A negative cost or slope would give a negative cost or drop; zero is allowed.
-inline void checkCostAndSlope(double costRsPerM3, double slopePercent) {
-    notNegative(costRsPerM3, "cost of earthwork", DesignField::Cost);
-    notNegative(slopePercent, "slope", DesignField::Slope);
+    layoutChecks();
+    notNegative(in.costRsPerM3, "cost of earthwork", F::Cost);
+    notNegative(in.slopePercent, "slope", F::Slope);
 }
 
 /// The result, or the refusal unwound to the caller's guarded().

@@ -7,6 +7,16 @@
 
 namespace core {
 
+double sizingWidthCm(const TrenchInputs& in) {
+    if (in.section == TrenchSection::Trapezoidal)
+        return (in.topWidthCm + in.bottomWidthCm) / 2;
+    return in.widthCm;
+}
+
+double advisedWidthCm(const TrenchInputs& in) {
+    return in.section == TrenchSection::Trapezoidal ? in.topWidthCm : in.widthCm;
+}
+
 std::string_view designFieldCaption(DesignField field) {
     switch (field) {
     case DesignField::Percentage: return "% of runoff to be trapped";

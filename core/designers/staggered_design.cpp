@@ -61,20 +61,6 @@ double rowShareDivisorOrStop(double gapM, double trenchLengthM, std::string_view
     return finite(*divisor, quantity);
 }
 
-// The inputs no design can be built on, each refused naming its field, in the order of the panel.
-void checkStaggeredInputs(const StaggeredInputs& in) {
-    checkTrenchPanel({.section = in.section,
-                      .percentage = in.percentTrapped,
-                      .widthCm = in.widthCm,
-                      .topWidthCm = in.topWidthCm,
-                      .bottomWidthCm = in.bottomWidthCm,
-                      .depthCm = in.depthCm,
-                      .plotWidthM = in.plotWidthM,
-                      .plotLengthM = in.plotLengthM});
-    checkRowLayout(in.gapM, in.trenchLengthM);
-    checkCostAndSlope(in.costPerCubicM, in.slopePercent);
-}
-
 DisplayedNumber horizontalIntervalOrStop(double sizingWidthCm, double depthCm, double runoffCm,
                                          double percentTrapped, double gapM, double trenchLengthM) {
     runoffAboveZero(runoffCm);
@@ -110,26 +96,25 @@ StaggeredQuantities quantitiesOrStop(const StaggeredInputs& in, double sizingWid
 
     StaggeredQuantities q;
     // The drop of the land over one interval: VI = HIt·(s/100).
-    q.verticalIntervalM = shown(hi * (in.slopePercent / 100), 2, "vertical interval");
+    q.verticalInterval = shown(hi * (in.slopePercent / 100), 2, "vertical interval");
     // Full rows across the plot's width, one per interval, x = (PL/HIt)·PW, of which only the trench
     // share is dug: Lt = round0(x / rowShareDivisor).
     const double fullRowLengthM = finite((pl / hi) * pw, "trench length per plot");
-    q.trenchLengthPerPlotM =
-        shown(fullRowLengthM / rowShareDivisorOrStop(in.gapM, l, "trench length per plot"), 0,
-              "trench length per plot");
-    const double ltt = q.trenchLengthPerPlotM.value;
-    q.numberOfTrenches = numberOfTrenchesOrStop(in, hi, ltt);
+    q.trenchLength = shown(fullRowLengthM / rowShareDivisorOrStop(in.gapM, l, "trench length per plot"), 0,
+                           "trench length per plot");
+    const double ltt = q.trenchLength.value;
+    q.trenchCount = numberOfTrenchesOrStop(in, hi, ltt);
     // Cross-section in m² times the number of trenches times their length, taken in this order:
     // ((Ws·D/10000)·(Ltt/L))·L, with the unrounded count Ltt/L.
     const double sectionM2 = w * d / 10000;
-    q.earthworkVolumeM3 = shown((sectionM2 * (ltt / l)) * l, 2, "earthwork volume");
+    q.earthworkVolume = shown((sectionM2 * (ltt / l)) * l, 2, "earthwork volume");
     // The cost multiplies the same unrounded volume, written L·(section·(Ltt/L)), rounded to 3
     // decimals first and then to a whole number of rupees.
-    const double costRs = finite(in.costPerCubicM * (l * (sectionM2 * (ltt / l))), "earthwork cost");
-    q.earthworkCostRs = shown(roundN(costRs, 3), 0, "earthwork cost");
-    q.slopeShown = text(in.slopePercent);
+    const double costRs = finite(in.costRsPerM3 * (l * (sectionM2 * (ltt / l))), "earthwork cost");
+    q.earthworkCost = shown(roundN(costRs, 3), 0, "earthwork cost");
+    q.slope = text(in.slopePercent);
     // Trench length in m times width in cm over the plot in m² is a percentage: Ltt·Ws/(PL·PW).
-    q.surfaceAreaPercent = shown((ltt * w) / (pl * pw), 2, "surface area covered");
+    q.surfaceAreaCovered = shown((ltt * w) / (pl * pw), 2, "surface area covered");
     // The drawing counts the rows down the plot: PL/HIt.
     q.rowsInPlot = shown(pl / hi, 0, "number of rows");
     return q;
@@ -139,16 +124,6 @@ StaggeredQuantities quantitiesOrStop(const StaggeredInputs& in, double sizingWid
 
 const StaggeredSectionRules& staggeredRules(TrenchSection section) {
     return section == TrenchSection::Trapezoidal ? kTrapezoidalRules : kRectangularRules;
-}
-
-double staggeredSizingWidthCm(const StaggeredInputs& in) {
-    if (in.section == TrenchSection::Trapezoidal)
-        return (in.topWidthCm + in.bottomWidthCm) / 2;
-    return in.widthCm;
-}
-
-double staggeredAdvisedWidthCm(const StaggeredInputs& in) {
-    return in.section == TrenchSection::Trapezoidal ? in.topWidthCm : in.widthCm;
 }
 
 int staggeredGapDivisor(TrenchSection section, double plantSpacingM) {
@@ -226,25 +201,20 @@ StaggeredAdvice adviseStaggered(TrenchSection section, double displayedIntervalM
 
 OrRefusal<StaggeredResult> designStaggered(const StaggeredInputs& in) {
     return guarded([&] {
-        checkStaggeredInputs(in);
-        const double width = finite(staggeredSizingWidthCm(in), "mean trench width");
+        checkDesignInputs(in, [&] { checkRowLayout(in.gapM, in.trenchLengthM); });
+        const double width = finite(sizingWidthCm(in), "mean trench width");
         StaggeredResult r;
-        r.horizontalIntervalM = horizontalIntervalOrStop(width, in.depthCm, in.runoffCm, in.percentTrapped,
-                                                         in.gapM, in.trenchLengthM);
+        r.horizontalInterval = horizontalIntervalOrStop(width, in.depthCm, in.runoffCm, in.percentage,
+                                                        in.gapM, in.trenchLengthM);
         // Every input is above zero, so only a trench too small for the runoff gets here, refused as
         // the continuous designer refuses it.
-        if (!(r.horizontalIntervalM.value > 0))
+        if (!(r.horizontalInterval.value > 0))
             refuse(DesignRefusal::Reason::IntervalRoundsToZero, "horizontal interval");
         // Every later step works with the interval as displayed.
-        const double hi = r.horizontalIntervalM.value;
+        const double hi = r.horizontalInterval.value;
         const StaggeredQuantities q = quantitiesOrStop(in, width, hi);
-        r.verticalIntervalM = q.verticalIntervalM;
-        r.trenchLengthPerPlotM = q.trenchLengthPerPlotM;
-        r.numberOfTrenches = q.numberOfTrenches;
-        r.earthworkVolumeM3 = q.earthworkVolumeM3;
-        r.earthworkCostRs = q.earthworkCostRs;
-        r.slopeShown = q.slopeShown;
-        r.surfaceAreaPercent = q.surfaceAreaPercent;
+        static_cast<TrenchQuantities&>(r) = q;
+        r.slope = q.slope;
         r.rowsInPlot = q.rowsInPlot;
         if (in.section == TrenchSection::Trapezoidal) {
             r.drawnTopWidth = shown(in.topWidthCm, 2, "top width");
@@ -254,12 +224,9 @@ OrRefusal<StaggeredResult> designStaggered(const StaggeredInputs& in) {
         if (auto warning = gapLengthWarning(in.gapM, in.trenchLengthM))
             r.warnings.push_back(*warning);
         r.statusLine = staggeredSoilDepthStatus(in.soilDepthCm, in.depthCm);
-        r.advice = adviseStaggered(in.section, hi, staggeredAdvisedWidthCm(in), in.percentTrapped);
-        const HarvestSummary harvest =
-            orStop(harvestSummary(in.runoffCm, in.percentTrapped, r.earthworkVolumeM3.value));
-        r.runoffHarvestedCm = harvest.runoffHarvested;
-        r.waterHarvestedL = harvest.waterHarvested;
-        r.costPerHectareRs = orStop(costPerHectare(r.earthworkCostRs.value, in.plotWidthM, in.plotLengthM));
+        r.advice = adviseStaggered(in.section, hi, advisedWidthCm(in), in.percentage);
+        r.harvest = orStop(harvestSummary(in.runoffCm, in.percentage, r.earthworkVolume.value));
+        r.costPerHectare = orStop(costPerHectare(r.earthworkCost.value, in.plotWidthM, in.plotLengthM));
         return r;
     });
 }

@@ -24,23 +24,13 @@
 
 namespace core {
 
-/// The numbers one calculation reads, each parsed from its field when the calculation runs.
-struct StaggeredInputs {
-    TrenchSection section = TrenchSection::Rectangular;
-    // P, % of the runoff to be trapped
-    double percentTrapped = limits::kWholeRunoffPct;
-    double widthCm = 0;       // W, rectangular section only
-    double topWidthCm = 0;    // T, trapezoidal section only
-    double bottomWidthCm = 0; // B, trapezoidal section only
-    double depthCm = 0;       // D
-    double plotWidthM = 0;    // PW, the panel's own copy
-    double plotLengthM = 0;   // PL, the panel's own copy
+/// The numbers one calculation reads, each parsed from its field when the calculation runs: what
+/// every designer reads, and the staggered panel's own.
+struct StaggeredInputs : TrenchInputs {
     double gapM = 0;          // G, gap between trenches of a row
     double trenchLengthM = 0; // L, length of one trench
-    double costPerCubicM = 0; // C, cost of earthwork in Rs/m³
-    double slopePercent = 0;  // s, land slope of the watershed page
     double soilDepthCm = 0;   // soil depth of the watershed page
-    double runoffCm = 0;      // Q, the estimated direct runoff as displayed (2 decimals)
+    bool operator==(const StaggeredInputs&) const = default;
 };
 
 /// How the number of trenches is counted.
@@ -74,12 +64,6 @@ struct StaggeredSectionRules {
 
 /// The rules of one section.
 const StaggeredSectionRules& staggeredRules(TrenchSection section);
-
-/// The width the sizing rule uses: W, or the trapezoid's mean width (T + B)/2.
-double staggeredSizingWidthCm(const StaggeredInputs& in);
-
-/// The width the advice compares with its limits: W, or the trapezoid's top width T.
-double staggeredAdvisedWidthCm(const StaggeredInputs& in);
 
 // --- opening -----------------------------------------------------------------------------------------
 
@@ -117,16 +101,12 @@ OrRefusal<DisplayedNumber> staggeredHorizontalInterval(double sizingWidthCm, dou
                                                        double percentTrapped, double gapM,
                                                        double trenchLengthM);
 
-/// What follows from the displayed interval and the plot.
-struct StaggeredQuantities {
-    DisplayedNumber verticalIntervalM;    // 2 decimals
-    DisplayedNumber trenchLengthPerPlotM; // 0 decimals
-    DisplayedNumber numberOfTrenches;     // 0 decimals
-    DisplayedNumber earthworkVolumeM3;    // 2 decimals
-    DisplayedNumber earthworkCostRs;      // 0 decimals, after a 3-decimal step
-    std::string slopeShown;               // the slope as a number written back as text
-    DisplayedNumber surfaceAreaPercent;   // 2 decimals
-    DisplayedNumber rowsInPlot;           // the drawing's number of rows, 0 decimals
+/// What follows from the displayed interval and the plot: the vertical interval, earthwork volume
+/// and surface area covered to 2 decimals, the trench length per plot and the count to 0, the cost
+/// to 0 Rs after a 3-decimal step.
+struct StaggeredQuantities : TrenchQuantities {
+    std::string slope;          // the slope as a number written back as text
+    DisplayedNumber rowsInPlot; // the drawing's number of rows, 0 decimals
     bool operator==(const StaggeredQuantities&) const = default;
 };
 
@@ -176,18 +156,7 @@ StaggeredAdvice adviseStaggered(TrenchSection section, double displayedIntervalM
 
 /// Everything one Calculate writes, as display texts with the numbers read back from them. The
 /// drawing's other values are copies of the panel's field texts.
-struct StaggeredResult {
-    DisplayedNumber horizontalIntervalM;
-    DisplayedNumber verticalIntervalM;
-    DisplayedNumber trenchLengthPerPlotM;
-    DisplayedNumber numberOfTrenches;
-    DisplayedNumber earthworkVolumeM3;
-    DisplayedNumber earthworkCostRs;
-    DisplayedNumber costPerHectareRs;
-    std::string slopeShown;
-    DisplayedNumber surfaceAreaPercent;
-    DisplayedNumber runoffHarvestedCm;
-    DisplayedNumber waterHarvestedL;
+struct StaggeredResult : DesignFigures {
     DisplayedNumber rowsInPlot;                   // the drawing's number of rows
     std::optional<DisplayedNumber> drawnTopWidth; // trapezoidal: round2(T) for the drawing
     /// The warning boxes in the order they are shown: the bottom width, then gap and length.

@@ -26,12 +26,12 @@ StaggeredOptionResult rectangleAt(StaggeredInputs in, DisplayedNumber width, Dis
     in.widthCm = width.value;
     in.depthCm = depth.value;
     StaggeredOptionResult out;
-    out.horizontalIntervalM = orStop(staggeredHorizontalInterval(
-        in.widthCm, in.depthCm, in.runoffCm, in.percentTrapped, in.gapM, in.trenchLengthM));
-    out.quantities = orStop(staggeredQuantitiesAtInterval(in, in.widthCm, out.horizontalIntervalM.value));
+    out.horizontalInterval = orStop(staggeredHorizontalInterval(in.widthCm, in.depthCm, in.runoffCm,
+                                                                in.percentage, in.gapM, in.trenchLengthM));
+    out.quantities = orStop(staggeredQuantitiesAtInterval(in, in.widthCm, out.horizontalInterval.value));
     out.width = std::move(width);
     out.depth = std::move(depth);
-    out.optionCell = shown(out.quantities.surfaceAreaPercent.value, 2, "surface area covered");
+    out.optionCell = shown(out.quantities.surfaceAreaCovered.value, 2, "surface area covered");
     return out;
 }
 
@@ -39,7 +39,7 @@ StaggeredOptionResult rectangularOption1(const FitReader& read) {
     const StaggeredInputs in = readStaggeredSite(read, TrenchSection::Rectangular, {});
     const double rowSpacingM = readInput(read, FitInput::RowSpacing);
     // A 70 cm wide trench along half of each row: depth = 2·P·Q·H/70.
-    const double c = 2 * in.percentTrapped * in.runoffCm / limits::kStaggeredOptionOneWidthCm;
+    const double c = 2 * in.percentage * in.runoffCm / limits::kStaggeredOptionOneWidthCm;
     const std::optional<LadderStep> step = lastLadderStep(rowSpacingM, in.soilDepthCm, c);
     return rectangleAt(in, *displayed(limits::kStaggeredOptionOneWidthCm),
                        solvedDimension(step, read, FitInput::Depth, "trench depth"));
@@ -49,24 +49,23 @@ StaggeredOptionResult trapezoidalOption1(const FitReader& read) {
     StaggeredInputs in = readStaggeredSite(read, TrenchSection::Trapezoidal, {});
     const double rowSpacingM = readInput(read, FitInput::RowSpacing);
     // A trapezoid of mean width 60 along half of each row: depth = P·Q·2·H/60.
-    const double c = in.percentTrapped * in.runoffCm * 2 / limits::kWorkingWidthCm;
+    const double c = in.percentage * in.runoffCm * 2 / limits::kWorkingWidthCm;
     const std::optional<LadderStep> step = lastLadderStep(rowSpacingM, in.soilDepthCm, c);
     StaggeredOptionResult out;
     out.width = *displayed(limits::kWorkingTopWidthCm);
     out.bottomWidth = *displayed(limits::kWorkingBottomWidthCm);
     out.depth = solvedDimension(step, read, FitInput::Depth, "trench depth");
     // The fit interval stands; it is not recomputed from the new trench.
-    out.horizontalIntervalM =
+    out.horizontalInterval =
         step ? step->interval : asText(readInput(read, FitInput::ShownInterval), "horizontal interval");
     in.section = TrenchSection::Trapezoidal;
     in.topWidthCm = limits::kWorkingTopWidthCm;
     in.bottomWidthCm = limits::kWorkingBottomWidthCm;
     in.depthCm = out.depth.value;
     out.quantities =
-        orStop(staggeredQuantitiesAtInterval(in, limits::kWorkingWidthCm, out.horizontalIntervalM.value));
-    out.harvest =
-        orStop(harvestSummary(in.runoffCm, in.percentTrapped, out.quantities.earthworkVolumeM3.value));
-    out.optionCell = shown(out.quantities.surfaceAreaPercent.value, 2, "surface area covered");
+        orStop(staggeredQuantitiesAtInterval(in, limits::kWorkingWidthCm, out.horizontalInterval.value));
+    out.harvest = orStop(harvestSummary(in.runoffCm, in.percentage, out.quantities.earthworkVolume.value));
+    out.optionCell = shown(out.quantities.surfaceAreaCovered.value, 2, "surface area covered");
     return out;
 }
 
@@ -78,7 +77,7 @@ StaggeredOptionResult rectangularOption2(const FitReader& read, std::optional<do
     const DisplayedNumber depth = asText(staggeredOptionDepthCm(in.soilDepthCm), "trench depth");
     // A trench d deep along half of each row: width = (P·Q)·2·H/d.
     const double d = aboveZero(depth.value, "soil depth", DesignField::SoilDepth);
-    const double c = (in.percentTrapped * in.runoffCm) * 2 / d;
+    const double c = (in.percentage * in.runoffCm) * 2 / d;
     const std::optional<LadderStep> step = lastLadderStep(rowSpacingM, in.soilDepthCm, c);
     StaggeredOptionResult out =
         rectangleAt(in, solvedDimension(step, read, FitInput::Width, "trench width"), depth);
@@ -93,12 +92,12 @@ namespace guard {
 StaggeredInputs readStaggeredSite(const FitReader& read, TrenchSection section, StaggeredSiteReads reads) {
     StaggeredInputs in;
     in.section = section;
-    in.percentTrapped = readInput(read, FitInput::Percentage);
+    in.percentage = readInput(read, FitInput::Percentage);
     in.gapM = readInput(read, FitInput::Gap);
     in.plotWidthM = readInput(read, FitInput::PlotWidth);
     in.plotLengthM = readInput(read, FitInput::PlotLength);
     if (reads.cost)
-        in.costPerCubicM = readInput(read, FitInput::Cost);
+        in.costRsPerM3 = readInput(read, FitInput::Cost);
     in.slopePercent = readInput(read, FitInput::Slope);
     in.trenchLengthM = readInput(read, FitInput::TrenchLength);
     if (reads.trapezoidWidths) {

@@ -59,7 +59,7 @@ struct StaggeredOptionResult {
     DisplayedNumber depth;
     /// The interval field: recomputed from the new trench (rectangular), or the ladder's fit
     /// interval (trapezoidal OPTION1; the displayed interval when the ladder took no step).
-    DisplayedNumber horizontalIntervalM;
+    DisplayedNumber horizontalInterval;
     /// The chain at that interval; the drawing takes its rows and the fields' texts.
     StaggeredQuantities quantities;
     /// Trapezoidal OPTION1 only: runoff and water harvested as after Calculate.

@@ -37,8 +37,7 @@ StaggeredTrapezoidOption2 option2(const FitReader& read, std::optional<double> o
     const double optionOneCell = optionOneCellOrStop(optionOneCellRead);
     const double d = staggeredOptionDepthCm(in.soilDepthCm);
     // A trench d deep along half of each row: mean width = (P·Q)·2·H/d. Only the divisor is used.
-    const double c =
-        (in.percentTrapped * in.runoffCm) * 2 / aboveZero(d, "soil depth", DesignField::SoilDepth);
+    const double c = (in.percentage * in.runoffCm) * 2 / aboveZero(d, "soil depth", DesignField::SoilDepth);
     const std::optional<LadderStep> step = orStop(staggeredFitStep(rowSpacingM, in.soilDepthCm, c));
     if (!step)
         throw NoFitInterval{};
@@ -60,11 +59,11 @@ StaggeredTrapezoidOption2 option2(const FitReader& read, std::optional<double> o
     // No cost is read: the earthwork this chain works out is not shown ("Calculate " shows it).
     out.quantities = orStop(staggeredQuantitiesAtInterval(in, (top + bottom) / 2, ht));
     // The water is the trapped runoff depth over one hectare, not the trench volume.
-    const HarvestSummary runoff = orStop(harvestSummary(in.runoffCm, in.percentTrapped, 0));
+    const HarvestSummary runoff = orStop(harvestSummary(in.runoffCm, in.percentage, 0));
     out.harvest.runoffHarvested = runoff.runoffHarvested;
     out.harvest.waterHarvested =
         shown(runoff.runoffHarvested.value * kLitresPerCmOnOneHectare, 2, "volume of water harvested");
-    out.optionCell = shown(out.quantities.surfaceAreaPercent.value, 2, "surface area covered");
+    out.optionCell = shown(out.quantities.surfaceAreaCovered.value, 2, "surface area covered");
     out.comparison = compareStaggeredOptions(optionOneCell, out.optionCell.value);
     out.statusLine = kPressSecondCalculateStatus;
     return out;
@@ -81,11 +80,11 @@ StaggeredSecondCalculation secondCalculation(StaggeredInputs in, std::string_vie
         out.statusLine = kTooWideClickOk;
         out.okOffered = true;
     }
-    if (out.design.horizontalIntervalM.value < limits::kAdviceIntervalM)
+    if (out.design.horizontalInterval.value < limits::kAdviceIntervalM)
         out.statusLine = kIntervalConstraint;
-    out.optionCell = out.design.surfaceAreaPercent;
+    out.optionCell = out.design.surfaceAreaCovered;
     // The holder keeps the text OPTION 2 wrote; the iteration ends when the interval reads the same.
-    if (fitIntervalHolder != out.design.horizontalIntervalM.text)
+    if (fitIntervalHolder != out.design.horizontalInterval.text)
         out.statusLine = kPressOptionTwoAgain;
     else
         out.fitPanelShown = true;

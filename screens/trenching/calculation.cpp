@@ -59,61 +59,6 @@ bool stoppedByPercentage(Action& a) {
     return trenching::stoppedByPercentage(a, kContinuousRectangular);
 }
 
-void write(Action& a, int id, const core::DisplayedNumber& value) {
-    trenching::write(a, id, value);
-}
-
-void showResultLabels(Action& a) {
-    a.show({continuousHorizontalIntervalM, continuousVerticalIntervalM, continuousTrenchLengthPerPlotM,
-            continuousNumberOfTrenches, continuousEarthworkVolumeM3, continuousEarthworkCostRs,
-            continuousResultPanel});
-}
-
-void showTrapezoidalButtons(Action& a) {
-    showSharedButtons(a, kContinuousTrapezoidal);
-}
-
-void writeDesignResults(Action& a, const core::DisplayedNumber& interval,
-                        const core::ContinuousQuantities& q) {
-    writeResults(a, kContinuousRectangular,
-                 {.interval = interval,
-                  .verticalInterval = q.verticalInterval,
-                  .trenchLength = q.trenchLength,
-                  .count = q.trenchCount,
-                  .volume = q.earthworkVolume,
-                  .cost = q.earthworkCost});
-}
-
-void writeDesignResults(Action& a, const core::ContinuousDesignResult& r) {
-    writeResults(a, kContinuousRectangular,
-                 {.interval = r.horizontalInterval,
-                  .verticalInterval = r.verticalInterval,
-                  .trenchLength = r.trenchLength,
-                  .count = r.trenchCount,
-                  .volume = r.earthworkVolume,
-                  .cost = r.earthworkCost});
-}
-
-void writeSurfaceSummary(Action& a, std::string_view slope, const core::DisplayedNumber& surfaceAreaCovered) {
-    trenching::writeSurfaceSummary(a, kContinuousRectangular, slope, surfaceAreaCovered);
-}
-
-void writeRectangularDrawing(Action& a, const core::DisplayedNumber& interval,
-                             const core::DisplayedNumber& verticalInterval,
-                             const core::DisplayedNumber& count) {
-    writeDrawing(a, kContinuousRectangular, interval, verticalInterval, count, std::nullopt);
-}
-
-void writeTrapezoidalDrawing(Action& a, const core::DisplayedNumber& interval,
-                             const core::DisplayedNumber& verticalInterval,
-                             const core::DisplayedNumber& count) {
-    writeDrawing(a, kContinuousTrapezoidal, interval, verticalInterval, count, std::nullopt);
-}
-
-void writeHarvest(Action& a, const core::HarvestSummary& h) {
-    trenching::writeHarvest(a, h.runoffHarvested, h.waterHarvested);
-}
-
 void finishCalculation(Action& a) {
     a.setText(statusLine, "");
     offerWayOut(a, kContinuousRectangular);

@@ -1,12 +1,13 @@
 #pragma once
 // Pieces of a continuous calculation that the designer's Calculate, the fit-to-plantation options and
-// the second calculations share: reading the panel, and writing results, summary, layout values and
-// the closing steps back to the design window.
+// the second calculations share: reading the panel, its checks and the closing steps. The figures
+// are written by the designers' own steps (designer_results.h) on the section's description.
 
 #include "core/designers/continuous_advice.h"
 #include "core/designers/continuous_design.h"
 #include "core/designers/fit_reads.h"
 #include "screens/framework/action.h"
+#include "screens/trenching/designer_results.h" // the figures, written once for every designer
 
 #include <string_view>
 
@@ -55,27 +56,6 @@ template <typename T> T orRefuse(const Action& a, core::OrRefusal<T> outcome) {
         refuseWith(a, *refusal);
     return std::get<T>(std::move(outcome));
 }
-
-void write(Action& a, int id, const core::DisplayedNumber& value);
-
-/// The six result labels and the continuous result panel come up.
-void showResultLabels(Action& a);
-/// The trapezoid's Trench Design and redesign Submit take their shared places.
-void showTrapezoidalButtons(Action& a);
-
-void writeDesignResults(Action& a, const core::DisplayedNumber& interval,
-                        const core::ContinuousQuantities& q);
-void writeDesignResults(Action& a, const core::ContinuousDesignResult& r);
-/// The harvest summary and redesign panels come up with the slope and the surface area covered.
-void writeSurfaceSummary(Action& a, std::string_view slope, const core::DisplayedNumber& surfaceAreaCovered);
-/// The values of a layout drawing, the trench sizes and plot as their fields read.
-void writeRectangularDrawing(Action& a, const core::DisplayedNumber& interval,
-                             const core::DisplayedNumber& verticalInterval,
-                             const core::DisplayedNumber& count);
-void writeTrapezoidalDrawing(Action& a, const core::DisplayedNumber& interval,
-                             const core::DisplayedNumber& verticalInterval,
-                             const core::DisplayedNumber& count);
-void writeHarvest(Action& a, const core::HarvestSummary& h);
 
 /// The calculation is done: the status line empties, REFRESH PAGE and Back come up.
 void finishCalculation(Action& a);

@@ -77,19 +77,6 @@ void showOnly(Action& a, ControlGroup place, int shown) {
     a.show({shown});
 }
 
-// The advice panel offers one action button and hides the others, or leaves them as they were.
-void applyAdvice(Action& a, bool panelShown, std::optional<int> action,
-                 std::optional<std::string_view> text) {
-    if (panelShown)
-        a.show({advicePanel});
-    else
-        a.hide({advicePanel});
-    if (action)
-        showOnly(a, kAllModifyButtons, *action);
-    if (text)
-        a.setText(adviceMessage, *text);
-}
-
 // Soils of 60 cm and more leave the continuous trapezoid room for two fit-to-plantation options,
 // shallower ones for four; every other designer offers all of its options.
 void offerOptions(Action& a, const DesignerPanel& p) {
@@ -103,46 +90,11 @@ void offerOptions(Action& a, const DesignerPanel& p) {
     a.show(p.options);
 }
 
-// --- Calculate, continuous ----------------------------------------------------------------------------
+// --- Calculate, the advice of each layout ---------------------------------------------------------------
 
 int adviceButton(const DesignerPanel& p, core::AdviceAction action) {
     return action == core::AdviceAction::ModifyTrenchDimensions ? p.modifyDimensions : p.modifyRunoffComputed;
 }
-
-void calculateContinuous(Action& a, const DesignerPanel& p) {
-    if (continuous::stoppedByPercentage(a))
-        return;
-    showResultView(a, p);
-
-    const core::ContinuousDesignResult r =
-        orRefuse(a, p, core::designContinuous(continuous::designInputs(a, p.section)));
-    writeResults(a, p,
-                 {.interval = r.horizontalInterval,
-                  .verticalInterval = r.verticalInterval,
-                  .trenchLength = r.trenchLength,
-                  .count = r.trenchCount,
-                  .volume = r.earthworkVolume,
-                  .cost = r.earthworkCost,
-                  .costPerHectare = &r.costPerHectare});
-    writeSurfaceSummary(a, p, r.slope, r.surfaceAreaCovered);
-    writeDrawing(a, p, r.horizontalInterval, r.verticalInterval, r.trenchCount);
-    // A bottom wider than the top is warned about; the results stand all the same.
-    if (r.bottomWidthWarning)
-        showMessage(a, p, *r.bottomWidthWarning);
-    std::optional<int> action;
-    if (r.advice.action)
-        action = adviceButton(p, *r.advice.action);
-    applyAdvice(a, r.advice.panelShown, action, r.advice.text);
-    writeHarvest(a, r.harvest.runoffHarvested, r.harvest.waterHarvested);
-    a.setText(statusLine, "");
-    offerWayOut(a, p);
-    offerOptions(a, p);
-    // The fit-to-plantation cell of the option the design itself stands for.
-    a.setText(p.section == TrenchSection::Rectangular ? fitOption3AreaPercent : fitOption2AreaPercent,
-              a.text(surfaceAreaPercent));
-}
-
-// --- Calculate, staggered -----------------------------------------------------------------------------
 
 int adviceButton(const DesignerPanel& p, core::StaggeredAdviceAction action) {
     switch (action) {
@@ -153,6 +105,43 @@ int adviceButton(const DesignerPanel& p, core::StaggeredAdviceAction action) {
     return p.modifyDimensions;
 }
 
+// The advice panel offers one action button and hides the others, or leaves them as they were; each
+// layout's advice names its buttons by its own actions.
+template <typename Advice> void applyAdvice(Action& a, const DesignerPanel& p, const Advice& advice) {
+    if (advice.panelShown)
+        a.show({advicePanel});
+    else
+        a.hide({advicePanel});
+    if (advice.action)
+        showOnly(a, kAllModifyButtons, adviceButton(p, *advice.action));
+    if (advice.text)
+        a.setText(adviceMessage, *advice.text);
+}
+
+// --- Calculate, continuous ----------------------------------------------------------------------------
+
+void calculateContinuous(Action& a, const DesignerPanel& p) {
+    if (continuous::stoppedByPercentage(a))
+        return;
+    showResultView(a, p);
+
+    const core::ContinuousDesignResult r =
+        orRefuse(a, p, core::designContinuous(continuous::designInputs(a, p.section)));
+    writeDesign(a, p, r, r.trenchCount);
+    // A bottom wider than the top is warned about; the results stand all the same.
+    if (r.bottomWidthWarning)
+        showMessage(a, p, *r.bottomWidthWarning);
+    applyAdvice(a, p, r.advice);
+    a.setText(statusLine, "");
+    offerWayOut(a, p);
+    offerOptions(a, p);
+    // The fit-to-plantation cell of the option the design itself stands for.
+    a.setText(p.section == TrenchSection::Rectangular ? fitOption3AreaPercent : fitOption2AreaPercent,
+              a.text(surfaceAreaPercent));
+}
+
+// --- Calculate, staggered -----------------------------------------------------------------------------
+
 void calculateStaggered(Action& a, const DesignerPanel& p) {
     if (stoppedByPercentage(a, p))
         return;
@@ -161,11 +150,7 @@ void calculateStaggered(Action& a, const DesignerPanel& p) {
     const core::StaggeredResult r = orRefuse(a, p, core::designStaggered(staggeredInputs(a, p)));
     writeStaggeredDesign(a, p, r);
     writeStatus(a, r.statusLine);
-    std::optional<int> action;
-    if (r.advice.action)
-        action = adviceButton(p, *r.advice.action);
-    applyAdvice(a, r.advice.panelShown, action, r.advice.text);
-    writeHarvest(a, r.runoffHarvestedCm, r.waterHarvestedL);
+    applyAdvice(a, p, r.advice);
     offerWayOut(a, p);
     offerOptions(a, p);
 }

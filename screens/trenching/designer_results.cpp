@@ -37,14 +37,14 @@ core::StaggeredInputs staggeredInputs(const Action& a, const DesignerPanel& p) {
     const PanelFields& f = p.fields;
     core::StaggeredInputs in;
     in.section = p.section;
-    in.percentTrapped = a.num(f.percentage);
+    in.percentage = a.num(f.percentage);
     in.gapM = a.num(f.gap);
     if (p.section == TrenchSection::Rectangular)
         in.widthCm = a.num(f.width);
     in.depthCm = a.num(f.depth);
     in.plotWidthM = a.num(f.plotWidth);
     in.plotLengthM = a.num(f.plotLength);
-    in.costPerCubicM = a.num(f.cost);
+    in.costRsPerM3 = a.num(f.cost);
     in.slopePercent = a.num(slopePercent);
     in.trenchLengthM = a.num(f.trenchLength);
     if (p.section == TrenchSection::Trapezoidal) {
@@ -104,22 +104,23 @@ void showResultView(Action& a, const DesignerPanel& p) {
         a.hide({p.drawingHiddenByCalculate});
 }
 
-void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r) {
-    write(a, p.results.horizontalInterval, r.interval);
-    write(a, p.results.verticalInterval, r.verticalInterval);
-    write(a, p.results.trenchLength, r.trenchLength);
-    write(a, p.results.count, r.count);
-    write(a, p.results.volume, r.volume);
-    write(a, p.results.cost, r.cost);
+void writeResults(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
+                  const core::TrenchQuantities& q, const core::DisplayedNumber* costPerHectare) {
+    write(a, p.results.horizontalInterval, interval);
+    write(a, p.results.verticalInterval, q.verticalInterval);
+    write(a, p.results.trenchLength, q.trenchLength);
+    write(a, p.results.count, q.trenchCount);
+    write(a, p.results.volume, q.earthworkVolume);
+    write(a, p.results.cost, q.earthworkCost);
     // The cost per hectare always follows the cost it is worked out from, whichever step wrote it.
-    if (r.costPerHectare) {
-        write(a, p.results.costPerHectare, *r.costPerHectare);
+    if (costPerHectare) {
+        write(a, p.results.costPerHectare, *costPerHectare);
         return;
     }
-    write(
-        a, p.results.costPerHectare,
-        orRefuse(a, p,
-                 core::costPerHectare(r.cost.value, a.num(p.fields.plotWidth), a.num(p.fields.plotLength))));
+    write(a, p.results.costPerHectare,
+          orRefuse(a, p,
+                   core::costPerHectare(q.earthworkCost.value, a.num(p.fields.plotWidth),
+                                        a.num(p.fields.plotLength))));
 }
 
 void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,
@@ -157,9 +158,26 @@ void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber
     copy(d.gap, p.fields.gap);
 }
 
-void writeHarvest(Action& a, const core::DisplayedNumber& runoff, const core::DisplayedNumber& water) {
-    write(a, runoffHarvestedCm, runoff);
-    write(a, waterHarvestedL, water);
+void writeHarvest(Action& a, const core::HarvestSummary& harvest) {
+    write(a, runoffHarvestedCm, harvest.runoffHarvested);
+    write(a, waterHarvestedL, harvest.waterHarvested);
+}
+
+void writeFigures(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
+                  const core::TrenchQuantities& q, std::string_view slope,
+                  const core::DisplayedNumber& rows) {
+    writeResults(a, p, interval, q);
+    writeSurfaceSummary(a, p, slope, q.surfaceAreaCovered);
+    writeDrawing(a, p, interval, q.verticalInterval, rows);
+}
+
+void writeDesign(Action& a, const DesignerPanel& p, const core::DesignFigures& r,
+                 const core::DisplayedNumber& rows,
+                 const std::optional<core::DisplayedNumber>& drawnTopWidth) {
+    writeResults(a, p, r.horizontalInterval, r, &r.costPerHectare);
+    writeSurfaceSummary(a, p, r.slope, r.surfaceAreaCovered);
+    writeDrawing(a, p, r.horizontalInterval, r.verticalInterval, rows, drawnTopWidth);
+    writeHarvest(a, r.harvest);
 }
 
 void offerWayOut(Action& a, const DesignerPanel& p) {
@@ -185,16 +203,7 @@ void writeStatus(Action& a, std::string_view status) {
 }
 
 void writeStaggeredDesign(Action& a, const DesignerPanel& p, const core::StaggeredResult& r) {
-    writeResults(a, p,
-                 {.interval = r.horizontalIntervalM,
-                  .verticalInterval = r.verticalIntervalM,
-                  .trenchLength = r.trenchLengthPerPlotM,
-                  .count = r.numberOfTrenches,
-                  .volume = r.earthworkVolumeM3,
-                  .cost = r.earthworkCostRs,
-                  .costPerHectare = &r.costPerHectareRs});
-    writeSurfaceSummary(a, p, r.slopeShown, r.surfaceAreaPercent);
-    writeDrawing(a, p, r.horizontalIntervalM, r.verticalIntervalM, r.rowsInPlot, r.drawnTopWidth);
+    writeDesign(a, p, r, r.rowsInPlot, r.drawnTopWidth);
     for (const core::DesignPrompt& warning : r.warnings)
         showMessage(a, p, warning);
 }

@@ -2,7 +2,7 @@
 // What a trench designer's calculation writes to the design window, written once against the
 // description of its panel: the results, the harvest summary, the layout drawing's values, the
 // buttons at the shared places, and the messages and refusals of its checks. The designers'
-// Calculate and the staggered tools that recompute a design share these steps.
+// Calculate and the fit tools of both layouts that recompute a design share these steps.
 
 #include "core/designers/continuous_advice.h"
 #include "core/designers/fit_reads.h"
@@ -54,21 +54,10 @@ void showSharedButtons(Action& a, const DesignerPanel& p);
 /// The result panel comes up with its value labels and the designer's shared buttons.
 void showResultView(Action& a, const DesignerPanel& p);
 
-/// The six results of the result panel, as displayed.
-struct ShownResults {
-    const core::DisplayedNumber& interval;
-    const core::DisplayedNumber& verticalInterval;
-    const core::DisplayedNumber& trenchLength;
-    const core::DisplayedNumber& count;
-    const core::DisplayedNumber& volume;
-    const core::DisplayedNumber& cost;
-    /// The cost per hectare when the design that gave `cost` already worked it out from the
-    /// panel's plot size; otherwise it is worked out here.
-    const core::DisplayedNumber* costPerHectare = nullptr;
-};
-
-/// The six results, and the cost per hectare worked out from the cost and the panel's plot size.
-void writeResults(Action& a, const DesignerPanel& p, const ShownResults& r);
+/// The six results at the interval, and the cost per hectare: the design's own when it worked one
+/// out from the panel's plot size, otherwise worked out here from the cost and the plot size.
+void writeResults(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
+                  const core::TrenchQuantities& q, const core::DisplayedNumber* costPerHectare = nullptr);
 
 /// The harvest summary and redesign panels come up with the slope and the surface area covered.
 void writeSurfaceSummary(Action& a, const DesignerPanel& p, std::string_view slope,
@@ -79,10 +68,21 @@ void writeDrawing(Action& a, const DesignerPanel& p, const core::DisplayedNumber
                   const core::DisplayedNumber& verticalInterval, const core::DisplayedNumber& rows,
                   const std::optional<core::DisplayedNumber>& drawnTopWidth = std::nullopt);
 
-void writeHarvest(Action& a, const core::DisplayedNumber& runoff, const core::DisplayedNumber& water);
+void writeHarvest(Action& a, const core::HarvestSummary& harvest);
 
-/// A staggered design on its panel: the results, the surface summary, the drawing's values, then
-/// its warnings (the bottom width, gap and length; the results stand all the same).
+/// What any designer or tool computed at an interval, on the designer's panel: the results, the
+/// surface summary with `slope`, and the drawing's values with `rows` rows.
+void writeFigures(Action& a, const DesignerPanel& p, const core::DisplayedNumber& interval,
+                  const core::TrenchQuantities& q, std::string_view slope, const core::DisplayedNumber& rows);
+
+/// A whole design on its panel: the figures with the design's own cost per hectare and slope, the
+/// drawing (the trapezoid's top width as the design rounded it, when it did), and the harvest.
+void writeDesign(Action& a, const DesignerPanel& p, const core::DesignFigures& r,
+                 const core::DisplayedNumber& rows,
+                 const std::optional<core::DisplayedNumber>& drawnTopWidth = std::nullopt);
+
+/// A staggered design on its panel, then its warnings (the bottom width, gap and length; the
+/// results stand all the same).
 void writeStaggeredDesign(Action& a, const DesignerPanel& p, const core::StaggeredResult& r);
 
 /// REFRESH PAGE and the designer's Back come up.

@@ -9,6 +9,7 @@
 #include "core/designers/tool_texts.h"
 #include "screens/trenching/calculation.h"
 #include "screens/trenching/controls.h"
+#include "screens/trenching/designer_results.h"
 #include "screens/trenching/window.h"
 
 #include <optional>
@@ -59,9 +60,8 @@ void writeRectangularOption(Action& a, const core::RectangularFitResult& r) {
         write(a, continuousDepthCm, *r.depth);
     if (r.width)
         write(a, continuousWidthCm, *r.width);
-    writeDesignResults(a, r.horizontalInterval, r.quantities);
-    writeSurfaceSummary(a, r.slope, r.quantities.surfaceAreaCovered);
-    writeRectangularDrawing(a, r.horizontalInterval, r.quantities.verticalInterval, r.quantities.trenchCount);
+    writeFigures(a, kContinuousRectangular, r.horizontalInterval, r.quantities, r.slope,
+                 r.quantities.trenchCount);
     if (r.layoutRoundedToTwo) {
         a.set(continuousRectangularDrawnPlotWidthM, core::roundN(a.num(continuousPlotWidthM), 2));
         a.set(continuousRectangularDrawnDepthCm, core::roundN(a.num(continuousDepthCm), 2));
@@ -108,9 +108,8 @@ void writeTrapezoidalOption(Action& a, const core::TrapezoidalFitResult& r) {
     if (r.bottomWidth)
         write(a, continuousBottomWidthCm, *r.bottomWidth);
     write(a, continuousDepthCm, r.depth);
-    writeDesignResults(a, r.horizontalInterval, r.quantities);
-    writeSurfaceSummary(a, r.slope, r.quantities.surfaceAreaCovered);
-    writeTrapezoidalDrawing(a, r.horizontalInterval, r.quantities.verticalInterval, r.quantities.trenchCount);
+    writeFigures(a, kContinuousTrapezoidal, r.horizontalInterval, r.quantities, r.slope,
+                 r.quantities.trenchCount);
     writeHarvest(a, r.harvest);
     finishCalculation(a);
 }
@@ -170,9 +169,8 @@ void secondCalculationRectangular(Action& a) {
         return;
     const core::ContinuousDesignInputs in = designInputs(a, TrenchSection::Rectangular);
     const core::ContinuousDesignResult r = orRefuse(a, core::designContinuous(in));
-    writeDesignResults(a, r);
-    writeSurfaceSummary(a, a.text(slopePercent), r.surfaceAreaCovered); // the slope as typed
-    writeRectangularDrawing(a, r.horizontalInterval, r.verticalInterval, r.trenchCount);
+    // The slope as typed, and the cost per hectare worked out again from the panel's plot size.
+    writeFigures(a, kContinuousRectangular, r.horizontalInterval, r, a.text(slopePercent), r.trenchCount);
     const auto check = core::checkRectangularFit(a.num(soilDepthCm), in.depthCm, in.widthCm,
                                                  r.horizontalInterval.value, a.num(rowSpacingM));
     showFitStatus(a, check, continuousRectangularOk);
@@ -207,13 +205,11 @@ void rankTrapezoidalOptions(Action& a, const core::DisplayedNumber& surfaceAreaC
 void secondCalculationTrapezoidal(Action& a) {
     if (stoppedByPercentage(a))
         return;
-    showResultLabels(a);
-    showTrapezoidalButtons(a);
+    showResultView(a, kContinuousTrapezoidal);
     const core::ContinuousDesignInputs in = designInputs(a, TrenchSection::Trapezoidal);
     const core::ContinuousDesignResult r = orRefuse(a, core::designContinuous(in));
-    writeDesignResults(a, r);
-    writeSurfaceSummary(a, r.slope, r.surfaceAreaCovered);
-    writeTrapezoidalDrawing(a, r.horizontalInterval, r.verticalInterval, r.trenchCount);
+    // The cost per hectare worked out again from the panel's plot size.
+    writeFigures(a, kContinuousTrapezoidal, r.horizontalInterval, r, r.slope, r.trenchCount);
     if (r.bottomWidthWarning)
         showMessage(a, *r.bottomWidthWarning);
     const auto check = core::checkTrapezoidalFit(a.num(soilDepthCm), in.depthCm, in.topWidthCm,

@@ -56,18 +56,9 @@ void writeOption(Action& a, const DesignerPanel& p, const core::StaggeredOptionR
     if (r.bottomWidth)
         write(a, p.fields.bottomWidth, *r.bottomWidth);
     write(a, p.fields.depth, r.depth);
-    const core::StaggeredQuantities& q = r.quantities;
-    writeResults(a, p,
-                 {.interval = r.horizontalIntervalM,
-                  .verticalInterval = q.verticalIntervalM,
-                  .trenchLength = q.trenchLengthPerPlotM,
-                  .count = q.numberOfTrenches,
-                  .volume = q.earthworkVolumeM3,
-                  .cost = q.earthworkCostRs});
-    writeSurfaceSummary(a, p, q.slopeShown, q.surfaceAreaPercent);
-    writeDrawing(a, p, r.horizontalIntervalM, q.verticalIntervalM, q.rowsInPlot);
+    writeFigures(a, p, r.horizontalInterval, r.quantities, r.quantities.slope, r.quantities.rowsInPlot);
     if (r.harvest)
-        writeHarvest(a, r.harvest->runoffHarvested, r.harvest->waterHarvested);
+        writeHarvest(a, *r.harvest);
 }
 
 // OPTION 1 fixes the width and solves the depth: the width is not read, the depth only when the
@@ -128,12 +119,12 @@ void trapezoidalOption2(Action& a) {
     write(a, kTrap.results.horizontalInterval, r.fitIntervalM);
     write(a, kFitIntervalHolder, r.fitIntervalM);
     const core::StaggeredQuantities& q = r.quantities;
-    write(a, kTrap.results.verticalInterval, q.verticalIntervalM);
-    write(a, kTrap.results.trenchLength, q.trenchLengthPerPlotM);
-    write(a, kTrap.results.count, q.numberOfTrenches);
-    writeSurfaceSummary(a, kTrap, q.slopeShown, q.surfaceAreaPercent);
-    writeDrawing(a, kTrap, r.fitIntervalM, q.verticalIntervalM, q.rowsInPlot);
-    writeHarvest(a, r.harvest.runoffHarvested, r.harvest.waterHarvested);
+    write(a, kTrap.results.verticalInterval, q.verticalInterval);
+    write(a, kTrap.results.trenchLength, q.trenchLength);
+    write(a, kTrap.results.count, q.trenchCount);
+    writeSurfaceSummary(a, kTrap, q.slope, q.surfaceAreaCovered);
+    writeDrawing(a, kTrap, r.fitIntervalM, q.verticalInterval, q.rowsInPlot);
+    writeHarvest(a, r.harvest);
     write(a, fitOption2AreaPercent, r.optionCell);
     continuous::showStatus(a, r.statusLine);
     offerSecondCalculate(a, true);
@@ -152,7 +143,6 @@ void secondCalculation(Action& a) {
     writeStatus(a, r.statusLine);
     if (r.okOffered)
         a.show({kTrapezoidOk});
-    writeHarvest(a, d.runoffHarvestedCm, d.waterHarvestedL);
     offerSecondCalculate(a, false);
     offerWayOut(a, kTrap);
     write(a, fitOption2AreaPercent, r.optionCell);

@@ -17,7 +17,7 @@ using support::staggered_panel::rectangular;
 using support::staggered_panel::trapezoidal;
 
 StaggeredInputs trapping(StaggeredInputs in, double percent) {
-    in.percentTrapped = percent;
+    in.percentage = percent;
     return in;
 }
 
@@ -34,7 +34,7 @@ StaggeredInputs withRow(StaggeredInputs in, double gapM, double trenchLengthM) {
 }
 
 StaggeredInputs costing(StaggeredInputs in, double costPerCubicM) {
-    in.costPerCubicM = costPerCubicM;
+    in.costRsPerM3 = costPerCubicM;
     return in;
 }
 
@@ -54,16 +54,16 @@ struct ExpectedTexts {
 };
 
 void expectTexts(const ExpectedTexts& e, const StaggeredResult& r) {
-    expectStated("horizontal interval", e.interval, r.horizontalIntervalM);
-    expectStated("vertical interval", e.verticalInterval, r.verticalIntervalM);
-    expectStated("trench length per plot", e.trenchLength, r.trenchLengthPerPlotM);
-    expectStated("number of trenches", e.trenchCount, r.numberOfTrenches);
-    expectStated("earthwork volume", e.volume, r.earthworkVolumeM3);
-    expectStated("earthwork cost", e.cost, r.earthworkCostRs);
-    expectStated("cost per hectare", e.costPerHectare, r.costPerHectareRs);
-    expectStated("surface area covered", e.surfaceArea, r.surfaceAreaPercent);
-    expectStated("runoff harvested", e.runoffHarvested, r.runoffHarvestedCm);
-    expectStated("water harvested", e.waterHarvested, r.waterHarvestedL);
+    expectStated("horizontal interval", e.interval, r.horizontalInterval);
+    expectStated("vertical interval", e.verticalInterval, r.verticalInterval);
+    expectStated("trench length per plot", e.trenchLength, r.trenchLength);
+    expectStated("number of trenches", e.trenchCount, r.trenchCount);
+    expectStated("earthwork volume", e.volume, r.earthworkVolume);
+    expectStated("earthwork cost", e.cost, r.earthworkCost);
+    expectStated("cost per hectare", e.costPerHectare, r.costPerHectare);
+    expectStated("surface area covered", e.surfaceArea, r.surfaceAreaCovered);
+    expectStated("runoff harvested", e.runoffHarvested, r.harvest.runoffHarvested);
+    expectStated("water harvested", e.waterHarvested, r.harvest.waterHarvested);
     expectStated("rows in the plot", e.rows, r.rowsInPlot);
 }
 
@@ -200,7 +200,7 @@ TEST(StaggeredDesign, WorkedExamplesShowTheStatedTexts) {
         SCOPED_TRACE(row.name);
         const StaggeredResult r = accepted(designStaggered(row.in));
         expectTexts(row.texts, r);
-        EXPECT_EQ(r.slopeShown, "5");
+        EXPECT_EQ(r.slope, "5");
         EXPECT_EQ(r.advice, row.advice);
         EXPECT_EQ(r.statusLine, "");
     }
@@ -209,22 +209,22 @@ TEST(StaggeredDesign, WorkedExamplesShowTheStatedTexts) {
 TEST(StaggeredDesign, LaterStepsReadTheDisplayedValuesBack) {
     // HI 2.06 stands for 2.0604...: the trench length per plot is (100/2.06)·100/2, not from 2.0604.
     const StaggeredResult r = accepted(designStaggered(rectangular(48.9, 60)));
-    EXPECT_EQ(r.horizontalIntervalM.value, 2.06);
-    EXPECT_EQ(r.trenchLengthPerPlotM.value, 2427);
+    EXPECT_EQ(r.horizontalInterval.value, 2.06);
+    EXPECT_EQ(r.trenchLength.value, 2427);
     // The count is the unrounded 1213.5 inside the volume: 0.2934·1213.5·2 = 712.0818.
-    EXPECT_EQ(r.earthworkVolumeM3.value, 712.08);
+    EXPECT_EQ(r.earthworkVolume.value, 712.08);
     // Water harvested multiplies the displayed volume.
-    EXPECT_EQ(r.waterHarvestedL.text, "712080");
+    EXPECT_EQ(r.harvest.waterHarvested.text, "712080");
     // The cost per hectare scales the displayed cost.
-    EXPECT_EQ(r.costPerHectareRs.text, "71208");
+    EXPECT_EQ(r.costPerHectare.text, "71208");
 }
 
 TEST(StaggeredDesign, CostIsRoundedToThreeDecimalsBeforeTheWholeRupee) {
     // 7.96 Rs/m³ on 713.0025 m³ is 5675.4999: 5675.5 after 3 decimals, which ties to the even 5676,
     // where a direct rounding would give 5675.
     const StaggeredResult r = accepted(designStaggered(costing(rectangular(), 7.96)));
-    EXPECT_EQ(r.earthworkVolumeM3.text, "713");
-    EXPECT_EQ(r.earthworkCostRs.text, "5676");
+    EXPECT_EQ(r.earthworkVolume.text, "713");
+    EXPECT_EQ(r.earthworkCost.text, "5676");
 }
 
 TEST(StaggeredDesign, WarningsComeBottomWidthFirstAndTheCalculationGoesOn) {
@@ -247,12 +247,12 @@ TEST(StaggeredDesign, WarningsComeBottomWidthFirstAndTheCalculationGoesOn) {
         SCOPED_TRACE(row.name);
         const StaggeredResult r = accepted(designStaggered(row.in));
         EXPECT_EQ(r.warnings, row.warnings);
-        EXPECT_FALSE(r.horizontalIntervalM.text.empty());
+        EXPECT_FALSE(r.horizontalInterval.text.empty());
     }
     // The results of a bottom wider than the top use the mean width 65: the interval at 60/70 is
     // that of 70/60.
-    EXPECT_EQ(accepted(designStaggered(trapezoidal(60, 70))).horizontalIntervalM,
-              accepted(designStaggered(trapezoidal(70, 60))).horizontalIntervalM);
+    EXPECT_EQ(accepted(designStaggered(trapezoidal(60, 70))).horizontalInterval,
+              accepted(designStaggered(trapezoidal(70, 60))).horizontalInterval);
 }
 
 TEST(StaggeredDesign, ShallowSoilWritesTheStatusLine) {
@@ -368,12 +368,12 @@ TEST(StaggeredDesign, QuantitiesAtAGivenIntervalServeTheFitOptions) {
     const auto out = staggeredQuantitiesAtInterval(trapezoidal(70, 50), 60, 2.67);
     ASSERT_TRUE(std::holds_alternative<StaggeredQuantities>(out));
     const StaggeredQuantities& q = std::get<StaggeredQuantities>(out);
-    EXPECT_EQ(q.trenchLengthPerPlotM.text, "1873"); // 3745.32/2 = 1872.66
-    EXPECT_EQ(q.numberOfTrenches.text, "936");      // 10000/2.67/2/2 = 936.33
-    EXPECT_EQ(q.earthworkVolumeM3.text, "505.71");  // 0.27·1873
-    EXPECT_EQ(q.surfaceAreaPercent.text, "11.24");  // 1873·60/10000 = 11.238
-    EXPECT_EQ(q.verticalIntervalM.text, "0.13");    // 2.67·0.05 = 0.1335
-    EXPECT_EQ(q.rowsInPlot.text, "37");             // 37.45
+    EXPECT_EQ(q.trenchLength.text, "1873");        // 3745.32/2 = 1872.66
+    EXPECT_EQ(q.trenchCount.text, "936");          // 10000/2.67/2/2 = 936.33
+    EXPECT_EQ(q.earthworkVolume.text, "505.71");   // 0.27·1873
+    EXPECT_EQ(q.surfaceAreaCovered.text, "11.24"); // 1873·60/10000 = 11.238
+    EXPECT_EQ(q.verticalInterval.text, "0.13");    // 2.67·0.05 = 0.1335
+    EXPECT_EQ(q.rowsInPlot.text, "37");            // 37.45
 
     EXPECT_EQ(std::get<DesignRefusal>(staggeredQuantitiesAtInterval(rectangular(), 45, 0)).text(),
               "The horizontal interval must be above zero.");

@@ -117,9 +117,9 @@ TEST(StaggeredModifyTrenchDimensions, FollowingCalculateGivesTheIntervalOfTheNew
     // Rectangular 48.9 × 60 gives 2.06 m. The trapezoid 57.52.. over 40.65.. at 60 gives a mean of
     // 49.0865 and HI0 = round2(49.0865·60/712) = 4.14, so 2.07 m.
     StaggeredInputs rect = rectangular(48.9, 60);
-    EXPECT_EQ(accepted(designStaggered(rect)).horizontalIntervalM.text, "2.06");
+    EXPECT_EQ(accepted(designStaggered(rect)).horizontalInterval.text, "2.06");
     StaggeredInputs trap = trapezoidal(57.5215122393354, 40.6515122393354, 60);
-    EXPECT_EQ(accepted(designStaggered(trap)).horizontalIntervalM.text, "2.07");
+    EXPECT_EQ(accepted(designStaggered(trap)).horizontalInterval.text, "2.07");
 }
 
 TEST(StaggeredModifyTrenchDimensions, RefusesAnIntervalOfZeroOrBelow) {
@@ -381,10 +381,10 @@ TEST_P(StaggeredRectangularOption1, SolvesTheDepthOfA70cmTrench) {
     const StaggeredOptionResult out = accepted(staggeredRectangularOption1(rectangular(), c.rowSpacingM));
     EXPECT_EQ(out.width.text, "70");
     EXPECT_EQ(out.depth.text, c.depth);
-    EXPECT_EQ(out.horizontalIntervalM.text, c.interval);
-    EXPECT_EQ(out.quantities.trenchLengthPerPlotM.text, c.trenchLength);
-    EXPECT_EQ(out.quantities.numberOfTrenches.text, c.count);
-    EXPECT_EQ(out.quantities.surfaceAreaPercent.text, c.surface);
+    EXPECT_EQ(out.horizontalInterval.text, c.interval);
+    EXPECT_EQ(out.quantities.trenchLength.text, c.trenchLength);
+    EXPECT_EQ(out.quantities.trenchCount.text, c.count);
+    EXPECT_EQ(out.quantities.surfaceAreaCovered.text, c.surface);
     EXPECT_EQ(out.optionCell.text, c.surface);
     EXPECT_FALSE(out.harvest);
     EXPECT_FALSE(out.comparison);
@@ -402,9 +402,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StaggeredRectangularOption1, RowSpacing10GivesTheWholeChain) {
     const StaggeredOptionResult out = accepted(staggeredRectangularOption1(rectangular(), 10));
-    EXPECT_EQ(out.quantities.verticalIntervalM.text, "0.12");
-    EXPECT_EQ(out.quantities.earthworkVolumeM3.text, "712.04");
-    EXPECT_EQ(out.quantities.earthworkCostRs.text, "71204");
+    EXPECT_EQ(out.quantities.verticalInterval.text, "0.12");
+    EXPECT_EQ(out.quantities.earthworkVolume.text, "712.04");
+    EXPECT_EQ(out.quantities.earthworkCost.text, "71204");
     EXPECT_EQ(out.quantities.rowsInPlot.text, "40");
 }
 
@@ -414,9 +414,9 @@ TEST(StaggeredRectangularOption2, SolvesTheWidthAtTheDepthLimitAndComparesWithOp
         std::get<StaggeredOptionResult>(staggeredRectangularOption2(in, 10, 14));
     EXPECT_EQ(out.depth.text, "60");
     EXPECT_EQ(out.width.text, "59.33");
-    EXPECT_EQ(out.horizontalIntervalM.text, "2.5");
-    EXPECT_EQ(out.quantities.trenchLengthPerPlotM.text, "2000");
-    EXPECT_EQ(out.quantities.earthworkVolumeM3.text, "711.96");
+    EXPECT_EQ(out.horizontalInterval.text, "2.5");
+    EXPECT_EQ(out.quantities.trenchLength.text, "2000");
+    EXPECT_EQ(out.quantities.earthworkVolume.text, "711.96");
     EXPECT_EQ(out.optionCell.text, "11.87");
     EXPECT_EQ(out.comparison, "COMPAREITVE BEST OPTION IS OPTION 2 FROM SURFACE AREA COVERED POINT OF VIEW");
 }
@@ -427,7 +427,7 @@ TEST(StaggeredRectangularOption2, OnAShallowSoilEveryCandidateAboveTheSoilTakesT
         std::get<StaggeredOptionResult>(staggeredRectangularOption2(onSoil(rectangular(), 50), 8, 0));
     EXPECT_EQ(out.depth.text, "50");
     EXPECT_EQ(out.width.text, "56.96");
-    EXPECT_EQ(out.horizontalIntervalM.text, "2");
+    EXPECT_EQ(out.horizontalInterval.text, "2");
     // Compared with a cell of "0" (after Back), OPTION 1 is reported best.
     EXPECT_EQ(out.comparison, "COMPAREITVE BEST OPTION IS OPTION 1 FROM SURFACE AREA COVERED POINT OF VIEW");
 }
@@ -455,11 +455,11 @@ TEST(StaggeredTrapezoidalOption1, KeepsTheFitIntervalAndSolvesTheDepth) {
     EXPECT_EQ(out.width.text, "70");
     EXPECT_EQ(textOf(out.bottomWidth), "50");
     EXPECT_EQ(out.depth.text, "59.33");
-    EXPECT_EQ(out.horizontalIntervalM.text, "2.5");
-    EXPECT_EQ(out.quantities.trenchLengthPerPlotM.text, "2000");
-    EXPECT_EQ(out.quantities.numberOfTrenches.text, "1000");
-    EXPECT_EQ(out.quantities.earthworkVolumeM3.text, "711.96");
-    EXPECT_EQ(out.quantities.surfaceAreaPercent.text, "12");
+    EXPECT_EQ(out.horizontalInterval.text, "2.5");
+    EXPECT_EQ(out.quantities.trenchLength.text, "2000");
+    EXPECT_EQ(out.quantities.trenchCount.text, "1000");
+    EXPECT_EQ(out.quantities.earthworkVolume.text, "711.96");
+    EXPECT_EQ(out.quantities.surfaceAreaCovered.text, "12");
     EXPECT_EQ(out.optionCell.text, "12");
     ASSERT_TRUE(out.harvest);
     EXPECT_EQ(out.harvest->runoffHarvested.text, "7.12");
@@ -470,7 +470,7 @@ TEST(StaggeredTrapezoidalOption1, WithNoStepTheDisplayedIntervalStands) {
     // Row spacing 3: x_1 = 71.2 above 60 and no other divisor; depth and interval keep their values.
     const StaggeredOptionResult out = accepted(staggeredTrapezoidalOption1(trapezoidal(), 3, 1.66));
     EXPECT_EQ(out.depth.text, "45");
-    EXPECT_EQ(out.horizontalIntervalM.text, "1.66");
+    EXPECT_EQ(out.horizontalInterval.text, "1.66");
 }
 
 TEST(StaggeredOptions, RefuseARowLayoutWithNothingToDivideBy) {
@@ -491,10 +491,10 @@ TEST(StaggeredTrapezoidFit, IteratesOption2AndCalculateUntilTheIntervalsAgree) {
     EXPECT_EQ(first.bottomWidthCm.text, "67.77");
     EXPECT_EQ(first.depthCm.text, "60");
     EXPECT_EQ(first.fitIntervalM.text, "2.5");
-    EXPECT_EQ(first.quantities.verticalIntervalM.text, "0.12");
-    EXPECT_EQ(first.quantities.trenchLengthPerPlotM.text, "2000");
-    EXPECT_EQ(first.quantities.numberOfTrenches.text, "1000");
-    EXPECT_EQ(first.quantities.surfaceAreaPercent.text, "15.81");
+    EXPECT_EQ(first.quantities.verticalInterval.text, "0.12");
+    EXPECT_EQ(first.quantities.trenchLength.text, "2000");
+    EXPECT_EQ(first.quantities.trenchCount.text, "1000");
+    EXPECT_EQ(first.quantities.surfaceAreaCovered.text, "15.81");
     EXPECT_EQ(first.harvest.waterHarvested.text, "712000");
     EXPECT_EQ(first.optionCell.text, "15.81");
     EXPECT_EQ(first.comparison,
@@ -505,10 +505,10 @@ TEST(StaggeredTrapezoidFit, IteratesOption2AndCalculateUntilTheIntervalsAgree) {
     // "2.5" differs from 3.33 and that status stands.
     StaggeredInputs fields = trapezoidal(90.36, 67.77, 60);
     const StaggeredSecondCalculation second = accepted(staggeredSecondCalculation(fields, "2.5"));
-    EXPECT_EQ(second.design.horizontalIntervalM.text, "3.33");
-    EXPECT_EQ(second.design.trenchLengthPerPlotM.text, "1502");
-    EXPECT_EQ(second.design.earthworkVolumeM3.text, "712.53");
-    EXPECT_EQ(second.design.surfaceAreaPercent.text, "11.88");
+    EXPECT_EQ(second.design.horizontalInterval.text, "3.33");
+    EXPECT_EQ(second.design.trenchLength.text, "1502");
+    EXPECT_EQ(second.design.earthworkVolume.text, "712.53");
+    EXPECT_EQ(second.design.surfaceAreaCovered.text, "11.88");
     EXPECT_TRUE(second.okOffered);
     EXPECT_EQ(second.statusLine, "PRESS OPTION 2 AGAIN");
     EXPECT_FALSE(second.fitPanelShown);
@@ -521,10 +521,10 @@ TEST(StaggeredTrapezoidFit, IteratesOption2AndCalculateUntilTheIntervalsAgree) {
     EXPECT_EQ(again.bottomWidthCm.text, "50.88");
     const StaggeredSecondCalculation agreed =
         accepted(staggeredSecondCalculation(trapezoidal(67.84, 50.88, 60), again.fitIntervalM.text));
-    EXPECT_EQ(agreed.design.horizontalIntervalM.text, "2.5");
-    EXPECT_EQ(agreed.design.trenchLengthPerPlotM.text, "2000");
-    EXPECT_EQ(agreed.design.earthworkVolumeM3.text, "712.32");
-    EXPECT_EQ(agreed.design.surfaceAreaPercent.text, "11.87");
+    EXPECT_EQ(agreed.design.horizontalInterval.text, "2.5");
+    EXPECT_EQ(agreed.design.trenchLength.text, "2000");
+    EXPECT_EQ(agreed.design.earthworkVolume.text, "712.32");
+    EXPECT_EQ(agreed.design.surfaceAreaCovered.text, "11.87");
     EXPECT_TRUE(agreed.fitPanelShown);
     EXPECT_FALSE(agreed.okOffered);
     EXPECT_EQ(agreed.statusLine, "");
@@ -711,14 +711,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 void setInput(StaggeredInputs& in, FitInput input, double x) {
     switch (input) {
-    case Percentage: in.percentTrapped = x; break;
+    case Percentage: in.percentage = x; break;
     case Width: in.widthCm = x; break;
     case TopWidth: in.topWidthCm = x; break;
     case BottomWidth: in.bottomWidthCm = x; break;
     case Depth: in.depthCm = x; break;
     case PlotWidth: in.plotWidthM = x; break;
     case PlotLength: in.plotLengthM = x; break;
-    case Cost: in.costPerCubicM = x; break;
+    case Cost: in.costRsPerM3 = x; break;
     case Slope: in.slopePercent = x; break;
     case Gap: in.gapM = x; break;
     case TrenchLength: in.trenchLengthM = x; break;

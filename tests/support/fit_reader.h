@@ -83,12 +83,12 @@ inline FitTable staggeredTable(const core::StaggeredInputs& in, double rowSpacin
                                std::optional<double> shownIntervalM = std::nullopt) {
     using core::FitInput;
     FitTable t;
-    t.set(FitInput::Percentage, in.percentTrapped)
+    t.set(FitInput::Percentage, in.percentage)
         .set(FitInput::Gap, in.gapM)
         .set(FitInput::Depth, in.depthCm)
         .set(FitInput::PlotWidth, in.plotWidthM)
         .set(FitInput::PlotLength, in.plotLengthM)
-        .set(FitInput::Cost, in.costPerCubicM)
+        .set(FitInput::Cost, in.costRsPerM3)
         .set(FitInput::Slope, in.slopePercent)
         .set(FitInput::TrenchLength, in.trenchLengthM)
         .set(FitInput::Runoff, in.runoffCm)

@@ -11,14 +11,14 @@ namespace support::staggered_panel {
 inline core::StaggeredInputs rectangular(double widthCm = 45, double depthCm = 45) {
     core::StaggeredInputs in;
     in.section = core::TrenchSection::Rectangular;
-    in.percentTrapped = 100;
+    in.percentage = 100;
     in.widthCm = widthCm;
     in.depthCm = depthCm;
     in.plotWidthM = 100;
     in.plotLengthM = 100;
     in.gapM = 2;
     in.trenchLengthM = 2;
-    in.costPerCubicM = 100;
+    in.costRsPerM3 = 100;
     in.slopePercent = 5;
     in.soilDepthCm = 100;
     in.runoffCm = 7.12;
