@@ -120,8 +120,8 @@ struct Column {
     ReportPart part = ReportPart::None;
     std::string_view label{};
     std::string_view unit{}; // empty for a count or a number without a unit
-    /// Where a typed cell goes or a shown text comes from: a control of the design window that
-    /// every trench shares (the watershed page, the advice label) ...
+    /// Where a typed cell goes or a shown text comes from: a control of the row's window (of the
+    /// design window, one that every trench shares: the watershed page, the advice label) ...
     int control = screens::trenching::kNoControl;
     /// ... or the field of the chosen trench's input panel ...
     int screens::trenching::PanelFields::*panelField = nullptr;
