@@ -1,7 +1,7 @@
 #include "ui/design_document.h"
 
-#include "screens/accessibility.h"
 #include "screens/documents/design_file.h"
+#include "screens/trenching/results_text.h"
 #include "ui/app.h"
 #include "ui/design_file_reading.h"
 #include "ui/document_menus.h"
@@ -134,16 +134,6 @@ bool askToRestore(QWidget* over, const QStringList& names) {
     return box.clickedButton() == restore;
 }
 
-// How the lookup lists ask for a choice ("Select", "Select State").
-constexpr std::string_view kListPrompt = "Select";
-
-bool namesAFigure(const screens::WindowDef& def, const std::string& text) {
-    for (const screens::ControlDef& c : def.controls)
-        if (c.caption == text)
-            return true;
-    return false;
-}
-
 // How long after a change its recovery file is written.
 constexpr int kRecoveryDelayMs = 200;
 
@@ -179,32 +169,7 @@ bool isDocumentWindow(WindowId id) {
 }
 
 std::string resultsText(const screens::WindowState& window, const QString& fileName) {
-    const screens::WindowDef& def = window.def();
-    std::string text(def.caption);
-    if (!fileName.isEmpty())
-        text += " - " + fileName.toStdString();
-    text += "\n";
-    for (int id = 0; id < window.size(); ++id) {
-        const screens::ControlDef& c = window.control(id);
-        const std::string& shown = window[id].text;
-        if (c.stateOnly || shown.empty() || !window.onScreen(id))
-            continue;
-        // A box that shows its own name, or a list still asking for a choice, holds nothing yet.
-        const bool placeholder =
-            shown == c.caption || (c.kind == screens::Kind::List && shown.starts_with(kListPrompt));
-        const bool named = !c.caption.empty() && !placeholder &&
-                           (c.kind == screens::Kind::Field || c.kind == screens::Kind::List ||
-                            c.kind == screens::Kind::Label);
-        // A label without a name that the program wrote (advice, a status line) is kept as it reads;
-        // one that only shows a figure's name (the pit window's result captions) is left out.
-        const bool written = c.kind == screens::Kind::Label && c.caption.empty() && shown != c.text &&
-                             !namesAFigure(def, shown);
-        if (named)
-            text += screens::accessibleName(c) + ": " + shown + "\n";
-        else if (written)
-            text += shown + "\n";
-    }
-    return text;
+    return screens::record::resultsText(window, fileName.toStdString());
 }
 
 Documents::Documents(App& app) : app_(app), prompts_(dialogPrompts()) {}

@@ -58,8 +58,8 @@ QString withSuffix(QString path, const QString& suffix);
 /// Whether a window is a document: the design window and the pit window.
 bool isDocumentWindow(screens::WindowId id);
 
-/// The window's inputs and results as text: its title, then one line "Name: figure" for each named
-/// field, list and figure on screen that shows a text, exactly as shown, in the window's order.
+/// Copy Results: the window's fields as text, exactly as shown, in the order of the table of fields
+/// (`screens::record::resultsText`).
 std::string resultsText(const screens::WindowState& window, const QString& fileName);
 
 /// The name of the file that keeps the recently used designs (QSettings), for tests to choose.

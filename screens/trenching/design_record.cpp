@@ -111,12 +111,20 @@ bool fitToPlantationUsed(const WindowState& w, const trenching::DesignerPanel& p
     return filled >= 2;
 }
 
+int controlOf(const Column& c, const tr::DesignerPanel* p) {
+    if (c.panelField)
+        return p ? p->fields.*c.panelField : tr::kNoControl;
+    if (c.panelResult)
+        return p ? p->results.*c.panelResult : tr::kNoControl;
+    return c.control;
+}
+
 int fieldOf(const Column& c, const tr::DesignerPanel& p) {
-    return c.panelField ? p.fields.*c.panelField : c.control;
+    return controlOf(c, &p);
 }
 
 int labelOf(const Column& c, const tr::DesignerPanel& p) {
-    return c.panelResult ? p.results.*c.panelResult : c.control;
+    return controlOf(c, &p);
 }
 
 void readResults(const WindowState& w, const tr::DesignerPanel& p, RecordResults& r) {

@@ -94,6 +94,10 @@ DesignRecord readRecord(const WindowState& designWindow);
 /// The results of the designer `p` as the window shows them, into `r` (figures, advice and status).
 void readResults(const WindowState& designWindow, const trenching::DesignerPanel& p, RecordResults& r);
 
+/// The control a row of the table names on designer `p`: its own control, or the field or label of
+/// `p`'s panels; kNoControl when that panel has none, or when there is no designer.
+int controlOf(const Column& c, const trenching::DesignerPanel* p);
+
 /// The field a typed column goes to on designer `p` (kNoControl when its panel has none), and the
 /// label a figure is read from.
 int fieldOf(const Column& c, const trenching::DesignerPanel& p);

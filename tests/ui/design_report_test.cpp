@@ -1,15 +1,20 @@
 // The design report of saved designs of every trench type and of the pit window, written by
 // `contour-trenching --report` as a user runs it: every figure the window shows is in the PDF's
 // text (those of the layout drawing too), the pages are numbered, no picture is a bitmap, every font
-// is embedded. Print Report paints the same pages.
+// is embedded. Print Report paints the same pages. Every field of the table of fields the window
+// shows is in the report's contents and in Copy Results.
 
+#include "screens/accessibility.h"
 #include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "screens/pit/pit_controls.h"
 #include "screens/trenching/controls.h"
+#include "screens/trenching/design_record.h"
+#include "screens/trenching/results_text.h"
 #include "ui/fonts.h"
 #include "ui/print_service.h"
 #include "ui/report/design_report.h"
+#include "ui/report/report_contents.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -17,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -309,6 +315,65 @@ class DesignReportTest : public QObject {
             QVERIFY2(text.contains(part), qPrintable("missing: " + part));
         for (const QString& part : lacks)
             QVERIFY2(!text.contains(part), qPrintable("should not be there: " + part));
+    }
+
+    // Every field of the table of fields that the window shows a text for is in the report, under its
+    // label and unit, and in Copy Results, under the window's name for it; both in the table's order.
+    // A row the report has no part for, or a part the report leaves out, fails here.
+    void everyFieldShownIsInTheReportAndCopyResults_data() { addDesigns(); }
+    void everyFieldShownIsInTheReportAndCopyResults() {
+        QFETCH(WindowId, window);
+        QFETCH(Steps, steps);
+        screens::Session s = designed(window, steps);
+        const screens::WindowState& w = *s.window(window);
+        const auto contents = ui::report::contentsOf(w);
+        QVERIFY(contents);
+        std::vector<ui::report::Row> rows; // the report's tables in the order it shows them
+        std::vector<ui::report::Note> notes;
+        for (const ui::report::Section& section : contents->sections) {
+            for (const ui::report::Table& table : section.tables)
+                rows.insert(rows.end(), table.rows.begin(), table.rows.end());
+            notes.insert(notes.end(), section.notes.begin(), section.notes.end());
+        }
+        const std::string copied = screens::record::resultsText(w, "north.trench");
+        QVERIFY(copied.starts_with(std::string(w.def().caption) + " - north.trench\n"));
+
+        const screens::trenching::DesignerPanel* designer =
+            window == WindowId::designWindow ? screens::record::designerOnScreen(w) : nullptr;
+        auto rowAt = rows.begin();
+        auto noteAt = notes.begin();
+        std::size_t copiedAt = 0;
+        int checked = 0;
+        for (const screens::record::Column& c : screens::record::kColumns) {
+            const int id = c.window == window ? screens::record::controlOf(c, designer) : tr::kNoControl;
+            if (id == tr::kNoControl || !w.onScreen(id) || w[id].text.empty())
+                continue;
+            ++checked;
+            const std::string& text = w[id].text;
+            const QString field = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+            const bool note = c.part == screens::record::ReportPart::TrenchNotes ||
+                              c.part == screens::record::ReportPart::PitNotes;
+            if (note) {
+                noteAt = std::find_if(noteAt, notes.end(), [&](const ui::report::Note& n) {
+                    return n.title == c.label && n.text == text;
+                });
+                QVERIFY2(noteAt != notes.end(),
+                         qPrintable("not among the report's notes, in order: " + field));
+            } else {
+                rowAt = std::find_if(rowAt, rows.end(), [&](const ui::report::Row& r) {
+                    return r.label == c.label && r.value == text && r.unit == c.unit;
+                });
+                QVERIFY2(rowAt != rows.end(), qPrintable("not in the report's tables, in order: " + field));
+            }
+            const screens::ControlDef& def = w.control(id);
+            const std::string line =
+                "\n" + (def.caption.empty() ? text : screens::accessibleName(def) + ": " + text) + "\n";
+            const std::size_t found = copied.find(line, copiedAt);
+            QVERIFY2(found != std::string::npos, qPrintable("not in Copy Results, in order: " + field + "\n" +
+                                                            QString::fromStdString(copied)));
+            copiedAt = found + 1;
+        }
+        QVERIFY2(checked >= 10, "the window shows too few fields for the test to say anything");
     }
 
     // Print Report paints the PDF report's pages: printed to a PDF file, the same text, page by page.

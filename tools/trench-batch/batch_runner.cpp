@@ -253,9 +253,10 @@ class RowWriter {
         case Role::Warnings: return warnings_;
         case Role::Error: return r.error;
         case Role::Typed:
-        case Role::Chosen: break;
+        case Role::Chosen:
+        case Role::Reported: break;
         }
-        return {}; // an input column is carried, never written from the result
+        return {}; // an input column is carried, never written from the result; a reported one is no column
     }
 
     // A figure that is a number is a JSON number, with the very digits the window shows; any other

@@ -141,8 +141,8 @@ std::optional<InputColumn> inputColumnOf(std::string_view name);
 bool isOurName(std::string_view name) {
     if (inputColumnOf(name))
         return true;
-    for (const batch::Column& c : batch::kColumns)
-        if (sameName(c.name, name))
+    for (const batch::Column& c : batch::kColumns) // the rows no file holds are not the output's
+        if (c.direction != batch::Direction::Neither && sameName(c.name, name))
             return true;
     for (const std::span<const AddedColumn> table :
          {std::span<const AddedColumn>(kDerivedColumns), std::span<const AddedColumn>(kLaidOutColumns)})

@@ -5,9 +5,9 @@
 #include "screens/trenching/controls.h"
 #include "screens/trenching/design_record.h"
 #include "screens/trenching/designer_panel.h"
+#include "screens/trenching/record_columns.h"
 
-#include <iterator>
-#include <span>
+#include <limits>
 #include <string_view>
 
 namespace ui::report {
@@ -17,108 +17,21 @@ namespace tr = screens::trenching;
 namespace pit = screens::pit;
 using screens::WindowState;
 
-// The report's fields as one table: where each figure is read, what the report calls it and its
-// unit. A field of the trench panels or result panels names its member of the designer's
-// description; the others name their control.
-struct Field {
-    std::string_view label;
-    std::string_view unit;
-    int control = tr::kNoControl;
-    int tr::PanelFields::*panelField = nullptr;
-    int tr::ResultLabels::*result = nullptr;
-};
+using screens::record::ReportPart;
 
-// clang-format off
-constexpr Field kWatershed[] = {
-    {.label = "Rainfall for the return period", .unit = "mm", .control = tr::rainfallMm},
-    {.label = "Slope", .unit = "%", .control = tr::slopePercent},
-    {.label = "Curve number (CN2)", .unit = "", .control = tr::cn2},
-    {.label = "Soil depth", .unit = "cm", .control = tr::soilDepthCm},
-    {.label = "Plot width", .unit = "m", .control = tr::plotWidthM},
-    {.label = "Plot length", .unit = "m", .control = tr::plotLengthM},
-    {.label = "Row to row spacing", .unit = "m", .control = tr::rowSpacingM},
-    {.label = "Plant to plant spacing", .unit = "m", .control = tr::plantSpacingM},
-};
-constexpr Field kRunoff[] = {
-    {.label = "Curve number, wet soil (CN3)", .unit = "", .control = tr::cn3},
-    {.label = "CN2 adjusted for slope (CN2S)", .unit = "", .control = tr::cn2s},
-    {.label = "CN3 adjusted for slope (CN3S)", .unit = "", .control = tr::cn3s},
-    {.label = "Maximum retention (S)", .unit = "mm", .control = tr::sMm},
-    {.label = "Estimated direct runoff", .unit = "cm", .control = tr::runoffCm},
-};
-constexpr Field kTrenchInputs[] = {
-    {.label = "Runoff to be trapped", .unit = "%", .panelField = &tr::PanelFields::percentage},
-    {.label = "Trench width", .unit = "cm", .panelField = &tr::PanelFields::width},
-    {.label = "Trench top width", .unit = "cm", .panelField = &tr::PanelFields::topWidth},
-    {.label = "Trench bottom width", .unit = "cm", .panelField = &tr::PanelFields::bottomWidth},
-    {.label = "Trench depth", .unit = "cm", .panelField = &tr::PanelFields::depth},
-    {.label = "Plot width", .unit = "m", .panelField = &tr::PanelFields::plotWidth},
-    {.label = "Plot length", .unit = "m", .panelField = &tr::PanelFields::plotLength},
-    {.label = "Gap between trenches", .unit = "m", .panelField = &tr::PanelFields::gap},
-    {.label = "Length of one trench", .unit = "m", .panelField = &tr::PanelFields::trenchLength},
-    {.label = "Cost of earthwork", .unit = "Rs/m³", .panelField = &tr::PanelFields::cost},
-};
-constexpr Field kTrenchResults[] = {
-    {.label = "Horizontal interval", .unit = "m", .result = &tr::ResultLabels::horizontalInterval},
-    {.label = "Vertical interval", .unit = "m", .result = &tr::ResultLabels::verticalInterval},
-    {.label = "Length of trench per plot", .unit = "m", .result = &tr::ResultLabels::trenchLength},
-    {.label = "Number of trenches per plot", .unit = "", .result = &tr::ResultLabels::count},
-    {.label = "Volume of earthwork", .unit = "m³", .result = &tr::ResultLabels::volume},
-    {.label = "Cost of earthwork", .unit = "Rs", .result = &tr::ResultLabels::cost},
-    {.label = "Cost per hectare", .unit = "Rs/ha", .result = &tr::ResultLabels::costPerHectare},
-};
-constexpr Field kHarvest[] = {
-    {.label = "For slope", .unit = "%", .control = tr::harvestSlopePercent},
-    {.label = "Surface area covered", .unit = "%", .control = tr::surfaceAreaPercent},
-    {.label = "Runoff harvested", .unit = "cm", .control = tr::runoffHarvestedCm},
-    {.label = "Water harvested", .unit = "litres", .control = tr::waterHarvestedL},
-};
-constexpr Field kFitOptions[] = {
-    {.label = "Option 1: surface area covered", .unit = "%", .control = tr::fitOption1AreaPercent},
-    {.label = "Option 2: surface area covered", .unit = "%", .control = tr::fitOption2AreaPercent},
-    {.label = "Option 3: surface area covered", .unit = "%", .control = tr::fitOption3AreaPercent},
-    {.label = "Option 4: surface area covered", .unit = "%", .control = tr::fitOption4AreaPercent},
-};
-constexpr Field kPitInputs[] = {
-    {.label = "Row to row spacing", .unit = "m", .control = pit::rowSpacingM},
-    {.label = "Plant to plant spacing", .unit = "m", .control = pit::plantSpacingM},
-    {.label = "Soil depth", .unit = "cm", .control = pit::soilDepthCm},
-    {.label = "Pit length", .unit = "cm", .control = pit::pitLengthCm},
-    {.label = "Pit width", .unit = "cm", .control = pit::pitWidthCm},
-    {.label = "Pit depth", .unit = "cm", .control = pit::pitDepthCm},
-    {.label = "Cost of earthwork", .unit = "Rs/m³", .control = pit::earthworkCostRsPerM3},
-    {.label = "Plot length", .unit = "m", .control = pit::plotLengthM},
-    {.label = "Plot width", .unit = "m", .control = pit::plotWidthM},
-};
-constexpr Field kPitResults[] = {
-    {.label = "Total number of pits", .unit = "", .control = pit::totalPits},
-    {.label = "Pits per hectare", .unit = "", .control = pit::pitsPerHectare},
-    {.label = "Effective pit depth", .unit = "cm", .control = pit::effectiveDepthCm},
-    {.label = "Volume of earthwork per pit", .unit = "m³", .control = pit::volumePerPitM3},
-    {.label = "Total volume of earthwork", .unit = "m³", .control = pit::totalVolumeM3},
-    {.label = "Cost of pit digging", .unit = "Rs", .control = pit::costRs},
-    {.label = "Cost per hectare", .unit = "Rs/ha", .control = pit::costPerHectareRs},
-};
-// clang-format on
-
-// The control a field reads for the designer in use (kNoControl where that designer has none).
-int controlOf(const Field& f, const tr::DesignerPanel* p) {
-    if (f.panelField)
-        return p ? p->fields.*f.panelField : tr::kNoControl;
-    if (f.result)
-        return p ? p->results.*f.result : tr::kNoControl;
-    return f.control;
-}
-
-// A table of the fields that have a control and a text, in the table's order.
-Table tableOf(std::string title, std::span<const Field> fields, const WindowState& w,
-              const tr::DesignerPanel* p = nullptr) {
+// A table of the fields of one part of the report that show a text, in the order of the table of
+// fields; at most the first `most` rows of the part are looked at (the OPTIONs a designer has).
+Table tableOf(std::string title, ReportPart part, const WindowState& w, const tr::DesignerPanel* p = nullptr,
+              std::size_t most = std::numeric_limits<std::size_t>::max()) {
     Table t{std::move(title), {}};
-    for (const Field& f : fields) {
-        const int control = controlOf(f, p);
+    std::size_t seen = 0;
+    for (const screens::record::Column& c : screens::record::kColumns) {
+        if (c.part != part || c.window != w.def().id || seen++ >= most)
+            continue;
+        const int control = screens::record::controlOf(c, p);
         if (control == tr::kNoControl || w[control].text.empty())
             continue;
-        t.rows.push_back({std::string(f.label), w[control].text, std::string(f.unit)});
+        t.rows.push_back({std::string(c.label), w[control].text, std::string(c.unit)});
     }
     return t;
 }
@@ -128,9 +41,11 @@ void addTable(Section& s, Table t) {
         s.tables.push_back(std::move(t));
 }
 
-void addNote(Section& s, std::string title, const WindowState& w, int control) {
-    if (w.onScreen(control) && !w[control].text.empty())
-        s.notes.push_back({std::move(title), w[control].text});
+// The notes of one part: each text on screen, under its row's label.
+void addNotes(Section& s, ReportPart part, const WindowState& w) {
+    for (const screens::record::Column& c : screens::record::kColumns)
+        if (c.part == part && c.window == w.def().id && w.onScreen(c.control) && !w[c.control].text.empty())
+            s.notes.push_back({std::string(c.label), w[c.control].text});
 }
 
 // --- the design window --------------------------------------------------------------------------
@@ -179,8 +94,8 @@ ReportContents designWindowReport(const WindowState& w) {
     r.subject = p ? subjectOf(*p) : "Runoff estimate";
 
     Section watershed{"Watershed and runoff", {}, {}, {}};
-    addTable(watershed, tableOf("Watershed inputs", kWatershed, w));
-    Table runoff = tableOf("Runoff estimate", kRunoff, w);
+    addTable(watershed, tableOf("Watershed inputs", ReportPart::WatershedInputs, w));
+    Table runoff = tableOf("Runoff estimate", ReportPart::Runoff, w);
     if (runoff.rows.empty())
         runoff.rows.push_back({"Runoff", "not estimated", ""});
     addTable(watershed, std::move(runoff));
@@ -191,21 +106,17 @@ ReportContents designWindowReport(const WindowState& w) {
         return r;
 
     Section trench{"Trench design: " + subjectOf(*p), {}, {}, {}};
-    addTable(trench, tableOf("Trench inputs", kTrenchInputs, w, p));
+    addTable(trench, tableOf("Trench inputs", ReportPart::TrenchInputs, w, p));
     if (screens::record::resultsStand(w, *p)) {
-        addTable(trench, tableOf("Trench results", kTrenchResults, w, p));
-        addTable(trench, tableOf("Harvest summary", kHarvest, w));
+        addTable(trench, tableOf("Trench results", ReportPart::TrenchResults, w, p));
+        addTable(trench, tableOf("Harvest summary", ReportPart::Harvest, w));
     } else {
         addTable(trench, Table{"Trench results", {{"Results", "not calculated", ""}}});
     }
     if (screens::record::fitToPlantationUsed(w, *p)) {
-        const auto options =
-            std::span<const Field>(kFitOptions).first(std::min(p->options.size(), std::size(kFitOptions)));
-        addTable(trench, tableOf("Fit to plantation", options, w));
+        addTable(trench, tableOf("Fit to plantation", ReportPart::FitToPlantation, w, p, p->options.size()));
     }
-    addNote(trench, "Advice", w, tr::adviceMessage);
-    addNote(trench, "Fit to plantation", w, tr::fitMessage);
-    addNote(trench, "Status", w, tr::statusLine);
+    addNotes(trench, ReportPart::TrenchNotes, w);
     r.sections.push_back(std::move(trench));
 
     if (screens::record::resultsStand(w, *p))
@@ -222,11 +133,11 @@ ReportContents pitWindowReport(const WindowState& w) {
     r.window = "Pit estimation window";
     r.subject = "Planting pits for a plantation plot";
     Section pits{"Pit estimate", {}, {}, {}};
-    addTable(pits, tableOf("Plantation and pit inputs", kPitInputs, w));
+    addTable(pits, tableOf("Plantation and pit inputs", ReportPart::PitInputs, w));
     const bool estimated = !w[pit::totalPits].text.empty();
-    addTable(pits, estimated ? tableOf("Pit results", kPitResults, w)
+    addTable(pits, estimated ? tableOf("Pit results", ReportPart::PitResults, w)
                              : Table{"Pit results", {{"Results", "not estimated", ""}}});
-    addNote(pits, "Note", w, pit::depthNote);
+    addNotes(pits, ReportPart::PitNotes, w);
     r.sections.push_back(std::move(pits));
     if (estimated)
         r.sections.push_back({"Pit drawing", {}, {}, Drawing{"", pit::drawing, w}});
