@@ -367,7 +367,8 @@ std::set<std::string> keysOfTheWindows() {
                         std::string(c.name));
     }
     for (const record::Column& c : record::kColumns)
-        keys.insert("column " + std::string(c.name));
+        if (c.direction != record::Direction::Neither) // a figure only the report shows is in no file
+            keys.insert("column " + std::string(c.name));
     return keys;
 }
 
