@@ -297,7 +297,9 @@ bool Documents::restoreFile(const QString& path, const QString& documentPath, QW
     const QString title = qs(screens::kOpenDesignTitle);
     const auto readBytes = designFileBytes(path);
     if (const auto* why = std::get_if<QString>(&readBytes)) {
-        prompts_.tell(over, title, *why);
+        prompts_.tell(
+            over, title,
+            QStringLiteral("The file %1 cannot be read: %2.").arg(QDir::toNativeSeparators(path), *why));
         return false;
     }
     const QByteArray& bytes = std::get<QByteArray>(readBytes);

@@ -2,19 +2,16 @@
 
 #include "screens/documents/design_file.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace ui {
 
 std::variant<QByteArray, QString> designFileBytes(const QString& path) {
-    const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file %1 cannot be read: %2.").arg(shown, file.errorString());
+        return file.errorString();
     const auto largest = static_cast<qint64>(screens::largestDesignFileBytes());
-    const QString tooLarge =
-        QStringLiteral("The file %1 is too large to be a design of this program.").arg(shown);
+    const QString tooLarge = QStringLiteral("it is too large to be a design of this program");
     if (file.size() > largest)
         return tooLarge;
     // A file that grows while it is read (or reports no size) is read no further than the limit.
@@ -22,7 +19,7 @@ std::variant<QByteArray, QString> designFileBytes(const QString& path) {
     if (bytes.size() > largest)
         return tooLarge;
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("The file %1 cannot be read: %2.").arg(shown, file.errorString());
+        return file.errorString();
     return bytes;
 }
 

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-/// The file's bytes, or the sentence that tells the user why they cannot be read.
+/// The file's bytes, or why they cannot be read: the system's reason, or that the file is too large.
 std::variant<QByteArray, QString> designFileBytes(const QString& path);
 
 } // namespace ui

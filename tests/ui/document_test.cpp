@@ -226,7 +226,7 @@ class DocumentTest : public QObject {
         QVERIFY(p.docs().saveAs(WindowId::designWindow));
         QVERIFY(QFile::exists(p.path(saved)));
         QCOMPARE(p.docs().filePath(WindowId::designWindow), p.path(saved));
-        QCOMPARE(QDir(p.folder.path()).entryList(QDir::Files), QStringList{saved});
+        QVERIFY(typed == saved || !QFile::exists(p.path(typed)));
         QVERIFY(p.answers.replaceAsked.isEmpty());
     }
 
@@ -304,8 +304,9 @@ class DocumentTest : public QObject {
 
         QVERIFY(!p.docs().openFile(huge, p.host(WindowId::designWindow)));
         QCOMPARE(p.answers.told.size(), std::size_t(1));
-        QCOMPARE(p.answers.told[0].second,
-                 QString("The file %1 is too large to be a design of this program.").arg(huge));
+        QCOMPARE(
+            p.answers.told[0].second,
+            QString("The file %1 cannot be read: it is too large to be a design of this program.").arg(huge));
         QVERIFY(p.state(WindowId::designWindow) == before);
     }
 

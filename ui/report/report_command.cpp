@@ -20,10 +20,8 @@ int refuse(const QString& file, const QString& why) {
 
 int writeReportOfFile(const QString& designFile, const QString& output) {
     const auto readBytes = designFileBytes(designFile);
-    if (const auto* why = std::get_if<QString>(&readBytes)) {
-        std::fprintf(stderr, "contour-trenching: %s\n", qPrintable(*why));
-        return 1;
-    }
+    if (const auto* why = std::get_if<QString>(&readBytes))
+        return refuse(designFile, *why);
     const QByteArray& bytes = std::get<QByteArray>(readBytes);
     auto read =
         screens::readDesignFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
