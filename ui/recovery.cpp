@@ -80,7 +80,6 @@ LeftRun::LeftRun(QString folder, std::unique_ptr<QLockFile> lock)
     : folder_(std::move(folder)), lock_(std::move(lock)) {}
 
 LeftRun::LeftRun(LeftRun&&) noexcept = default;
-LeftRun& LeftRun::operator=(LeftRun&&) noexcept = default;
 
 LeftRun::~LeftRun() {
     if (!lock_)

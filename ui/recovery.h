@@ -56,7 +56,7 @@ class LeftRun {
     LeftRun(QString folder, std::unique_ptr<QLockFile> lock);
     ~LeftRun();
     LeftRun(LeftRun&&) noexcept;
-    LeftRun& operator=(LeftRun&&) noexcept;
+    LeftRun& operator=(LeftRun&&) = delete; // one taking another's place would let its lock go early
 
     const QString& folder() const { return folder_; }
     /// The designs in the folder now, in the order of their files' names.
