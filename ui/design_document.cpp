@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <cstdio>
 #include <variant>
 
 namespace ui {
@@ -118,7 +119,7 @@ bool askToReplace(QWidget* over, const QString& title, const QString& path) {
                                      .arg(QDir::toNativeSeparators(path))) == QMessageBox::Yes;
 }
 
-bool askToRestore(QWidget* over, const QStringList& names) {
+RestoreAnswer askToRestore(QWidget* over, const QStringList& names) {
     QMessageBox box(over);
     box.setWindowTitle(QStringLiteral("RESTORE DESIGNS"));
     box.setText(QStringLiteral("The program ended last time before these designs were saved or closed: %1. "
@@ -127,11 +128,15 @@ bool askToRestore(QWidget* over, const QStringList& names) {
     box.setIcon(QMessageBox::NoIcon);
     QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    // Esc and the close box answer Later: a question put aside loses nothing.
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
     box.setDefaultButton(restore);
-    box.setEscapeButton(discard);
+    box.setEscapeButton(later);
     makeRoomForTitle(box);
     box.exec();
-    return box.clickedButton() == restore;
+    if (box.clickedButton() == restore)
+        return RestoreAnswer::Restore;
+    return box.clickedButton() == discard ? RestoreAnswer::Discard : RestoreAnswer::Later;
 }
 
 // How long after a change its recovery file is written.
@@ -293,21 +298,22 @@ bool Documents::openFile(const QString& path, QWidget* over) {
 
 // Opens a design file in its window. As a document it is `documentPath` (empty: unnamed); a file
 // opened as it is on disk starts unchanged, a recovered one changed.
-bool Documents::restoreFile(const QString& path, const QString& documentPath, QWidget* over) {
+std::optional<WindowId> Documents::restoreFile(const QString& path, const QString& documentPath,
+                                               QWidget* over) {
     const QString title = qs(screens::kOpenDesignTitle);
     const auto readBytes = designFileBytes(path);
     if (const auto* why = std::get_if<QString>(&readBytes)) {
         prompts_.tell(
             over, title,
             QStringLiteral("The file %1 cannot be read: %2.").arg(QDir::toNativeSeparators(path), *why));
-        return false;
+        return std::nullopt;
     }
     const QByteArray& bytes = std::get<QByteArray>(readBytes);
     const auto read =
         screens::readDesignFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (const auto* why = std::get_if<std::string>(&read)) {
         prompts_.tell(over, title, qs(*why));
-        return false;
+        return std::nullopt;
     }
     const screens::DesignFile& design = std::get<screens::DesignFile>(read);
     const WindowId window = design.window;
@@ -315,10 +321,10 @@ bool Documents::restoreFile(const QString& path, const QString& documentPath, QW
         prompts_.tell(over, title,
                       QStringLiteral("The file is the state of the %1 window, which holds no design.")
                           .arg(captionOf(window)));
-        return false;
+        return std::nullopt;
     }
     if (!mayClose(window))
-        return false;
+        return std::nullopt;
     // A file's state goes on as a whole, and any message means its window could not be opened. A file
     // of inputs alone is pressed through the design: its messages are the presses' own, shown once the
     // window shows where the design stopped.
@@ -326,7 +332,7 @@ bool Documents::restoreFile(const QString& path, const QString& documentPath, QW
     if (design.hasState && !shown.empty()) {
         for (const screens::Message& m : shown)
             prompts_.tell(over, qs(m.title), qs(m.text));
-        return false;
+        return std::nullopt;
     }
     const bool asOnDisk = path == documentPath;
     docs_[index(window)].open = true;
@@ -339,7 +345,7 @@ bool Documents::restoreFile(const QString& path, const QString& documentPath, QW
     setTitle(window);
     for (const screens::Message& m : shown)
         prompts_.tell(hostOf(window), qs(m.title), qs(m.text));
-    return true;
+    return window;
 }
 
 bool Documents::openRecent(const QString& path, WindowId from) {
@@ -558,27 +564,59 @@ void Documents::writeRecovery() {
 bool Documents::offerRecovery() {
     if (!recovery_)
         return false;
-    const RecoveryStore& store = recovery_->store();
-    const std::vector<LeftDesign> left = store.leftBehind();
-    if (left.empty()) {
-        store.discardLeftBehind(); // empty folders of runs gone
-        return false;
-    }
+    // The runs stay held until the answer is carried out, so that a program starting meanwhile offers
+    // none of these designs; a run that ends meanwhile is not among them and is left alone.
+    const std::vector<LeftRun> runs = recovery_->store().claimLeftBehind();
+    std::vector<LeftDesign> left;
+    for (const LeftRun& run : runs)
+        for (LeftDesign& design : run.designs())
+            left.push_back(std::move(design));
+    if (left.empty())
+        return false; // the empty folders go as their runs are let go
     QStringList names;
     for (const LeftDesign& d : left)
         if (!d.documentPath.isEmpty())
             names << QFileInfo(d.documentPath).fileName();
-        else if (const auto window =
-                     screens::windowNamed(QFileInfo(d.recoveryFile).completeBaseName().toStdString()))
-            names << designName(*window, {});
+        else if (d.window)
+            names << designName(*d.window, {});
         else
             names << QFileInfo(d.recoveryFile).fileName();
-    bool restored = false;
-    if (prompts_.restoreDesigns(nullptr, names))
+    switch (prompts_.restoreDesigns(nullptr, names)) {
+    case RestoreAnswer::Later: return false;
+    case RestoreAnswer::Discard:
         for (const LeftDesign& d : left)
-            restored = restoreFile(d.recoveryFile, d.documentPath, nullptr) || restored;
-    store.discardLeftBehind();
+            d.remove();
+        return false;
+    case RestoreAnswer::Restore: break;
+    }
+    // One after another: a second design for the same window asks first about the one shown. One
+    // declined, or unreadable, stays where it is and is offered again at the next start.
+    bool restored = false;
+    for (const LeftDesign& d : left)
+        if (const std::optional<WindowId> window = restoreFile(d.recoveryFile, d.documentPath, nullptr)) {
+            keepInThisRun(*window, d);
+            restored = true;
+        }
     return restored;
+}
+
+// A restored design is written by this run before the earlier run's copy goes: a crash in between
+// leaves two copies of it, never none.
+void Documents::keepInThisRun(WindowId window, const LeftDesign& left) {
+    recovery_->flush(); // what restoring asked of the writer (a removal, a write) is done first
+    const screens::WindowState* state = app_.session().window(window);
+    if (!state)
+        return;
+    const QString& path = docs_[index(window)].path;
+    if (const QString failed =
+            recovery_->store().write(window, screens::designFileText(*state, headerFor(path)), path);
+        !failed.isEmpty()) {
+        std::fprintf(stderr, "contour-trenching: a restored design stays in %s: %s\n",
+                     qPrintable(QDir::toNativeSeparators(left.recoveryFile)), qPrintable(failed));
+        return;
+    }
+    recoveryDue_[index(window)] = false;
+    left.remove();
 }
 
 } // namespace ui

@@ -27,6 +27,8 @@ class App;
 class WindowHost;
 
 enum class CloseAnswer { Save, Discard, Cancel };
+/// Later: Esc or the question closed; every design stays for the next start.
+enum class RestoreAnswer { Restore, Discard, Later };
 
 /// What the documents ask the user and tell them. The program's are file dialogs and message boxes
 /// (`dialogPrompts`); tests put answers of their own.
@@ -40,7 +42,7 @@ struct DocumentPrompts {
     /// Whether to save the changes of a design before it goes.
     std::function<CloseAnswer(QWidget* over, const QString& designName)> saveChanges;
     /// Whether to restore designs that a run which ended without closing them left behind.
-    std::function<bool(QWidget* over, const QStringList& designNames)> restoreDesigns;
+    std::function<RestoreAnswer(QWidget* over, const QStringList& designNames)> restoreDesigns;
     /// A message with OK.
     std::function<void(QWidget* over, const QString& title, const QString& text)> tell;
     /// Whether to write over a file that exists: asked when the suffix the program added names one
@@ -84,8 +86,10 @@ class Documents : public QObject {
         if (recovery_)
             recovery_->flush();
     }
-    /// Offers, with one question, the designs a run that ended without closing them left behind;
-    /// restores them (as unsaved changes) or discards them. True when some were restored.
+    /// Offers, with one question, the designs that runs which ended without closing them left behind,
+    /// and does as answered to exactly those: Restore opens each in its window as unsaved changes
+    /// (one after another in the same window, after its save question; one declined stays on disk),
+    /// Discard removes them, Later keeps them all for the next start. True when some were restored.
     bool offerRecovery();
 
     // --- the File menu -----------------------------------------------------------------------------
@@ -151,7 +155,9 @@ class Documents : public QObject {
     void scheduleRecoveryWrite(screens::WindowId window);
     void writeRecovery();
     void acceptDrops(WindowHost& host);
-    bool restoreFile(const QString& path, const QString& documentPath, QWidget* over);
+    std::optional<screens::WindowId> restoreFile(const QString& path, const QString& documentPath,
+                                                 QWidget* over);
+    void keepInThisRun(screens::WindowId window, const LeftDesign& left);
 
     App& app_;
     DocumentPrompts prompts_;

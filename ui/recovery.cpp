@@ -5,13 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <signal.h>
 #include <utility>
 
 namespace ui {
@@ -20,9 +20,37 @@ namespace {
 constexpr char kFolderVariable[] = "CONTOUR_TRENCHING_RECOVERY_DIR";
 constexpr char kDesignSuffix[] = ".trench";
 constexpr char kPathSuffix[] = ".path"; // beside a design: the document it belongs to
+constexpr char kLockSuffix[] = ".lock"; // beside a run's folder: the run's lock
 
-bool running(qint64 pid) {
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+QString lockOf(const QString& runFolder) {
+    return runFolder + QLatin1String(kLockSuffix);
+}
+
+// A lock held for a whole run is never stale by its age: only a process that is gone (or a reboot, or
+// a process id taken by another program) makes it stale, which another host's lock never shows.
+std::unique_ptr<QLockFile> takeLock(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
+bool holdsDesigns(const QString& folder) {
+    return !QDir(folder)
+                .entryList({QStringLiteral("*") + QLatin1String(kDesignSuffix)}, QDir::Files)
+                .isEmpty();
+}
+
+// A name no run had before: a process id comes back after a reboot, the random part does not.
+QString newRunName(const QString& folder) {
+    for (;;) {
+        const QString name = QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+                             QString::number(QRandomGenerator::system()->generate64(), 36);
+        const QString run = folder + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(run) && !QFileInfo::exists(lockOf(run)))
+            return name;
+    }
 }
 
 QString writeAtomically(const QString& path, const QByteArray& bytes) {
@@ -41,10 +69,56 @@ QString recoveryFolder() {
            QStringLiteral("/recovery");
 }
 
-RecoveryStore::RecoveryStore(QString folder) : folder_(std::move(folder)) {}
+void LeftDesign::remove() const {
+    const QFileInfo design(recoveryFile);
+    QFile::remove(recoveryFile);
+    QFile::remove(design.absolutePath() + QLatin1Char('/') + design.completeBaseName() +
+                  QLatin1String(kPathSuffix));
+}
+
+LeftRun::LeftRun(QString folder, std::unique_ptr<QLockFile> lock)
+    : folder_(std::move(folder)), lock_(std::move(lock)) {}
+
+LeftRun::LeftRun(LeftRun&&) noexcept = default;
+
+LeftRun::~LeftRun() {
+    if (!lock_)
+        return;
+    // Still held: nothing else writes there. What is not a design (a write the crash cut short) goes
+    // with the folder.
+    if (!holdsDesigns(folder_))
+        QDir(folder_).removeRecursively();
+    lock_->unlock();
+}
+
+std::vector<LeftDesign> LeftRun::designs() const {
+    std::vector<LeftDesign> left;
+    for (const QFileInfo& design : QDir(folder_).entryInfoList(
+             {QStringLiteral("*") + QLatin1String(kDesignSuffix)}, QDir::Files, QDir::Name)) {
+        QFile path(folder_ + QLatin1Char('/') + design.completeBaseName() + QLatin1String(kPathSuffix));
+        const QString document =
+            path.open(QIODevice::ReadOnly) ? QString::fromUtf8(path.readAll()) : QString();
+        left.push_back({design.absoluteFilePath(),
+                        screens::windowNamed(design.completeBaseName().toStdString()), document});
+    }
+    return left;
+}
+
+RecoveryStore::RecoveryStore(QString folder) : folder_(std::move(folder)) {
+    if (!QDir().mkpath(folder_))
+        return;
+    runName_ = newRunName(folder_);
+    lock_ = takeLock(lockOf(runFolder()));
+}
+
+RecoveryStore::~RecoveryStore() = default; // the lock goes, and with it the lock file
 
 QString RecoveryStore::runFolder() const {
-    return folder_ + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid());
+    return folder_ + QLatin1Char('/') + runName_;
+}
+
+bool RecoveryStore::locked() const {
+    return lock_ && lock_->isLocked();
 }
 
 QString RecoveryStore::fileOf(screens::WindowId window, const char* suffix) const {
@@ -54,6 +128,8 @@ QString RecoveryStore::fileOf(screens::WindowId window, const char* suffix) cons
 
 QString RecoveryStore::write(screens::WindowId window, const std::string& text,
                              const QString& documentPath) const {
+    if (!locked())
+        return QStringLiteral("the lock %1 of this run cannot be taken").arg(lockOf(runFolder()));
     if (!QDir().mkpath(runFolder()))
         return QStringLiteral("the folder %1 cannot be made").arg(runFolder());
     // The document's path first: a design found without it reopens as a new, unnamed design.
@@ -75,34 +151,25 @@ bool RecoveryStore::holds(screens::WindowId window) const {
     return QFile::exists(fileOf(window, kDesignSuffix));
 }
 
-QStringList RecoveryStore::abandonedRuns() const {
-    QStringList runs;
-    const qint64 self = QCoreApplication::applicationPid();
-    for (const QString& name : QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        bool isPid = false;
-        const qint64 pid = name.toLongLong(&isPid);
-        if (isPid && (pid == self || !running(pid)))
-            runs << folder_ + QLatin1Char('/') + name;
+std::vector<LeftRun> RecoveryStore::claimLeftBehind() const {
+    std::vector<LeftRun> runs;
+    const QDir folder(folder_);
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (name == runName_)
+            continue;
+        const QString run = folder.filePath(name);
+        if (auto lock = takeLock(lockOf(run)))
+            runs.emplace_back(run, std::move(lock));
+    }
+    // A lock without its folder: a run that ended with nothing written, or one starting now (whose
+    // lock is live and stays).
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*") + QLatin1String(kLockSuffix)}, QDir::Files)) {
+        const QString run = folder.filePath(name.chopped(QLatin1String(kLockSuffix).size()));
+        if (run != runFolder() && !QFileInfo::exists(run))
+            takeLock(folder.filePath(name)); // taken and let go at once: the file goes
     }
     return runs;
-}
-
-std::vector<LeftDesign> RecoveryStore::leftBehind() const {
-    std::vector<LeftDesign> left;
-    for (const QString& run : abandonedRuns())
-        for (const QFileInfo& design : QDir(run).entryInfoList(
-                 {QStringLiteral("*") + QLatin1String(kDesignSuffix)}, QDir::Files, QDir::Name)) {
-            QFile path(run + QLatin1Char('/') + design.completeBaseName() + QLatin1String(kPathSuffix));
-            const QString document =
-                path.open(QIODevice::ReadOnly) ? QString::fromUtf8(path.readAll()) : QString();
-            left.push_back({design.absoluteFilePath(), document});
-        }
-    return left;
-}
-
-void RecoveryStore::discardLeftBehind() const {
-    for (const QString& run : abandonedRuns())
-        QDir(run).removeRecursively();
 }
 
 RecoveryWriter::RecoveryWriter(QString folder) : store_(std::move(folder)), thread_([this] { run(); }) {}

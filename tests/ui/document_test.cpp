@@ -17,15 +17,19 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfDocument>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <deque>
+#include <functional>
 #include <variant>
 
 using screens::WindowId;
@@ -38,10 +42,12 @@ namespace {
 struct Answers {
     std::deque<QString> files; // chosen in the open and save dialogs; empty: cancelled
     std::deque<ui::CloseAnswer> closeAnswers;
-    bool restore = true;
-    bool replace = false;     // the answer to writing over a file the added suffix names
-    QStringList replaceAsked; // the files that question named
+    ui::RestoreAnswer restore = ui::RestoreAnswer::Restore;
+    std::function<void()> whileAsked; // what happens elsewhere while the restore question is open
+    bool replace = false;             // the answer to writing over a file the added suffix names
+    QStringList replaceAsked;         // the files that question named
     int saveQuestions = 0;
+    int restoreQuestions = 0;
     QStringList offered; // the designs a restore question named
     std::vector<std::pair<QString, QString>> told;
 
@@ -67,7 +73,10 @@ struct Answers {
                     },
                 .restoreDesigns =
                     [this](QWidget*, const QStringList& names) {
+                        ++restoreQuestions;
                         offered = names;
+                        if (whileAsked)
+                            whileAsked();
                         return restore;
                     },
                 .tell = [this](QWidget*, const QString& title,
@@ -150,7 +159,62 @@ QAction* entry(ui::WindowHost* host, const QString& menuTitle, const QString& te
     return nullptr;
 }
 
+// --- what earlier runs left in a recovery folder -------------------------------------------------------
+
+// A design file of the window with one field typed.
+QByteArray designWith(WindowId window, int control, const std::string& text) {
+    screens::Session s;
+    s.open(window);
+    s.type(window, control, text);
+    return QByteArray::fromStdString(screens::designFileText(*s.window(window), {}));
+}
+
+// A run's folder as a run leaves it: the window's recovery file and the design file it belongs to.
+bool leaveRun(const QString& runFolder, WindowId window, const QByteArray& design, const QString& document) {
+    const QString base = runFolder + "/" + QString::fromUtf8(screens::behaviourOf(window).def.name.data());
+    return QDir().mkpath(runFolder) && write(base + ".trench", design) &&
+           write(base + ".path", document.toUtf8());
+}
+
+// A lock file as QLockFile writes it: process id, program, host name, host id, boot id.
+QByteArray lockNaming(qint64 pid, const QString& program, const QString& host, const QByteArray& hostId,
+                      const QByteArray& bootId) {
+    return QByteArray::number(pid) + "\n" + program.toUtf8() + "\n" + host.toUtf8() + "\n" + hostId + "\n" +
+           bootId + "\n";
+}
+
+QString thisProgram() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+// The id of a process that has ended.
+qint64 endedProcess() {
+    QProcess done;
+    done.start("true", {});
+    done.waitForStarted();
+    const qint64 pid = done.processId();
+    done.waitForFinished();
+    return pid;
+}
+
+// What a program starting now offers, asked and answered Later (which keeps everything).
+QStringList offeredAtNextStart(const QString& recoveryFolder) {
+    Program next;
+    next.answers.restore = ui::RestoreAnswer::Later;
+    next.docs().enableRecovery(recoveryFolder);
+    next.app.start();
+    next.docs().offerRecovery();
+    return next.answers.offered;
+}
+
+// The names in a folder, files and folders.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
 } // namespace
+
+// How a lock beside an earlier run's folder reads.
+enum LockCase { LiveHere, OtherHost, ProcessEnded, IdReused, Rebooted, NoLock };
 
 class DocumentTest : public QObject {
     Q_OBJECT
@@ -729,7 +793,7 @@ class DocumentTest : public QObject {
         } // the program ends without closing its windows, as a crash does
 
         Program next(settings.path());
-        next.answers.restore = restore;
+        next.answers.restore = restore ? ui::RestoreAnswer::Restore : ui::RestoreAnswer::Discard;
         next.docs().enableRecovery(recovery.path());
         next.app.start();
         QCOMPARE(next.docs().offerRecovery(), restore);
@@ -744,7 +808,9 @@ class DocumentTest : public QObject {
         } else {
             QVERIFY(!next.app.session().isOpen(WindowId::designWindow));
             QVERIFY(!next.app.session().isOpen(WindowId::pitWindow));
-            QCOMPARE(QDir(recovery.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+            // only this run's lock is left
+            QCOMPARE(QDir(recovery.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList({QFileInfo(next.docs().recovery()->runFolder()).fileName() + ".lock"}));
         }
 
         // closed cleanly, the restored designs leave nothing for the next start
@@ -753,7 +819,233 @@ class DocumentTest : public QObject {
             if (next.app.session().isOpen(w))
                 next.app.closeByUser(w);
         next.docs().flushRecovery();
-        QVERIFY(ui::RecoveryStore(recovery.path()).leftBehind().empty());
+        QVERIFY(ui::RecoveryStore(recovery.path()).claimLeftBehind().empty());
+    }
+
+    // Only a run whose lock can be taken has ended: a live run's designs, on this host or another, are
+    // neither offered nor touched, even by Discard. The locks are an hour old: age alone makes none
+    // stale.
+    void onlyRunsThatEndedAreOffered_data() {
+        QTest::addColumn<int>("lockCase");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("live run of this program") << int(LiveHere) << false;
+        QTest::newRow("run of another host") << int(OtherHost) << false;
+        QTest::newRow("process ended") << int(ProcessEnded) << true;
+        QTest::newRow("process id taken by another program") << int(IdReused) << true;
+        QTest::newRow("machine rebooted since") << int(Rebooted) << true;
+        QTest::newRow("older version's folder, no lock") << int(NoLock) << true;
+    }
+    void onlyRunsThatEndedAreOffered() {
+        QFETCH(int, lockCase);
+        QFETCH(bool, offered);
+        const QString host = QSysInfo::machineHostName();
+        const QByteArray hostId = QSysInfo::machineUniqueId(), bootId = QSysInfo::bootUniqueId();
+        const qint64 self = QCoreApplication::applicationPid();
+        if (lockCase == Rebooted && bootId.isEmpty())
+            QSKIP("this machine gives no boot id");
+        QTemporaryDir recovery;
+        QProcess other; // a live process of another program
+        QString run = recovery.filePath("4242-k3x9");
+        QByteArray lock;
+        switch (lockCase) {
+        case LiveHere: lock = lockNaming(self, thisProgram(), host, hostId, bootId); break;
+        case OtherHost:
+            lock =
+                lockNaming(endedProcess(), thisProgram(), "field-laptop", "another-machine", "another-boot");
+            break;
+        case ProcessEnded: lock = lockNaming(endedProcess(), thisProgram(), host, hostId, bootId); break;
+        case IdReused:
+            other.start("sleep", {"60"});
+            QVERIFY(other.waitForStarted());
+            lock = lockNaming(other.processId(), thisProgram(), host, hostId, bootId);
+            break;
+        case Rebooted: lock = lockNaming(self, thisProgram(), host, hostId, "an-earlier-boot"); break;
+        case NoLock: run = recovery.filePath("4242"); break;
+        }
+        const QByteArray design = designWith(WindowId::pitWindow, pit::plotWidthM, "41");
+        QVERIFY(leaveRun(run, WindowId::pitWindow, design, "/plots/east.trench"));
+        if (!lock.isEmpty()) {
+            QVERIFY(write(run + ".lock", lock));
+            QFile lockFile(run + ".lock");
+            QVERIFY(lockFile.open(QIODevice::ReadWrite));
+            QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+        }
+
+        Program p;
+        p.answers.restore = ui::RestoreAnswer::Discard;
+        p.docs().enableRecovery(recovery.path());
+        p.app.start();
+        QVERIFY(!p.docs().offerRecovery());
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished();
+        }
+        if (offered) {
+            QCOMPARE(p.answers.offered, QStringList({"east.trench"}));
+            // the run's folder and its lock are gone; only this run's lock is left
+            QCOMPARE(entries(recovery.path()),
+                     QStringList({QFileInfo(p.docs().recovery()->runFolder()).fileName() + ".lock"}));
+        } else {
+            QCOMPARE(p.answers.restoreQuestions, 0);
+            QCOMPARE(contentsOf(run + "/pitWindow.trench"), design);
+            QCOMPARE(contentsOf(run + ".lock"), lock);
+        }
+    }
+
+    // Two copies running at once: the second offers nothing of the first's, which goes on writing;
+    // once the first has ended without closing its design, the next start offers it.
+    void aRunningCopysDesignsAreNotOffered() {
+        QTemporaryDir recovery;
+        auto first = std::make_unique<Program>();
+        first->docs().enableRecovery(recovery.path());
+        support::openPastTheSplash(first->app, WindowId::pitWindow);
+        first->type(WindowId::pitWindow, pit::plotWidthM, "52");
+        QTRY_VERIFY(first->docs().recovery()->holds(WindowId::pitWindow));
+        {
+            Program second;
+            second.answers.restore = ui::RestoreAnswer::Discard;
+            second.docs().enableRecovery(recovery.path());
+            second.app.start();
+            QVERIFY(!second.docs().offerRecovery());
+            QCOMPARE(second.answers.restoreQuestions, 0);
+        }
+        first->type(WindowId::pitWindow, pit::plotWidthM, "53");
+        first->docs().flushRecovery();
+        QTRY_VERIFY(stateIn(first->docs().recovery()->runFolder() + "/pitWindow.trench") ==
+                    first->state(WindowId::pitWindow));
+        first.reset(); // ends without closing its design
+        QCOMPARE(offeredAtNextStart(recovery.path()), QStringList({"the new PIT ESTIMATION design"}));
+    }
+
+    // Discard removes exactly the designs the question named; Later (Esc, the close box) keeps every
+    // one. A copy of the program that ends while the question is open is left for the next start.
+    void theAnswerTouchesOnlyWhatWasOffered_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("offeredNext");
+        QTest::newRow("Discard") << int(ui::RestoreAnswer::Discard) << QStringList({"south.trench"});
+        QTest::newRow("Later") << int(ui::RestoreAnswer::Later)
+                               << QStringList({"north.trench", "south.trench"});
+    }
+    void theAnswerTouchesOnlyWhatWasOffered() {
+        QFETCH(int, answer);
+        QFETCH(QStringList, offeredNext);
+        QTemporaryDir recovery;
+        QVERIFY(leaveRun(recovery.filePath("17"), WindowId::designWindow,
+                         designWith(WindowId::designWindow, tr::rainfallMm, "80"), "/plots/north.trench"));
+        const QString live = recovery.filePath("23-live");
+        auto liveLock = std::make_unique<QLockFile>(live + ".lock");
+        liveLock->setStaleLockTime(0);
+        QVERIFY(liveLock->tryLock(0));
+        QVERIFY(leaveRun(live, WindowId::pitWindow, designWith(WindowId::pitWindow, pit::plotWidthM, "30"),
+                         "/plots/south.trench"));
+
+        Program p;
+        p.answers.restore = static_cast<ui::RestoreAnswer>(answer);
+        p.answers.whileAsked = [&liveLock] { liveLock.reset(); }; // that copy ends now
+        p.docs().enableRecovery(recovery.path());
+        p.app.start();
+        QVERIFY(!p.docs().offerRecovery());
+        QCOMPARE(p.answers.offered, QStringList({"north.trench"}));
+        QVERIFY(!p.app.session().isOpen(WindowId::designWindow));
+        QCOMPARE(offeredAtNextStart(recovery.path()), offeredNext);
+    }
+
+    // The question as the user sees it names every design; Esc and the close box put it off, as Later
+    // does.
+    void theRestoreQuestionIsPutOffByEscAndTheCloseBox_data() {
+        QTest::addColumn<QString>("act"); // a key, the close box, or the button clicked
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Esc") << "Esc" << int(ui::RestoreAnswer::Later);
+        QTest::newRow("close box") << "close" << int(ui::RestoreAnswer::Later);
+        QTest::newRow("Later") << "&Later" << int(ui::RestoreAnswer::Later);
+        QTest::newRow("Discard") << "&Discard" << int(ui::RestoreAnswer::Discard);
+        QTest::newRow("Restore") << "&Restore" << int(ui::RestoreAnswer::Restore);
+    }
+    void theRestoreQuestionIsPutOffByEscAndTheCloseBox() {
+        QFETCH(QString, act);
+        QFETCH(int, answer);
+        QString title, text;
+        QTimer answering;
+        answering.setInterval(10);
+        connect(&answering, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answering.stop();
+            title = box->windowTitle();
+            text = box->text();
+            if (act == "Esc")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (act == "close")
+                box->close();
+            else
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == act)
+                        b->click();
+        });
+        answering.start();
+        const ui::RestoreAnswer got =
+            ui::dialogPrompts().restoreDesigns(nullptr, {"north.trench", "the new PIT ESTIMATION design"});
+        QCOMPARE(int(got), answer);
+        QCOMPARE(title, QString("RESTORE DESIGNS"));
+        QCOMPARE(text, QString("The program ended last time before these designs were saved or closed: "
+                               "north.trench, the new PIT ESTIMATION design. Restore them?"));
+    }
+
+    // Two designs left for the design window: the first opens, and the second asks first about it
+    // with the usual save question. Saved, the first is in its file and the second takes the window;
+    // declined, the second stays on disk for the next start. Each restored design is written by this
+    // run before its old copy goes, so a crash right after loses nothing; this run's own folder is
+    // never offered while it runs.
+    void restoringTwoDesignsForOneWindowKeepsBoth_data() {
+        QTest::addColumn<int>("saveAnswer");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("rainfall");
+        QTest::addColumn<QStringList>("offeredWhileRunning");
+        QTest::addColumn<QStringList>("offeredAfterCrash");
+        QTest::newRow("first saved") << int(ui::CloseAnswer::Save) << "south.trench"
+                                     << "120" << QStringList() << QStringList({"south.trench"});
+        QTest::newRow("second declined")
+            << int(ui::CloseAnswer::Cancel) << "north.trench"
+            << "80" << QStringList({"south.trench"}) << QStringList({"north.trench", "south.trench"});
+    }
+    void restoringTwoDesignsForOneWindowKeepsBoth() {
+        QFETCH(int, saveAnswer);
+        QFETCH(QString, shown);
+        QFETCH(QString, rainfall);
+        QFETCH(QStringList, offeredWhileRunning);
+        QFETCH(QStringList, offeredAfterCrash);
+        QTemporaryDir recovery;
+        auto p = std::make_unique<Program>();
+        const QString north = p->path("north.trench");
+        QVERIFY(leaveRun(recovery.filePath("101-a"), WindowId::designWindow,
+                         designWith(WindowId::designWindow, tr::rainfallMm, "80"), north));
+        QVERIFY(leaveRun(recovery.filePath("102-b"), WindowId::designWindow,
+                         designWith(WindowId::designWindow, tr::rainfallMm, "120"), p->path("south.trench")));
+        p->answers.closeAnswers = {static_cast<ui::CloseAnswer>(saveAnswer)};
+        p->docs().enableRecovery(recovery.path());
+        p->app.start();
+        QVERIFY(p->docs().offerRecovery());
+        QCOMPARE(p->answers.offered, QStringList({"north.trench", "south.trench"}));
+        QCOMPARE(p->answers.saveQuestions, 1);
+        QVERIFY(p->answers.told.empty());
+        QCOMPARE(p->docs().filePath(WindowId::designWindow), p->path(shown));
+        QCOMPARE(p->host(WindowId::designWindow)->windowTitle(), shown + "[*] - TRENCHING");
+        QVERIFY(p->host(WindowId::designWindow)->isWindowModified());
+        QCOMPARE(QString::fromStdString(p->state(WindowId::designWindow)[tr::rainfallMm].text), rainfall);
+        if (saveAnswer == int(ui::CloseAnswer::Save))
+            QCOMPARE((*stateIn(north))[tr::rainfallMm].text, std::string("80"));
+
+        const QString own = p->docs().recovery()->runFolder();
+        QVERIFY(stateIn(own + "/designWindow.trench") == p->state(WindowId::designWindow));
+        QCOMPARE(contentsOf(own + "/designWindow.path"), p->path(shown).toUtf8());
+        QCOMPARE(offeredAtNextStart(recovery.path()), offeredWhileRunning);
+
+        p.reset(); // a crash
+        QStringList offered = offeredAtNextStart(recovery.path());
+        offered.sort(); // this run's folder and the one left may come in either order
+        QCOMPARE(offered, offeredAfterCrash);
     }
 };
 
