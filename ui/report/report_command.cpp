@@ -1,5 +1,6 @@
 #include "ui/report/report_command.h"
 
+#include "files/replace_file.h"
 #include "screens/framework/design_file.h"
 #include "screens/framework/session.h"
 #include "ui/report/design_report.h"
@@ -20,6 +21,14 @@ int refuse(const QString& file, const QString& why) {
 } // namespace
 
 int writeReportOfFile(const QString& designFile, const QString& output) {
+    // The report named as the design itself, or a link to it, would leave a PDF where the design was.
+    if (files::sameFile(designFile.toLocal8Bit().toStdString(), output.toLocal8Bit().toStdString())) {
+        std::fprintf(stderr,
+                     "contour-trenching: the report %s would overwrite the design file it is made from (%s); "
+                     "name another output file\n",
+                     qPrintable(output), qPrintable(designFile));
+        return 1;
+    }
     QFile in(designFile);
     if (!in.open(QIODevice::ReadOnly))
         return refuse(designFile, in.errorString());
