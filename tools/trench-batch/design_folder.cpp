@@ -1,9 +1,7 @@
 #include "tools/trench-batch/design_folder.h"
 
-#include "tools/trench-batch/results_file.h"
+#include "files/replace_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,8 +56,8 @@ std::string designFileStem(std::string_view plot) {
     return stem.empty() ? std::string("plot") : stem;
 }
 
-DesignFolder::DesignFolder(std::string path, std::string program, std::string savedAt, unsigned mode)
-    : path_(std::move(path)), program_(std::move(program)), savedAt_(std::move(savedAt)), mode_(mode) {}
+DesignFolder::DesignFolder(std::string path, std::string program, std::string savedAt)
+    : path_(std::move(path)), program_(std::move(program)), savedAt_(std::move(savedAt)) {}
 
 std::unique_ptr<DesignFolder> DesignFolder::open(const std::string& path, std::string program,
                                                  std::string savedAt, std::string& why) {
@@ -77,8 +75,7 @@ std::unique_ptr<DesignFolder> DesignFolder::open(const std::string& path, std::s
         why = std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<DesignFolder>(
-        new DesignFolder(path, std::move(program), std::move(savedAt), newFileMode()));
+    return std::unique_ptr<DesignFolder>(new DesignFolder(path, std::move(program), std::move(savedAt)));
 }
 
 std::string DesignFolder::nameFor(std::string_view plot) {
@@ -90,25 +87,17 @@ std::string DesignFolder::nameFor(std::string_view plot) {
 }
 
 std::optional<std::string> DesignFolder::write(const std::string& name, const std::string& text) const {
-    const std::string target = path_ + "/" + name;
-    std::string temporary = path_ + "/." + name + ".partial-XXXXXX";
-    const int d = mkostemp(temporary.data(), O_CLOEXEC);
-    if (d < 0)
-        return std::string(std::strerror(errno));
-    fchmod(d, static_cast<mode_t>(mode_));
-    // The bytes are on the disk before the name moves to them.
-    const bool written = writeWhole(d, text.data(), text.size()) == 0 && fsync(d) == 0;
-    const int writeError = errno;
-    if (close(d) != 0 || !written || rename(temporary.c_str(), target.c_str()) != 0) {
-        const int e = written ? errno : writeError;
-        unlink(temporary.c_str());
-        return std::string(std::strerror(e));
-    }
-    return std::nullopt;
+    return files::replaceWith(path_ + "/" + name, text);
 }
 
-void DesignFolder::finish() const {
-    syncFolder(path_);
+std::optional<std::string> DesignFolder::fileThatIs(const files::FileIdentity& file) const {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(kDesignExtension) && files::identityOf(entry.path().string()) == file)
+            return name;
+    }
+    return std::nullopt;
 }
 
 std::string utcNow() {
