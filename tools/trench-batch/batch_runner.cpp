@@ -1,5 +1,7 @@
 #include "tools/trench-batch/batch_runner.h"
 
+#include "core/numbers.h"
+
 #include "screens/trenching/record_presses.h"
 #include "tools/trench-batch/design_folder.h"
 #include "tools/trench-batch/plot_designer.h"
@@ -536,7 +538,7 @@ class Batch {
             if (name.empty())
                 return fail(line_, "column " + std::to_string(i + 1) +
                                        " has no name; name it, or delete the column if it holds nothing");
-            const std::string low = lowered(name);
+            const std::string low = core::lowerAscii(name);
             if (std::find(seen.begin(), seen.end(), low) != seen.end())
                 return fail(line_, "repeated column name \"" + name + "\"");
             seen.push_back(low);

@@ -1,5 +1,7 @@
 #include "tools/trench-batch/design_folder.h"
 
+#include "core/numbers.h"
+
 #include "files/replace_file.h"
 
 #include <unistd.h>
@@ -21,14 +23,6 @@ bool refusedInNames(unsigned char c) {
 
 bool isContinuationByte(unsigned char c) {
     return (c & 0xC0) == 0x80;
-}
-
-std::string lowered(std::string_view s) {
-    std::string low(s);
-    for (char& c : low)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return low;
 }
 
 } // namespace
@@ -81,7 +75,7 @@ std::unique_ptr<DesignFolder> DesignFolder::open(const std::string& path, std::s
 std::string DesignFolder::nameFor(std::string_view plot) {
     const std::string stem = designFileStem(plot);
     std::string name = stem;
-    for (int n = 2; !taken_.insert(lowered(name)).second; ++n)
+    for (int n = 2; !taken_.insert(core::lowerAscii(name)).second; ++n)
         name = stem + "-" + std::to_string(n);
     return name + std::string(kDesignExtension);
 }

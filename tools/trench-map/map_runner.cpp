@@ -49,11 +49,6 @@ constexpr int kWindowMargin = 2;
 // GDAL's block cache, which would otherwise grow to a share of the machine's memory with the model.
 constexpr GIntBig kRasterCacheBytes = 32 * 1024 * 1024;
 
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 // A figure of the program's, as texts of the number rules: rounded to `decimals`.
 std::string figureText(double x, int decimals) {
     return core::text(core::roundN(x, decimals));
@@ -112,8 +107,9 @@ std::optional<std::string> inputThatIs(GDALDataset& dataset, const std::string& 
 // GeoPackage's own tables and the SQLite ones behind them. Empty for a file of this tool's own or an
 // empty one; the reason a file that is no GeoPackage cannot be read otherwise.
 bool isOurTable(std::string_view name) {
-    return sameName(name, kPlotsLayer) || sameName(name, kTrenchesLayer) || sameName(name, "layer_styles") ||
-           name.starts_with("gpkg_") || name.starts_with("rtree_") || name.starts_with("sqlite_");
+    return core::sameIgnoringCase(name, kPlotsLayer) || core::sameIgnoringCase(name, kTrenchesLayer) ||
+           core::sameIgnoringCase(name, "layer_styles") || name.starts_with("gpkg_") ||
+           name.starts_with("rtree_") || name.starts_with("sqlite_");
 }
 std::variant<std::vector<std::string>, std::string> othersIn(const std::string& output) {
     struct stat info {};
@@ -170,12 +166,12 @@ bool isOurName(std::string_view name) {
     if (inputColumnOf(name))
         return true;
     for (const batch::Column& c : batch::kColumns) // the rows no file holds are not the output's
-        if (c.direction != batch::Direction::Neither && sameName(c.name, name))
+        if (c.direction != batch::Direction::Neither && core::sameIgnoringCase(c.name, name))
             return true;
     for (const std::span<const AddedColumn> table :
          {std::span<const AddedColumn>(kDerivedColumns), std::span<const AddedColumn>(kLaidOutColumns)})
         for (const AddedColumn& c : table)
-            if (sameName(c.name, name))
+            if (core::sameIgnoringCase(c.name, name))
                 return true;
     return false;
 }
@@ -314,7 +310,7 @@ std::optional<InputColumn> inputColumnOf(std::string_view name) {
     if (name.size() != kShapefileNameLength)
         return std::nullopt;
     for (const batch::Column* c : batch::kInputColumns)
-        if (c->name.size() > name.size() && sameName(c->name.substr(0, name.size()), name))
+        if (c->name.size() > name.size() && core::sameIgnoringCase(c->name.substr(0, name.size()), name))
             return c->input;
     return std::nullopt;
 }
@@ -338,7 +334,7 @@ PlotInputs inputsOf(const OGRFeature& f, std::int64_t number) {
             continue;
         if (const auto column = inputColumnOf(field))
             inputs[*column] = std::move(cell);
-        else if (sameName(field, kNameColumn))
+        else if (core::sameIgnoringCase(field, kNameColumn))
             name = std::move(cell);
     }
     if (!inputs[InputColumn::Plot])
