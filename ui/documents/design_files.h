@@ -50,7 +50,7 @@ class DesignFiles {
 
     /// A document window's host was made: it starts unchanged (or as opened), titled.
     void hostMade(screens::WindowId window);
-    /// A window's host goes: its design closed.
+    /// A document window's host goes: its design closed.
     void hostGone(screens::WindowId window);
     /// A press or typing may have changed the window: its title mark follows.
     void changed(screens::WindowId window);

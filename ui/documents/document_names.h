@@ -17,6 +17,7 @@ inline constexpr char kDesignSuffix[] = "trench";
 /// Whether a window is a document: the design window and the pit window.
 bool isDocumentWindow(screens::WindowId id);
 
+/// Text the screens hold (UTF-8) as Qt text.
 QString utf8(std::string_view s);
 
 /// The window's caption: "DESIGN WINDOW".
