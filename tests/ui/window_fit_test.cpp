@@ -12,7 +12,7 @@
 #include "screens/trenching/controls.h"
 #include "tests/support/app_windows.h"
 #include "ui/app.h"
-#include "ui/design_document.h"
+#include "ui/documents/documents.h"
 #include "ui/first_paint.h"
 #include "ui/window_host.h"
 
