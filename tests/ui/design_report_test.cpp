@@ -400,6 +400,84 @@ class DesignReportTest : public QObject {
         QCOMPARE(pdfText(printed), text);
     }
 
+    // The report read from its pages as a person reads them: each page rendered to pixels and read
+    // back by OCR holds every figure of the PDF's text layer whole. A figure clipped at either end of
+    // its cell, or drawn over another text, leaves the text layer whole but not the page. Run by the
+    // test ui/design_report_read_from_the_page (REPORT_OCR set); skipped in the others.
+    void pagesReadAsAPersonReadsThem_data() {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<Steps>("steps");
+        const WindowId design = WindowId::designWindow;
+        QTest::newRow("continuous rectangular, long slope and typed width")
+            << design
+            << Steps{{tr::slopePercent, "45.123456789"},         {tr::blackSoilButton, ""},
+                     {tr::continuousRectangularButton, ""},      {tr::continuousWidthCm, "53.3666562565053"},
+                     {tr::continuousRectangularSubmit, ""},      {tr::continuousRectangularCalculate, ""},
+                     {tr::continuousRectangularTrenchDesign, ""}};
+        QTest::newRow("staggered trapezoidal, not calculated")
+            << design
+            << Steps{{tr::blackSoilButton, ""},
+                     {tr::staggeredTrapezoidalButton, ""},
+                     {tr::staggeredTopWidthCm, "123456789.123456789"},
+                     {tr::staggeredTrapezoidalSubmit, ""}};
+        QTest::newRow("pit window, long typed values") << WindowId::pitWindow
+                                                       << Steps{{pit::rowSpacingM, "8.12345678901234"},
+                                                                {pit::pitDepthCm, "75.0000000001"},
+                                                                {pit::soilDepthCm, "60"},
+                                                                {pit::estimateButton, ""}};
+    }
+    void pagesReadAsAPersonReadsThem() {
+        if (qEnvironmentVariableIsEmpty("REPORT_OCR"))
+            QSKIP("read by OCR in the test ui/design_report_read_from_the_page");
+        QFETCH(WindowId, window);
+        QFETCH(Steps, steps);
+        screens::Session s = designed(window, steps);
+        const QString pdf = path(QStringLiteral("read.pdf"));
+        QString error;
+        QVERIFY2(ui::report::writeDesignReportPdf(*s.window(window), kHeading, pdf, &error),
+                 qPrintable(error));
+
+        static const QRegularExpression figure(
+            QStringLiteral("(?<![0-9.-])-?[0-9]+(\\.[0-9]+)?(?![0-9-])|not calculated|not estimated"));
+        const QString layer = pdfText(pdf);
+        const QStringList pages = layer.split(QLatin1Char('\f'));
+        for (int n = 1; n <= pages.size(); ++n) {
+            if (pages[n - 1].trimmed().isEmpty())
+                continue;
+            const QString image = path(QStringLiteral("page"));
+            const Run rendered =
+                run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                     QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
+                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, image});
+            QVERIFY2(rendered.status == 0, qPrintable(rendered.err));
+            // Read as a block of text (the tables) and as scattered words (the drawings): a figure read
+            // whole either way is whole on the page. Figures stand between anything but digits and
+            // points; OCR's spacing is not the page's.
+            QString seen;
+            for (const char* layout : {"6", "11"}) {
+                const Run read =
+                    run(QStringLiteral("tesseract"), {image + QStringLiteral(".png"), QStringLiteral("-"),
+                                                      QStringLiteral("--psm"), QString::fromLatin1(layout)});
+                QVERIFY2(read.status == 0, qPrintable("tesseract: " + read.err));
+                seen += read.out.simplified() + QStringLiteral(" | ");
+            }
+            QStringList missing;
+            auto found = figure.globalMatch(pages[n - 1]);
+            while (found.hasNext()) {
+                const QString f = found.next().captured();
+                const QRegularExpression whole(QStringLiteral("(^|[^0-9.])") + QRegularExpression::escape(f) +
+                                               QStringLiteral("($|[^0-9])"));
+                if (!whole.match(seen).hasMatch() && !missing.contains(f))
+                    missing << f;
+            }
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(QString("page %1: not read whole on the page: %2\nread:\n%3")
+                                    .arg(n)
+                                    .arg(missing.join(QStringLiteral(", ")), seen)));
+        }
+    }
+
     // A report is written whole or not at all: a window without a report leaves the file as it was.
     void windowWithoutReportWritesNothing() {
         screens::Session s;
