@@ -27,8 +27,8 @@
 #include "screens/shell/shell_windows.h"
 #include "screens/trenching/controls.h"
 #include "ui/app.h"
-#include "ui/design_document.h"
-#include "ui/recovery.h"
+#include "ui/documents/documents.h"
+#include "ui/documents/recovery.h"
 #include "ui/window_host.h"
 
 #include <QAbstractButton>
@@ -259,7 +259,7 @@ class Player {
   public:
     explicit Player(TimedApplication& application) : application_(application) {
         if (const char* folder = std::getenv("WINDOW_LATENCY_RECOVERY"))
-            app_.documents().enableRecovery(QString::fromLocal8Bit(folder));
+            app_.documents().recovery().enable(QString::fromLocal8Bit(folder));
     }
 
     void start() {

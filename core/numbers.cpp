@@ -122,6 +122,19 @@ double parseDecimal(std::string_view t) {
 
 } // namespace
 
+std::string lowerAscii(std::string_view text) {
+    std::string low(text);
+    for (char& c : low)
+        c = lowerAscii(c);
+    return low;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return x == y || lowerAscii(x) == lowerAscii(y);
+           });
+}
+
 std::string_view trimmed(std::string_view t) {
     while (!t.empty() && isBlank(t.front()))
         t.remove_prefix(1);

@@ -18,6 +18,16 @@ std::optional<double> num(std::string_view text);
 /// record takes a column's name or a chosen word.
 std::string_view trimmed(std::string_view text);
 
+/// A letter A–Z as a–z, any other byte as it is: the one letter-case rule by which names and chosen
+/// words are compared, the same in every locale (a locale's tolower would fold bytes of UTF-8 text).
+constexpr char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+/// The text with lowerAscii() applied to each byte.
+std::string lowerAscii(std::string_view text);
+/// Whether two texts are equal but for the letter case of A–Z.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
 /// The text written for x: 15 significant digits, correctly rounded, in plain decimal notation
 /// without exponent, trailing zeros or trailing point; "0" before the point below 1; -0 is "0".
 /// A value that is not finite has no text: it throws std::domain_error, in every build, rather

@@ -3,7 +3,7 @@
 #include "screens/framework/windows.h"
 #include "screens/keyboard.h"
 #include "screens/shell/splash_controls.h"
-#include "ui/design_document.h"
+#include "ui/documents/documents.h"
 #include "ui/message_box.h"
 #include "ui/print_service.h"
 #include "ui/program_icon.h"
@@ -108,7 +108,7 @@ void App::followSession(const std::vector<screens::WindowId>& toRaise) {
 }
 
 void App::closeByUser(screens::WindowId id) {
-    if (!documents_->mayClose(id))
+    if (!documents_->files().mayClose(id))
         return; // cancelled: the window stays as it is
     session_.close(id);
     followSession();
@@ -127,7 +127,7 @@ bool App::openFromCommandLine(const QString& path) {
         session_.click(screens::WindowId::splashWindow, screens::splash::continueButton);
         followSession();
     }
-    return documents_->openFile(path, nullptr);
+    return documents_->files().openFile(path, nullptr);
 }
 
 } // namespace ui

@@ -7,7 +7,7 @@
 
 #include "screens/framework/windows.h"
 #include "ui/app.h"
-#include "ui/design_document.h"
+#include "ui/documents/documents.h"
 #include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/report/report_command.h"
@@ -201,9 +201,9 @@ int main(int argc, char** argv) {
     ui::App app;
     const bool quitAfterStart = parser.isSet(quitAfterStartOption());
     if (!quitAfterStart) // a start-up measurement leaves the user's recovery files alone
-        app.documents().enableRecovery(ui::recoveryFolder());
+        app.documents().recovery().enable(ui::recoveryFolder());
     app.start();
-    app.documents().offerRecovery();
+    app.documents().recovery().offer();
     if (!parser.positionalArguments().isEmpty())
         app.openFromCommandLine(parser.positionalArguments().first());
     if (quitAfterStart) {

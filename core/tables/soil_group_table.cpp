@@ -7,6 +7,14 @@
 namespace core {
 namespace {
 
+// One row of the decision table: for a runoff potential and a soil type, the group for each
+// infiltration rate, in the order of kInfiltrationRates.
+struct SoilGroupRow {
+    std::string_view runoffPotential;
+    std::string_view soilType;
+    std::array<std::string_view, 4> groupByInfiltrationRate;
+};
+
 constexpr std::string_view A = "A", B = "B", C = "C", D = "D";
 
 // Every combination of list entries has its group; the table makes no consistency check between
@@ -39,10 +47,6 @@ constexpr SoilGroupRow kRows[] = {
 static_assert(std::size(kRows) * kInfiltrationRates.size() == 64);
 
 } // namespace
-
-std::span<const SoilGroupRow> soilGroupTable() {
-    return kRows;
-}
 
 std::optional<SoilFinderPrompt> checkSoilGroupSelection(const SoilGroupSelection& s) {
     const bool runoff = s.runoffPotential == kRunoffPotentialStart, soil = s.soilType == kSoilTypeStart,

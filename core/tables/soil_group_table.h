@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace core {
@@ -30,17 +29,6 @@ inline constexpr std::array<std::string_view, 4> kRunoffPotentials = {
 inline constexpr std::array<std::string_view, 4> kSoilTypes = {"Sandy", "Loamy", "Clay loam", "Clay"};
 inline constexpr std::array<std::string_view, 4> kInfiltrationRates = {
     "High(Sandy soils)", "Moderate high(Loam)", "Moderate low(Clay loam)", "Low(Clay)"};
-
-/// One row of the decision table: for a runoff potential and a soil type, the group for each
-/// infiltration rate, in the order of kInfiltrationRates.
-struct SoilGroupRow {
-    std::string_view runoffPotential;
-    std::string_view soilType;
-    std::array<std::string_view, 4> groupByInfiltrationRate;
-};
-
-/// The 16 rows (64 entries); they do not overlap, so their order has no effect.
-std::span<const SoilGroupRow> soilGroupTable();
 
 enum class SoilFinderField { RunoffPotential, SoilType, InfiltrationRate };
 using SoilFinderPrompt = Prompt<SoilFinderField>;

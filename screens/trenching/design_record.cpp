@@ -46,13 +46,6 @@ std::string wordOf(InputColumn column, int which) {
     return std::string(which == 0 ? c.choice.first : c.choice.second);
 }
 
-std::optional<int> choiceOf(const RecordInputs& inputs, InputColumn column) {
-    const std::optional<std::string>& cell = inputs[column];
-    if (!cell)
-        return 0;
-    return chosenWord(columnOf(column), *cell);
-}
-
 std::string badChoice(const RecordInputs& inputs, InputColumn column) {
     const Column& c = columnOf(column);
     return std::string(c.name) + " \"" + *inputs[column] + "\" is neither " + std::string(c.choice.first) +
@@ -60,6 +53,13 @@ std::string badChoice(const RecordInputs& inputs, InputColumn column) {
 }
 
 } // namespace
+
+std::optional<int> choiceOf(const RecordInputs& inputs, InputColumn column) {
+    const std::optional<std::string>& cell = inputs[column];
+    if (!cell)
+        return 0;
+    return chosenWord(columnOf(column), *cell);
+}
 
 DesignMemory memoryOf(const WindowState& w) {
     DesignMemory m;

@@ -122,6 +122,10 @@ struct Variant {
 };
 const Variant& variantOf(const Choices& c);
 
+/// The word a chosen input gives: 0 for the first, also when the input is absent; nothing for a word
+/// that is neither of the column's two.
+std::optional<int> choiceOf(const RecordInputs& inputs, InputColumn column);
+
 /// Types the record's inputs into the session's design window (open, as freshly opened) and presses
 /// through the design as the batch designer does, each press a transaction; the results, and every message
 /// shown on the way, in order. A record whose chosen words are not the columns' is not typed: its

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 using core::num;
 using core::roundN;
@@ -107,4 +109,23 @@ TEST(NumberText, RoundingToANegativeNumberOfDecimalsIsRefused) {
     for (int decimals : {-1, -2, std::numeric_limits<int>::min()})
         EXPECT_THROW(roundN(1234.5, decimals), std::invalid_argument) << decimals;
     EXPECT_EQ(roundN(1234.5, 0), 1234);
+}
+
+// Names and chosen words are compared by one letter-case rule, the same in every locale: A–Z fold,
+// every other byte (the UTF-8 of "Pāli", a Latin-1 "É") stays as it is.
+TEST(LetterCase, OnlyAsciiLettersFoldWhateverTheLocale) {
+    const char* const previous = std::setlocale(LC_CTYPE, nullptr);
+    const std::string restore = previous ? previous : "C";
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    EXPECT_EQ(core::lowerAscii("Rainfall_MM \xC3\x89t\xC3\xA9 P\xC4\x81li \xC9"),
+              "rainfall_mm \xC3\x89t\xC3\xA9 p\xC4\x81li \xC9");
+    struct Pair {
+        std::string_view a, b;
+        bool same;
+    };
+    for (const Pair& p : {Pair{"Black", "bLACK", true}, Pair{"cn2", "CN2", true}, Pair{"", "", true},
+                          Pair{"black", "blacks", false}, Pair{"\xC3\x89", "\xC3\xA9", false},
+                          Pair{"soil[", "SOIL{", false}, Pair{"a@", "A`", false}})
+        EXPECT_EQ(core::sameIgnoringCase(p.a, p.b), p.same) << p.a << " / " << p.b;
+    std::setlocale(LC_CTYPE, restore.c_str());
 }

@@ -3,7 +3,7 @@
 # (no abort, no core file), whatever its arguments; with one, a wrong command line gets one line and
 # status 2; --version and --help answer without a display, and so does --report, which writes a design
 # file's report or, for a file it refuses or a report it cannot write, says why in one line, status 1,
-# and leaves the output file as it was.
+# and leaves the output file as it was; nor does it write over the design file it reads.
 # Usage: command_line.sh PROGRAM VERSION
 set -uo pipefail
 
@@ -91,6 +91,15 @@ expect "--report of a missing file" 1 "" "^contour-trenching: missing\.trench: "
 expect "--report to a folder that does not exist" 1 "" "^contour-trenching: Cannot write the report .*no-folder/r\.pdf: " \
     -- --report design.trench -o no-folder/r.pdf
 [[ $(cat kept.pdf) == "an older report" ]] || fail "a refused report changed the output file"
+# The report never replaces the design it is made from, by its name or through a link.
+cp design.trench design-before.trench
+ln -s design.trench design-link.trench
+for out in design.trench design-link.trench; do
+    expect "--report onto its design file as $out" 1 "" \
+        "^contour-trenching: the report $out would overwrite the design file it is made from \(design\.trench\); " \
+        -- --report design.trench -o "$out"
+done
+cmp -s design.trench design-before.trench || fail "a report refused over its design changed the design"
 expect "--report without -o" 2 "" "^contour-trenching: --report FILE and -o REPORT go together\. $try" \
     -- --report design.trench
 

@@ -148,6 +148,39 @@ TEST_F(BatchDesigns, AFileThatCannotBeWrittenStopsTheRunWithItsName) {
     EXPECT_EQ(outcome.designsError.rfind("North 1.trench: ", 0), 0u) << outcome.designsError;
 }
 
+// Once the run has failed nothing more is designed into the folder: not the plots read before a fault
+// of the file, not the plots queued behind a design file that could not be written.
+TEST_F(BatchDesigns, AfterAFailureNoFurtherDesignFileIsWritten) {
+    std::string many = "plot,cn2\n";
+    for (int i = 0; i < 3000; ++i)
+        many += "p" + std::to_string(i) + ",58\n";
+    struct Case {
+        const char* what;
+        std::string plots;
+        int threads;
+        std::size_t atMost; // design files the folder may hold after the run
+    };
+    const Case cases[] = {
+        {"a fault of the file, one thread", "plot,cn2\n1,58\n2,58\n3,58,60\n", 1, 0},
+        {"a fault of the file, three threads", "plot,cn2\n1,58\n2,58\n3,58,60\n", 3, 0},
+        // The first plot's file cannot be written; at most the plots the other threads had in hand
+        // when it failed follow it, never the chunks queued behind.
+        {"a design file that cannot be written, three threads", many, 3, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(design("p0.trench/inside"));
+        BatchOutcome outcome;
+        run(c.plots, c.threads, outcome);
+        EXPECT_EQ(outcome.status, kUnreadableFile);
+        std::size_t written = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(design("")))
+            written += entry.is_regular_file();
+        EXPECT_LE(written, c.atMost);
+    }
+}
+
 TEST(DesignFileStem, MakesAPlotsNameAFileNameOfTheFolder) {
     const std::string longName(300, 'x');
     std::string longAccents(199, 'x');

@@ -842,7 +842,7 @@ TEST_F(BatchResultsFile, DroppedWithoutCommitTheOldFileStaysAndNoTemporaryFileIs
         std::string why;
         const auto results = ResultsFile::open(path("results.csv"), why);
         ASSERT_TRUE(results) << why;
-        EXPECT_TRUE(results->temporaryPath().starts_with(path("results.csv.partial-")))
+        EXPECT_TRUE(results->temporaryPath().starts_with(path(".results.csv.partial-")))
             << results->temporaryPath();
         results->stream() << std::string(200'000, 'x'); // past the buffer: on the disk already
         EXPECT_EQ(contentsOf(path("results.csv")), "old results\n");

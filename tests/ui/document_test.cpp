@@ -10,8 +10,8 @@
 #include "screens/trenching/controls.h"
 #include "tests/support/app_windows.h"
 #include "ui/app.h"
-#include "ui/design_document.h"
 #include "ui/document_menus.h"
+#include "ui/documents/documents.h"
 #include "ui/window_host.h"
 
 #include <QClipboard>
@@ -97,8 +97,8 @@ struct Program {
 
     explicit Program(const QString& settingsFolder = {}) {
         app.documents().setPrompts(answers.prompts());
-        app.documents().setSettingsFile((settingsFolder.isEmpty() ? folder.path() : settingsFolder) +
-                                        "/recent.ini");
+        app.documents().recent().setSettingsFile((settingsFolder.isEmpty() ? folder.path() : settingsFolder) +
+                                                 "/recent.ini");
     }
     QString path(const QString& name) const { return folder.filePath(name); }
     ui::Documents& docs() { return app.documents(); }
@@ -201,9 +201,9 @@ qint64 endedProcess() {
 QStringList offeredAtNextStart(const QString& recoveryFolder) {
     Program next;
     next.answers.restore = ui::RestoreAnswer::Later;
-    next.docs().enableRecovery(recoveryFolder);
+    next.docs().recovery().enable(recoveryFolder);
     next.app.start();
-    next.docs().offerRecovery();
+    next.docs().recovery().offer();
     return next.answers.offered;
 }
 
@@ -230,7 +230,7 @@ class DocumentTest : public QObject {
         QVERIFY(!runoff.isEmpty());
 
         p.answers.files = {p.path("plot 7")}; // the dialog's name without the suffix
-        QVERIFY(p.docs().saveAs(WindowId::designWindow));
+        QVERIFY(p.docs().files().saveAs(WindowId::designWindow));
         const QString file = p.path("plot 7.trench");
         QVERIFY(QFile::exists(file));
         QCOMPARE(design->windowTitle(), QString("plot 7.trench[*] - TRENCHING"));
@@ -238,7 +238,7 @@ class DocumentTest : public QObject {
         QVERIFY(stateIn(file) == saved);
         QVERIFY(contentsOf(file).contains("\"plot\": \"plot 7\""));
 
-        QVERIFY(p.docs().newDesign(WindowId::designWindow));
+        QVERIFY(p.docs().files().newDesign(WindowId::designWindow));
         QCOMPARE(p.answers.saveQuestions, 0); // nothing changed since the save: nothing asked
         QCOMPARE(p.state(WindowId::designWindow)[tr::rainfallMm].text, std::string("125"));
         QVERIFY(!p.state(WindowId::designWindow).onScreen(tr::runoffCm));
@@ -246,16 +246,16 @@ class DocumentTest : public QObject {
         QCOMPARE(p.host(WindowId::designWindow), design); // the same window, emptied
 
         p.answers.files = {file};
-        QVERIFY(p.docs().open(WindowId::designWindow));
+        QVERIFY(p.docs().files().open(WindowId::designWindow));
         QVERIFY(p.state(WindowId::designWindow) == saved);
         QCOMPARE(qobject_cast<QLabel*>(design->widget(tr::runoffCm))->text(), runoff);
         QVERIFY(!design->isWindowModified());
-        QCOMPARE(p.docs().recentFiles(), QStringList{file});
+        QCOMPARE(p.docs().recent().list(), QStringList{file});
 
         // Save writes to the same file, with no dialog
         p.type(WindowId::designWindow, tr::rainfallMm, "90");
         QVERIFY(design->isWindowModified());
-        QVERIFY(p.docs().save(WindowId::designWindow));
+        QVERIFY(p.docs().files().save(WindowId::designWindow));
         QVERIFY(!design->isWindowModified());
         QCOMPARE(stateIn(file).value()[tr::rainfallMm].text, std::string("90"));
         QVERIFY(p.answers.told.empty());
@@ -287,9 +287,9 @@ class DocumentTest : public QObject {
         Program p;
         p.estimateRunoff();
         p.answers.files = {p.path(typed)};
-        QVERIFY(p.docs().saveAs(WindowId::designWindow));
+        QVERIFY(p.docs().files().saveAs(WindowId::designWindow));
         QVERIFY(QFile::exists(p.path(saved)));
-        QCOMPARE(p.docs().filePath(WindowId::designWindow), p.path(saved));
+        QCOMPARE(p.docs().files().filePath(WindowId::designWindow), p.path(saved));
         QVERIFY(typed == saved || !QFile::exists(p.path(typed)));
         QVERIFY(p.answers.replaceAsked.isEmpty());
     }
@@ -305,23 +305,23 @@ class DocumentTest : public QObject {
         QVERIFY(write(report, "kept report"));
 
         p.answers.files = {p.path("plot 7.5")};
-        QVERIFY(!p.docs().saveAs(WindowId::designWindow));
+        QVERIFY(!p.docs().files().saveAs(WindowId::designWindow));
         QCOMPARE(p.answers.replaceAsked, QStringList{design});
         QCOMPARE(contentsOf(design), QByteArray("kept design"));
-        QVERIFY(p.docs().filePath(WindowId::designWindow).isEmpty());
+        QVERIFY(p.docs().files().filePath(WindowId::designWindow).isEmpty());
         QVERIFY(p.host(WindowId::designWindow)->isWindowModified());
 
         p.answers.files = {p.path("plot 7.5")};
-        QVERIFY(!p.docs().exportReport(WindowId::designWindow));
+        QVERIFY(!p.docs().report().exportReport(WindowId::designWindow));
         QCOMPARE(p.answers.replaceAsked, (QStringList{design, report}));
         QCOMPARE(contentsOf(report), QByteArray("kept report"));
 
         p.answers.replace = true;
         p.answers.files = {p.path("plot 7.5")};
-        QVERIFY(p.docs().saveAs(WindowId::designWindow));
+        QVERIFY(p.docs().files().saveAs(WindowId::designWindow));
         QVERIFY(stateIn(design) == p.state(WindowId::designWindow));
         p.answers.files = {p.path("plot 7.5")};
-        QVERIFY(p.docs().exportReport(WindowId::designWindow));
+        QVERIFY(p.docs().report().exportReport(WindowId::designWindow));
         QVERIFY(contentsOf(report).startsWith("%PDF"));
         QVERIFY(p.answers.told.empty());
     }
@@ -346,9 +346,9 @@ class DocumentTest : public QObject {
         const screens::WindowState typed = p.state(WindowId::designWindow);
         QCOMPARE(QString::fromStdString(typed[tr::rainfallMm].text), field->text());
 
-        QVERIFY(p.docs().saveTo(WindowId::designWindow, p.path("long.trench")));
-        QVERIFY(p.docs().newDesign(WindowId::designWindow));
-        QVERIFY(p.docs().openFile(p.path("long.trench"), p.host(WindowId::designWindow)));
+        QVERIFY(p.docs().files().saveTo(WindowId::designWindow, p.path("long.trench")));
+        QVERIFY(p.docs().files().newDesign(WindowId::designWindow));
+        QVERIFY(p.docs().files().openFile(p.path("long.trench"), p.host(WindowId::designWindow)));
         QVERIFY2(p.answers.told.empty(),
                  qPrintable(p.answers.told.empty() ? QString() : p.answers.told[0].second));
         QCOMPARE(field->text(), QString::fromStdString(typed[tr::rainfallMm].text));
@@ -366,7 +366,7 @@ class DocumentTest : public QObject {
             file.resize(static_cast<qint64>(screens::largestDesignFileBytes()) + 1)); // sparse: no disk used
         file.close();
 
-        QVERIFY(!p.docs().openFile(huge, p.host(WindowId::designWindow)));
+        QVERIFY(!p.docs().files().openFile(huge, p.host(WindowId::designWindow)));
         QCOMPARE(p.answers.told.size(), std::size_t(1));
         QCOMPARE(
             p.answers.told[0].second,
@@ -381,16 +381,16 @@ class DocumentTest : public QObject {
         p.type(WindowId::pitWindow, pit::rowSpacingM, "6");
         p.press(WindowId::pitWindow, pit::estimateButton);
         const screens::WindowState saved = p.state(WindowId::pitWindow);
-        QVERIFY(p.docs().saveTo(WindowId::pitWindow, p.path("pits.trench")));
+        QVERIFY(p.docs().files().saveTo(WindowId::pitWindow, p.path("pits.trench")));
         p.app.closeByUser(WindowId::pitWindow);
         QVERIFY(!p.app.session().isOpen(WindowId::pitWindow));
 
         p.app.session().open(WindowId::designWindow);
         p.app.followSession();
-        QVERIFY(p.docs().openFile(p.path("pits.trench"), p.host(WindowId::designWindow)));
+        QVERIFY(p.docs().files().openFile(p.path("pits.trench"), p.host(WindowId::designWindow)));
         QVERIFY(p.state(WindowId::pitWindow) == saved);
         QCOMPARE(p.host(WindowId::pitWindow)->windowTitle(), QString("pits.trench[*] - PIT ESTIMATION"));
-        QVERIFY(!p.docs().isModified(WindowId::designWindow));
+        QVERIFY(!p.docs().files().isModified(WindowId::designWindow));
     }
 
     // Typing marks the window changed; typing back what was saved clears the mark.
@@ -443,16 +443,16 @@ class DocumentTest : public QObject {
         p.estimateRunoff();
         const screens::WindowState changed = p.state(WindowId::designWindow);
         p.answers.closeAnswers = {ui::CloseAnswer::Cancel, ui::CloseAnswer::Cancel, ui::CloseAnswer::Discard};
-        QVERIFY(!p.docs().newDesign(WindowId::designWindow));
+        QVERIFY(!p.docs().files().newDesign(WindowId::designWindow));
         screens::Session other;
         other.open(WindowId::designWindow);
         QVERIFY(write(p.path("other.trench"), QByteArray::fromStdString(screens::designFileText(
                                                   *other.window(WindowId::designWindow), {}))));
-        QVERIFY(!p.docs().openFile(p.path("other.trench"), nullptr));
+        QVERIFY(!p.docs().files().openFile(p.path("other.trench"), nullptr));
         QVERIFY(p.state(WindowId::designWindow) == changed);
-        QVERIFY(p.docs().newDesign(WindowId::designWindow));
+        QVERIFY(p.docs().files().newDesign(WindowId::designWindow));
         QCOMPARE(p.answers.saveQuestions, 3);
-        QVERIFY(!p.docs().isModified(WindowId::designWindow));
+        QVERIFY(!p.docs().files().isModified(WindowId::designWindow));
     }
 
     void aRefusedFileChangesNothing_data() {
@@ -475,22 +475,22 @@ class DocumentTest : public QObject {
         QFETCH(QString, message);
         Program p;
         p.estimateRunoff();
-        QVERIFY(p.docs().saveTo(WindowId::designWindow, p.path("kept.trench")));
+        QVERIFY(p.docs().files().saveTo(WindowId::designWindow, p.path("kept.trench")));
         p.type(WindowId::designWindow, tr::rainfallMm, "80"); // a change not saved
         const screens::WindowState before = p.state(WindowId::designWindow);
-        const QStringList recentBefore = p.docs().recentFiles();
+        const QStringList recentBefore = p.docs().recent().list();
         QVERIFY(write(p.path("damaged.trench"), text));
 
-        QVERIFY(!p.docs().openFile(p.path("damaged.trench"), p.host(WindowId::designWindow)));
+        QVERIFY(!p.docs().files().openFile(p.path("damaged.trench"), p.host(WindowId::designWindow)));
         QCOMPARE(p.answers.told.size(), std::size_t(1));
         QCOMPARE(p.answers.told[0].first, QString("OPEN DESIGN"));
         if (!message.isEmpty())
             QCOMPARE(p.answers.told[0].second, message);
         QCOMPARE(p.answers.saveQuestions, 0); // refused before anything is asked
         QVERIFY(p.state(WindowId::designWindow) == before);
-        QCOMPARE(p.docs().filePath(WindowId::designWindow), p.path("kept.trench"));
+        QCOMPARE(p.docs().files().filePath(WindowId::designWindow), p.path("kept.trench"));
         QVERIFY(p.host(WindowId::designWindow)->isWindowModified());
-        QCOMPARE(p.docs().recentFiles(), recentBefore);
+        QCOMPARE(p.docs().recent().list(), recentBefore);
         QVERIFY(!p.app.session().isOpen(WindowId::pitWindow));
     }
 
@@ -499,17 +499,17 @@ class DocumentTest : public QObject {
         Program p;
         p.estimateRunoff();
         const QString missingFolder = p.path("no such folder/plot.trench");
-        QVERIFY(!p.docs().saveTo(WindowId::designWindow, missingFolder));
+        QVERIFY(!p.docs().files().saveTo(WindowId::designWindow, missingFolder));
         QCOMPARE(p.answers.told.size(), std::size_t(1));
         QCOMPARE(p.answers.told[0].first, QString("SAVE DESIGN"));
         QVERIFY2(p.answers.told[0].second.startsWith("The design was not saved to " + missingFolder + ": "),
                  qPrintable(p.answers.told[0].second));
         QVERIFY(p.host(WindowId::designWindow)->isWindowModified());
-        QVERIFY(p.docs().filePath(WindowId::designWindow).isEmpty());
+        QVERIFY(p.docs().files().filePath(WindowId::designWindow).isEmpty());
 
         // a file name taken by a folder: the folder is left as it was
         QVERIFY(QDir(p.folder.path()).mkdir("taken.trench"));
-        QVERIFY(!p.docs().saveTo(WindowId::designWindow, p.path("taken.trench")));
+        QVERIFY(!p.docs().files().saveTo(WindowId::designWindow, p.path("taken.trench")));
         QCOMPARE(p.answers.told.size(), std::size_t(2));
         QVERIFY(QFileInfo(p.path("taken.trench")).isDir());
         QVERIFY(p.host(WindowId::designWindow)->isWindowModified());
@@ -523,7 +523,7 @@ class DocumentTest : public QObject {
         ui::WindowHost* design = p.host(WindowId::designWindow);
         const QString runoff = qobject_cast<QLabel*>(design->widget(tr::runoffCm))->text();
         p.answers.files = {p.path("north slope")};
-        QVERIFY(p.docs().saveAs(WindowId::designWindow));
+        QVERIFY(p.docs().files().saveAs(WindowId::designWindow));
 
         p.answers.files = {p.path("north slope report")}; // the dialog's name without the suffix
         entry(design, "&File", "&Export Report as PDF…")->trigger();
@@ -537,12 +537,12 @@ class DocumentTest : public QObject {
         QVERIFY(p.answers.told.empty());
 
         p.answers.files = {p.path("no such folder/report.pdf")};
-        QVERIFY(!p.docs().exportReport(WindowId::designWindow));
+        QVERIFY(!p.docs().report().exportReport(WindowId::designWindow));
         QCOMPARE(p.answers.told.size(), std::size_t(1));
         QCOMPARE(p.answers.told[0].first, QString("DESIGN REPORT"));
 
         p.answers.files = {QString()}; // cancelled
-        QVERIFY(!p.docs().exportReport(WindowId::designWindow));
+        QVERIFY(!p.docs().report().exportReport(WindowId::designWindow));
         QCOMPARE(p.answers.told.size(), std::size_t(1));
         QCOMPARE(entry(design, "&File", "&Print Report…")->shortcut(), QKeySequence(QKeySequence::Print));
     }
@@ -558,7 +558,7 @@ class DocumentTest : public QObject {
                                "inputs": {"plot": "typed", "rainfall_mm": 100, "soil": "black",
                                           "layout": "continuous", "section": "rectangular"}})"));
         p.answers.files = {good};
-        QVERIFY(p.docs().open(WindowId::designWindow));
+        QVERIFY(p.docs().files().open(WindowId::designWindow));
         ui::WindowHost* design = p.host(WindowId::designWindow);
         QCOMPARE(qobject_cast<QLineEdit*>(design->widget(tr::rainfallMm))->text(), QString("100"));
         const QString interval =
@@ -573,7 +573,7 @@ class DocumentTest : public QObject {
         QVERIFY(write(refused, R"({"format": "contour-trenching-design", "version": 1,
                                   "inputs": {"rainfall_mm": "12o", "soil": "black"}})"));
         p.answers.files = {refused};
-        QVERIFY(p.docs().open(WindowId::designWindow));
+        QVERIFY(p.docs().files().open(WindowId::designWindow));
         QCOMPARE(p.answers.told.size(), std::size_t(1));
         QVERIFY2(p.answers.told[0].second.contains("12o") || p.answers.told[0].second.contains("ainfall"),
                  qPrintable(p.answers.told[0].second));
@@ -585,18 +585,18 @@ class DocumentTest : public QObject {
         Program p;
         support::openPastTheSplash(p.app, WindowId::pitWindow);
         for (int i = 1; i <= 10; ++i)
-            QVERIFY(p.docs().saveTo(WindowId::pitWindow, p.path(QString("pits %1.trench").arg(i))));
-        QStringList recent = p.docs().recentFiles();
+            QVERIFY(p.docs().files().saveTo(WindowId::pitWindow, p.path(QString("pits %1.trench").arg(i))));
+        QStringList recent = p.docs().recent().list();
         QCOMPARE(recent.size(), ui::kMostRecentFiles);
         QCOMPARE(recent.first(), p.path("pits 10.trench"));
         QCOMPARE(recent.last(), p.path("pits 3.trench"));
 
         QVERIFY(QFile::remove(p.path("pits 5.trench")));
-        QVERIFY(!p.docs().openRecent(p.path("pits 5.trench"), WindowId::pitWindow));
+        QVERIFY(!p.docs().files().openRecent(p.path("pits 5.trench"), WindowId::pitWindow));
         QCOMPARE(p.answers.told.size(), std::size_t(1));
         QVERIFY(p.answers.told[0].second.contains("pits 5.trench"));
         recent.removeAll(p.path("pits 5.trench"));
-        QCOMPARE(p.docs().recentFiles(), recent);
+        QCOMPARE(p.docs().recent().list(), recent);
 
         // the menu lists them, and a choice opens the file
         p.type(WindowId::pitWindow, pit::rowSpacingM, "5");
@@ -607,8 +607,8 @@ class DocumentTest : public QObject {
         QCOMPARE(recentMenu->actions().size(), recent.size());
         QCOMPARE(recentMenu->actions().at(1)->text(), QString("&2  pits 9.trench"));
         recentMenu->actions().at(1)->trigger();
-        QCOMPARE(p.docs().filePath(WindowId::pitWindow), p.path("pits 9.trench"));
-        QCOMPARE(p.docs().recentFiles().first(), p.path("pits 9.trench"));
+        QCOMPARE(p.docs().files().filePath(WindowId::pitWindow), p.path("pits 9.trench"));
+        QCOMPARE(p.docs().recent().list().first(), p.path("pits 9.trench"));
     }
 
     // contour-trenching FILE: the file's window opens past the splash, with the choice page behind.
@@ -638,8 +638,8 @@ class DocumentTest : public QObject {
         Program p;
         support::openPastTheSplash(p.app, WindowId::pitWindow);
         p.type(WindowId::pitWindow, pit::plotWidthM, "75");
-        QVERIFY(p.docs().saveTo(WindowId::pitWindow, p.path("dropped.trench")));
-        QVERIFY(p.docs().newDesign(WindowId::pitWindow));
+        QVERIFY(p.docs().files().saveTo(WindowId::pitWindow, p.path("dropped.trench")));
+        QVERIFY(p.docs().files().newDesign(WindowId::pitWindow));
         QWidget* field = p.host(WindowId::pitWindow)->widget(pit::rowSpacingM);
 
         QMimeData other;
@@ -659,7 +659,7 @@ class DocumentTest : public QObject {
         drop.setAccepted(false);
         QApplication::sendEvent(field, &drop);
         QVERIFY(drop.isAccepted());
-        QTRY_COMPARE(p.docs().filePath(WindowId::pitWindow), p.path("dropped.trench"));
+        QTRY_COMPARE(p.docs().files().filePath(WindowId::pitWindow), p.path("dropped.trench"));
         QCOMPARE(p.state(WindowId::pitWindow)[pit::plotWidthM].text, std::string("75"));
         QCOMPARE(p.state(WindowId::pitWindow)[pit::rowSpacingM].text, std::string("8")); // no path typed in
 
@@ -704,7 +704,7 @@ class DocumentTest : public QObject {
         // the pit window's figures follow their names, without the captions painted beside them
         support::openPastTheSplash(p.app, WindowId::pitWindow);
         p.press(WindowId::pitWindow, pit::estimateButton);
-        p.docs().copyResults(WindowId::pitWindow);
+        p.docs().clipboard().copyResults(WindowId::pitWindow);
         const QString pits = QGuiApplication::clipboard()->text();
         const QString caption = QString::fromUtf8(core::kPitResultCaptions[0].data(),
                                                   static_cast<qsizetype>(core::kPitResultCaptions[0].size()));
@@ -741,27 +741,27 @@ class DocumentTest : public QObject {
     void aChangeIsWrittenForRecoveryAndACleanCloseRemovesIt() {
         QTemporaryDir recovery;
         Program p;
-        p.docs().enableRecovery(recovery.path());
+        p.docs().recovery().enable(recovery.path());
         p.estimateRunoff();
-        const QString file = p.docs().recovery()->runFolder() + "/designWindow.trench";
+        const QString file = p.docs().recovery().store()->runFolder() + "/designWindow.trench";
         QTRY_VERIFY(QFile::exists(file));
         QTRY_VERIFY(stateIn(file) == p.state(WindowId::designWindow));
 
         // saved: nothing left to recover; changed again: written again, with the file it belongs to
-        QVERIFY(p.docs().saveTo(WindowId::designWindow, p.path("saved.trench")));
-        p.docs().flushRecovery(); // written on a thread of its own
+        QVERIFY(p.docs().files().saveTo(WindowId::designWindow, p.path("saved.trench")));
+        p.docs().recovery().flush(); // written on a thread of its own
         QVERIFY(!QFile::exists(file));
         p.type(WindowId::designWindow, tr::rainfallMm, "60");
         QTRY_VERIFY(QFile::exists(file));
-        QCOMPARE(contentsOf(p.docs().recovery()->runFolder() + "/designWindow.path"),
+        QCOMPARE(contentsOf(p.docs().recovery().store()->runFolder() + "/designWindow.path"),
                  p.path("saved.trench").toUtf8());
 
         p.answers.closeAnswers = {ui::CloseAnswer::Discard};
         p.host(WindowId::designWindow)->close();
         QVERIFY(!p.app.session().isOpen(WindowId::designWindow));
-        p.docs().flushRecovery();
+        p.docs().recovery().flush();
         QVERIFY(!QFile::exists(file));
-        QVERIFY(!QFile::exists(p.docs().recovery()->runFolder()));
+        QVERIFY(!QFile::exists(p.docs().recovery().store()->runFolder()));
     }
 
     // A run that ends without closing its changed designs leaves them; the next start offers them
@@ -779,38 +779,39 @@ class DocumentTest : public QObject {
         QString designFile;
         {
             Program crashed(settings.path());
-            crashed.docs().enableRecovery(recovery.path());
+            crashed.docs().recovery().enable(recovery.path());
             crashed.estimateRunoff();
             designFile = crashed.path("named.trench");
-            QVERIFY(crashed.docs().saveTo(WindowId::designWindow, designFile));
+            QVERIFY(crashed.docs().files().saveTo(WindowId::designWindow, designFile));
             crashed.type(WindowId::designWindow, tr::rainfallMm, "50");
             support::openPastTheSplash(crashed.app, WindowId::pitWindow);
             crashed.type(WindowId::pitWindow, pit::plotWidthM, "33");
-            QTRY_VERIFY(crashed.docs().recovery()->holds(WindowId::pitWindow));
-            QTRY_VERIFY(crashed.docs().recovery()->holds(WindowId::designWindow));
+            QTRY_VERIFY(crashed.docs().recovery().store()->holds(WindowId::pitWindow));
+            QTRY_VERIFY(crashed.docs().recovery().store()->holds(WindowId::designWindow));
             design = crashed.state(WindowId::designWindow);
             pits = crashed.state(WindowId::pitWindow);
         } // the program ends without closing its windows, as a crash does
 
         Program next(settings.path());
         next.answers.restore = restore ? ui::RestoreAnswer::Restore : ui::RestoreAnswer::Discard;
-        next.docs().enableRecovery(recovery.path());
+        next.docs().recovery().enable(recovery.path());
         next.app.start();
-        QCOMPARE(next.docs().offerRecovery(), restore);
+        QCOMPARE(next.docs().recovery().offer(), restore);
         QCOMPARE(next.answers.offered, QStringList({"named.trench", "the new PIT ESTIMATION design"}));
         if (restore) {
             QVERIFY(next.state(WindowId::designWindow) == *design);
             QVERIFY(next.state(WindowId::pitWindow) == *pits);
             QVERIFY(next.host(WindowId::designWindow)->isWindowModified());
             QVERIFY(next.host(WindowId::pitWindow)->isWindowModified());
-            QCOMPARE(next.docs().filePath(WindowId::designWindow), designFile);
-            QTRY_VERIFY(next.docs().recovery()->holds(WindowId::pitWindow)); // kept by this run now
+            QCOMPARE(next.docs().files().filePath(WindowId::designWindow), designFile);
+            QTRY_VERIFY(next.docs().recovery().store()->holds(WindowId::pitWindow)); // kept by this run now
         } else {
             QVERIFY(!next.app.session().isOpen(WindowId::designWindow));
             QVERIFY(!next.app.session().isOpen(WindowId::pitWindow));
             // only this run's lock is left
-            QCOMPARE(QDir(recovery.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                     QStringList({QFileInfo(next.docs().recovery()->runFolder()).fileName() + ".lock"}));
+            QCOMPARE(
+                QDir(recovery.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                QStringList({QFileInfo(next.docs().recovery().store()->runFolder()).fileName() + ".lock"}));
         }
 
         // closed cleanly, the restored designs leave nothing for the next start
@@ -818,7 +819,7 @@ class DocumentTest : public QObject {
         for (WindowId w : {WindowId::designWindow, WindowId::pitWindow})
             if (next.app.session().isOpen(w))
                 next.app.closeByUser(w);
-        next.docs().flushRecovery();
+        next.docs().recovery().flush();
         QVERIFY(ui::RecoveryStore(recovery.path()).claimLeftBehind().empty());
     }
 
@@ -874,9 +875,9 @@ class DocumentTest : public QObject {
 
         Program p;
         p.answers.restore = ui::RestoreAnswer::Discard;
-        p.docs().enableRecovery(recovery.path());
+        p.docs().recovery().enable(recovery.path());
         p.app.start();
-        QVERIFY(!p.docs().offerRecovery());
+        QVERIFY(!p.docs().recovery().offer());
         if (other.state() != QProcess::NotRunning) {
             other.kill();
             other.waitForFinished();
@@ -885,7 +886,7 @@ class DocumentTest : public QObject {
             QCOMPARE(p.answers.offered, QStringList({"east.trench"}));
             // the run's folder and its lock are gone; only this run's lock is left
             QCOMPARE(entries(recovery.path()),
-                     QStringList({QFileInfo(p.docs().recovery()->runFolder()).fileName() + ".lock"}));
+                     QStringList({QFileInfo(p.docs().recovery().store()->runFolder()).fileName() + ".lock"}));
         } else {
             QCOMPARE(p.answers.restoreQuestions, 0);
             QCOMPARE(contentsOf(run + "/pitWindow.trench"), design);
@@ -898,21 +899,21 @@ class DocumentTest : public QObject {
     void aRunningCopysDesignsAreNotOffered() {
         QTemporaryDir recovery;
         auto first = std::make_unique<Program>();
-        first->docs().enableRecovery(recovery.path());
+        first->docs().recovery().enable(recovery.path());
         support::openPastTheSplash(first->app, WindowId::pitWindow);
         first->type(WindowId::pitWindow, pit::plotWidthM, "52");
-        QTRY_VERIFY(first->docs().recovery()->holds(WindowId::pitWindow));
+        QTRY_VERIFY(first->docs().recovery().store()->holds(WindowId::pitWindow));
         {
             Program second;
             second.answers.restore = ui::RestoreAnswer::Discard;
-            second.docs().enableRecovery(recovery.path());
+            second.docs().recovery().enable(recovery.path());
             second.app.start();
-            QVERIFY(!second.docs().offerRecovery());
+            QVERIFY(!second.docs().recovery().offer());
             QCOMPARE(second.answers.restoreQuestions, 0);
         }
         first->type(WindowId::pitWindow, pit::plotWidthM, "53");
-        first->docs().flushRecovery();
-        QTRY_VERIFY(stateIn(first->docs().recovery()->runFolder() + "/pitWindow.trench") ==
+        first->docs().recovery().flush();
+        QTRY_VERIFY(stateIn(first->docs().recovery().store()->runFolder() + "/pitWindow.trench") ==
                     first->state(WindowId::pitWindow));
         first.reset(); // ends without closing its design
         QCOMPARE(offeredAtNextStart(recovery.path()), QStringList({"the new PIT ESTIMATION design"}));
@@ -943,9 +944,9 @@ class DocumentTest : public QObject {
         Program p;
         p.answers.restore = static_cast<ui::RestoreAnswer>(answer);
         p.answers.whileAsked = [&liveLock] { liveLock.reset(); }; // that copy ends now
-        p.docs().enableRecovery(recovery.path());
+        p.docs().recovery().enable(recovery.path());
         p.app.start();
-        QVERIFY(!p.docs().offerRecovery());
+        QVERIFY(!p.docs().recovery().offer());
         QCOMPARE(p.answers.offered, QStringList({"north.trench"}));
         QVERIFY(!p.app.session().isOpen(WindowId::designWindow));
         QCOMPARE(offeredAtNextStart(recovery.path()), offeredNext);
@@ -1024,20 +1025,20 @@ class DocumentTest : public QObject {
         QVERIFY(leaveRun(recovery.filePath("102-b"), WindowId::designWindow,
                          designWith(WindowId::designWindow, tr::rainfallMm, "120"), p->path("south.trench")));
         p->answers.closeAnswers = {static_cast<ui::CloseAnswer>(saveAnswer)};
-        p->docs().enableRecovery(recovery.path());
+        p->docs().recovery().enable(recovery.path());
         p->app.start();
-        QVERIFY(p->docs().offerRecovery());
+        QVERIFY(p->docs().recovery().offer());
         QCOMPARE(p->answers.offered, QStringList({"north.trench", "south.trench"}));
         QCOMPARE(p->answers.saveQuestions, 1);
         QVERIFY(p->answers.told.empty());
-        QCOMPARE(p->docs().filePath(WindowId::designWindow), p->path(shown));
+        QCOMPARE(p->docs().files().filePath(WindowId::designWindow), p->path(shown));
         QCOMPARE(p->host(WindowId::designWindow)->windowTitle(), shown + "[*] - TRENCHING");
         QVERIFY(p->host(WindowId::designWindow)->isWindowModified());
         QCOMPARE(QString::fromStdString(p->state(WindowId::designWindow)[tr::rainfallMm].text), rainfall);
         if (saveAnswer == int(ui::CloseAnswer::Save))
             QCOMPARE((*stateIn(north))[tr::rainfallMm].text, std::string("80"));
 
-        const QString own = p->docs().recovery()->runFolder();
+        const QString own = p->docs().recovery().store()->runFolder();
         QVERIFY(stateIn(own + "/designWindow.trench") == p->state(WindowId::designWindow));
         QCOMPARE(contentsOf(own + "/designWindow.path"), p->path(shown).toUtf8());
         QCOMPARE(offeredAtNextStart(recovery.path()), offeredWhileRunning);

@@ -26,8 +26,8 @@
 #include "screens/shell/shell_windows.h"
 #include "tests/support/random_actions.h"
 #include "ui/app.h"
-#include "ui/design_document.h"
 #include "ui/document_box.h"
+#include "ui/documents/documents.h"
 #include "ui/window_host.h"
 
 #include <QAbstractItemView>

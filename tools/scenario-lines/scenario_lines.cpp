@@ -1,10 +1,10 @@
 #include "tools/scenario-lines/scenario_lines.h"
 
+#include "files/replace_file.h"
 #include "screens/documents/design_file.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -98,20 +98,10 @@ std::optional<std::string> saveDesign(const screens::Session& session, screens::
     const screens::WindowState* state = session.window(window);
     if (!state)
         return "window not open";
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << screens::designFileText(*state,
-                                        {.program = std::string(program), .savedAt = "", .plotName = ""});
-        if (!file.flush()) {
-            std::remove(temporary.c_str());
-            return "the file could not be written";
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    const std::string text =
+        screens::designFileText(*state, {.program = std::string(program), .savedAt = "", .plotName = ""});
+    if (files::replaceWith(path, text))
         return "the file could not be written";
-    }
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/trench-batch/batch_runner.h"
 
+#include "core/numbers.h"
+
 #include "screens/trenching/record_presses.h"
 #include "tools/trench-batch/design_folder.h"
 #include "tools/trench-batch/plot_designer.h"
@@ -8,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <deque>
@@ -196,10 +199,24 @@ struct PlotRow {
     std::string designName;           // its design file's name, with --designs
 };
 
+/// What the designers, on whatever thread, know of a run that has failed: once it is halted no plot
+/// is designed, once its design files are stopped none is written. A failure is told by the run
+/// after the work it stopped, never followed by more.
+struct RunStop {
+    std::atomic<bool> designing{true};
+    std::atomic<bool> designFiles{true};
+
+    void halt() {
+        designFiles = false;
+        designing = false;
+    }
+};
+
 /// Plots read in order, designed together, written out together.
 struct Chunk {
     std::vector<PlotRow> rows;
     std::size_t used = 0;
+    std::size_t done = 0; // designed and written into the output; fewer than `used` once halted
     const OutputLayout* layout = nullptr;
     std::string output;
     std::int64_t failed = 0;
@@ -280,17 +297,19 @@ class RowWriter {
 // Designs a chunk's plots on one thread's designer and writes their rows.
 class ChunkDesigner {
   public:
-    ChunkDesigner(OutputFormat format, char separator, const DesignFolder* designs)
-        : writer_(format, separator), designs_(designs) {}
+    ChunkDesigner(OutputFormat format, char separator, const DesignFolder* designs, RunStop& stop)
+        : writer_(format, separator), designs_(designs), stop_(stop) {}
 
     void design(Chunk& chunk) {
         chunk.output.clear();
         chunk.failed = 0;
+        chunk.done = 0;
         try {
-            for (std::size_t i = 0; i < chunk.used; ++i)
-                designRow(chunk.rows[i], chunk);
+            for (; chunk.done < chunk.used && stop_.designing; ++chunk.done)
+                designRow(chunk.rows[chunk.done], chunk);
         } catch (...) {
             chunk.fault = std::current_exception();
+            stop_.halt();
         }
     }
 
@@ -313,26 +332,30 @@ class ChunkDesigner {
         const screens::DesignFileHeader header{
             .program = designs_->program(), .savedAt = designs_->savedAt(), .plotName = row.plot};
         result_ = designPlotToFile(row.inputs, header, file_, row.shortRow);
-        if (!chunk.designError.empty() || file_.empty())
+        if (!stop_.designFiles || file_.empty())
             return;
-        if (const auto failed = designs_->write(row.designName, file_))
+        if (const auto failed = designs_->write(row.designName, file_)) {
             chunk.designError = row.designName + ": " + *failed;
+            stop_.halt();
+        }
     }
 
     PlotDesigner designer_;
     PlotResult result_;
     RowWriter writer_;
     const DesignFolder* designs_;
+    RunStop& stop_;
     std::string file_;
 };
 
 // Chunks designed by a pool of threads and handed back in the order they were given.
 class DesignPool {
   public:
-    DesignPool(int threads, OutputFormat format, char separator, const DesignFolder* designs)
+    DesignPool(int threads, OutputFormat format, char separator, const DesignFolder* designs, RunStop& stop)
         : limit_(kChunksInFlightPerThread * threads) {
         for (int i = 0; i < threads; ++i)
-            workers_.emplace_back([this, format, separator, designs] { work(format, separator, designs); });
+            workers_.emplace_back(
+                [this, format, separator, designs, &stop] { work(format, separator, designs, stop); });
     }
     ~DesignPool() {
         {
@@ -373,8 +396,8 @@ class DesignPool {
     }
 
   private:
-    void work(OutputFormat format, char separator, const DesignFolder* designs) {
-        ChunkDesigner designer(format, separator, designs);
+    void work(OutputFormat format, char separator, const DesignFolder* designs, RunStop& stop) {
+        ChunkDesigner designer(format, separator, designs, stop);
         for (;;) {
             Chunk* chunk = nullptr;
             {
@@ -428,9 +451,9 @@ class Batch {
     Batch(std::ostream& out, const BatchOptions& options) : out_(out), options_(options) {
         const int threads = threadsFor(options.threads);
         if (threads > 1)
-            pool_.emplace(threads, options.format, options.separator, options.designs);
+            pool_.emplace(threads, options.format, options.separator, options.designs, stop_);
         else
-            designer_.emplace(options.format, options.separator, options.designs);
+            designer_.emplace(options.format, options.separator, options.designs, stop_);
     }
 
     void field(std::string_view text) {
@@ -451,18 +474,23 @@ class Batch {
         readPlot(cells);
     }
 
+    // The rows read before a fault of the file are still designed for the output, but the run has
+    // failed: no design file is written after it.
     void fail(int line, std::string_view reason) {
         if (!stopped())
             outcome_.fileError = "line " + std::to_string(line) + ": " + std::string(reason);
+        stop_.designFiles = false;
     }
     /// A fault of the program met while reading: the run stops, the fault is told by the outcome.
     void fault(std::exception_ptr e) {
         if (!fault_)
             fault_ = std::move(e);
+        stop_.halt();
     }
     bool failed() const { return !outcome_.fileError.empty(); }
     bool stopped() const {
-        return failed() || outcome_.outputFailed || fault_ || !outcome_.designsError.empty();
+        return failed() || outcome_.outputFailed || fault_ || !outcome_.designsError.empty() ||
+               !stop_.designing;
     }
     void setLine(int line, std::uint64_t bytesRead) {
         line_ = line;
@@ -486,8 +514,6 @@ class Batch {
         }
         if (!out_.flush())
             outcome_.outputFailed = true;
-        if (options_.designs)
-            options_.designs->finish();
         if (fault_)
             outcome_.fault = describe(fault_);
         if (stopped())
@@ -512,7 +538,7 @@ class Batch {
             if (name.empty())
                 return fail(line_, "column " + std::to_string(i + 1) +
                                        " has no name; name it, or delete the column if it holds nothing");
-            const std::string low = lowered(name);
+            const std::string low = core::lowerAscii(name);
             if (std::find(seen.begin(), seen.end(), low) != seen.end())
                 return fail(line_, "repeated column name \"" + name + "\"");
             seen.push_back(low);
@@ -635,7 +661,7 @@ class Batch {
             outcome_.designsError = std::move(chunk->designError);
         if (!outcome_.outputFailed) {
             outcome_.failedPlots += chunk->failed;
-            progress_.plotsWritten += static_cast<std::int64_t>(chunk->used);
+            progress_.plotsWritten += static_cast<std::int64_t>(chunk->done);
         }
         spare_.push_back(std::move(chunk));
     }
@@ -644,8 +670,10 @@ class Batch {
     void write(const std::string& text) {
         if (outcome_.outputFailed)
             return;
-        if (!out_.write(text.data(), static_cast<std::streamsize>(text.size())))
+        if (!out_.write(text.data(), static_cast<std::streamsize>(text.size()))) {
             outcome_.outputFailed = true;
+            stop_.halt();
+        }
     }
 
     void report() {
@@ -665,6 +693,7 @@ class Batch {
     BatchProgress progress_;
     std::unique_ptr<Chunk> chunk_; // being filled
     std::vector<std::unique_ptr<Chunk>> spare_;
+    RunStop stop_;                          // read by the designers: outlives them
     std::optional<ChunkDesigner> designer_; // one thread: designed here
     std::optional<DesignPool> pool_;        // more threads
 };

@@ -43,7 +43,7 @@ std::string asColumnWords(std::string_view name) {
         }
         if (gap)
             words += '_';
-        words += static_cast<char>(std::tolower(c));
+        words += core::lowerAscii(static_cast<char>(c));
         gap = false;
     }
     return words;
@@ -67,16 +67,10 @@ std::string trimmed(std::string_view s) {
     return std::string(core::trimmed(s));
 }
 
-std::string lowered(std::string_view s) {
-    std::string low(s);
-    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
-    return low;
-}
-
 std::optional<std::string_view> likelyMeant(std::string_view name) {
     if (std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
         return std::nullopt;
-    const std::string low = lowered(trimmed(name));
+    const std::string low = core::lowerAscii(trimmed(name));
     const std::string words = asColumnWords(name);
     for (const Column* c : kInputColumns) {
         const std::size_t slips = c->name.size() < 6 ? 1 : 2;

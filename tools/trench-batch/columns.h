@@ -12,12 +12,32 @@
 namespace tools::batch {
 
 // The table and its names, as the batch's own.
-using namespace screens::record;
+using screens::record::Choice;
+using screens::record::chosenWord;
+using screens::record::Column;
+using screens::record::columnOf;
+using screens::record::columnWith;
+using screens::record::Direction;
+using screens::record::Figure;
+using screens::record::InputColumn;
+using screens::record::inputColumnNamed;
+using screens::record::isFigure;
+using screens::record::kColumns;
+using screens::record::kFigureColumns;
+using screens::record::kFigureCount;
+using screens::record::kFigureNames;
+using screens::record::kInputColumnCount;
+using screens::record::kInputColumnNames;
+using screens::record::kInputColumns;
+using screens::record::kOutputColumnCount;
+using screens::record::kOutputColumnNames;
+using screens::record::kOutputColumns;
+using screens::record::reads;
+using screens::record::Role;
+using screens::record::writes;
 
 /// The text without the blanks (spaces, tabs) around it: a cell as read.
 std::string trimmed(std::string_view s);
-/// The text in lower case, as header names are compared.
-std::string lowered(std::string_view s);
 
 /// The input column a header cell that names none most likely meant, so that a slip is not taken for
 /// a column of the user's own: a name a slip or two of a key away (one on a short name, so that a

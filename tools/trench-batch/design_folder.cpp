@@ -1,9 +1,9 @@
 #include "tools/trench-batch/design_folder.h"
 
-#include "tools/trench-batch/results_file.h"
+#include "core/numbers.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "files/replace_file.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,14 +23,6 @@ bool refusedInNames(unsigned char c) {
 
 bool isContinuationByte(unsigned char c) {
     return (c & 0xC0) == 0x80;
-}
-
-std::string lowered(std::string_view s) {
-    std::string low(s);
-    for (char& c : low)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return low;
 }
 
 } // namespace
@@ -58,8 +50,8 @@ std::string designFileStem(std::string_view plot) {
     return stem.empty() ? std::string("plot") : stem;
 }
 
-DesignFolder::DesignFolder(std::string path, std::string program, std::string savedAt, unsigned mode)
-    : path_(std::move(path)), program_(std::move(program)), savedAt_(std::move(savedAt)), mode_(mode) {}
+DesignFolder::DesignFolder(std::string path, std::string program, std::string savedAt)
+    : path_(std::move(path)), program_(std::move(program)), savedAt_(std::move(savedAt)) {}
 
 std::unique_ptr<DesignFolder> DesignFolder::open(const std::string& path, std::string program,
                                                  std::string savedAt, std::string& why) {
@@ -77,38 +69,29 @@ std::unique_ptr<DesignFolder> DesignFolder::open(const std::string& path, std::s
         why = std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<DesignFolder>(
-        new DesignFolder(path, std::move(program), std::move(savedAt), newFileMode()));
+    return std::unique_ptr<DesignFolder>(new DesignFolder(path, std::move(program), std::move(savedAt)));
 }
 
 std::string DesignFolder::nameFor(std::string_view plot) {
     const std::string stem = designFileStem(plot);
     std::string name = stem;
-    for (int n = 2; !taken_.insert(lowered(name)).second; ++n)
+    for (int n = 2; !taken_.insert(core::lowerAscii(name)).second; ++n)
         name = stem + "-" + std::to_string(n);
     return name + std::string(kDesignExtension);
 }
 
 std::optional<std::string> DesignFolder::write(const std::string& name, const std::string& text) const {
-    const std::string target = path_ + "/" + name;
-    std::string temporary = path_ + "/." + name + ".partial-XXXXXX";
-    const int d = mkostemp(temporary.data(), O_CLOEXEC);
-    if (d < 0)
-        return std::string(std::strerror(errno));
-    fchmod(d, static_cast<mode_t>(mode_));
-    // The bytes are on the disk before the name moves to them.
-    const bool written = writeWhole(d, text.data(), text.size()) == 0 && fsync(d) == 0;
-    const int writeError = errno;
-    if (close(d) != 0 || !written || rename(temporary.c_str(), target.c_str()) != 0) {
-        const int e = written ? errno : writeError;
-        unlink(temporary.c_str());
-        return std::string(std::strerror(e));
-    }
-    return std::nullopt;
+    return files::replaceWith(path_ + "/" + name, text);
 }
 
-void DesignFolder::finish() const {
-    syncFolder(path_);
+std::optional<std::string> DesignFolder::fileThatIs(const files::FileIdentity& file) const {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(kDesignExtension) && files::identityOf(entry.path().string()) == file)
+            return name;
+    }
+    return std::nullopt;
 }
 
 std::string utcNow() {

@@ -1,8 +1,10 @@
 #pragma once
 // The folder --designs names: one design file a plot, NAME.trench, each of which opens in the design
 // window with the batch's figures. The names are made from the plot column, safe for any file system,
-// and numbered where two plots would share one; each file is written under a temporary name in the
-// folder and moved to its own once whole, so that no design file is ever found half written.
+// and numbered where two plots would share one; each file replaces its name as every tool replaces a
+// file (files/replace_file.h), so that no design file is ever found half written.
+
+#include "files/replace_file.h"
 
 #include <memory>
 #include <optional>
@@ -39,20 +41,20 @@ class DesignFolder {
     /// for different names.
     std::optional<std::string> write(const std::string& name, const std::string& text) const;
 
-    /// Puts the names moved into the folder on the disk.
-    void finish() const;
+    /// The name of the folder's design file that is `file` (a hard or symbolic link to it counts),
+    /// which a plot's design would replace; nothing when there is none.
+    std::optional<std::string> fileThatIs(const files::FileIdentity& file) const;
 
     const std::string& path() const { return path_; }
     const std::string& program() const { return program_; }
     const std::string& savedAt() const { return savedAt_; }
 
   private:
-    DesignFolder(std::string path, std::string program, std::string savedAt, unsigned mode);
+    DesignFolder(std::string path, std::string program, std::string savedAt);
 
     std::string path_;
     std::string program_;
     std::string savedAt_;
-    unsigned mode_; // of a new file, from the umask
     std::unordered_set<std::string> taken_;
 };
 

@@ -9,6 +9,8 @@
 #include "tools/trench-batch/progress_bar.h"
 #include "tools/trench-batch/results_file.h"
 
+#include "files/replace_file.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -16,7 +18,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -167,17 +168,17 @@ std::optional<std::string> unreadable(const std::string& path) {
     return std::nullopt;
 }
 
-// Whether the results file named would be the plots file itself: the plots would be lost to their
-// results.
-bool isSameFile(const struct stat& in, const std::string& outputPath) {
-    struct stat out {};
-    return stat(outputPath.c_str(), &out) == 0 && out.st_dev == in.st_dev && out.st_ino == in.st_ino;
+// The plots file read, by identity, so that no output is written over it by any name (a symbolic or
+// hard link to it too); nothing when the plots come from no regular file.
+std::optional<files::FileIdentity> plotsFile(const Arguments& a) {
+    const auto in =
+        isStandardStream(a.input) ? files::identityOf(STDIN_FILENO) : files::identityOf(local(a.input));
+    if (!in || !in->regular)
+        return std::nullopt;
+    return in;
 }
-bool outputIsInput(const Arguments& a) {
-    struct stat in {};
-    const bool known =
-        isStandardStream(a.input) ? fstat(STDIN_FILENO, &in) == 0 : stat(local(a.input).c_str(), &in) == 0;
-    return known && S_ISREG(in.st_mode) && isSameFile(in, local(a.output));
+std::string plotsName(const Arguments& a) {
+    return isStandardStream(a.input) ? std::string("standard input") : local(a.input);
 }
 
 // The plots: standard input or the file named, opened.
@@ -227,6 +228,13 @@ int design(const Arguments& a, Plots& plots, std::ostream& out) {
                       << '\n';
             return batch::kUnreadableFile;
         }
+        if (const auto in = plotsFile(a))
+            if (const auto name = designs->fileThatIs(*in)) {
+                std::cerr << "trench-batch: the design file " << local(a.designs) << '/' << *name
+                          << " would overwrite the plots it is made from (" << plotsName(a)
+                          << "); name another folder\n";
+                return batch::kUnreadableFile;
+            }
         options.designs = designs.get();
     }
     options.format = a.json ? batch::OutputFormat::JsonLines : batch::OutputFormat::Csv;
@@ -258,25 +266,6 @@ int run(const Arguments& a, Plots& plots, std::ostream& out) {
     return design(a, plots, out);
 }
 
-// The temporary results file, for a signal that ends the program to remove; a copy, as a handler may
-// run at any moment. Once the file is moved or removed the name leads nowhere, and unlink does nothing.
-std::array<char, 4096> temporaryResults{};
-
-extern "C" void removeTemporaryResultsAndEnd(int signal) {
-    if (temporaryResults[0] != '\0')
-        unlink(temporaryResults.data());
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void removeOnSignals(const std::string& temporary) {
-    if (temporary.empty() || temporary.size() >= temporaryResults.size())
-        return;
-    std::copy(temporary.begin(), temporary.end(), temporaryResults.begin());
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, removeTemporaryResultsAndEnd);
-}
-
 int toStandardOutput(const Arguments& a, Plots& plots) {
     batch::DescriptorOutput buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
@@ -292,9 +281,10 @@ int toStandardOutput(const Arguments& a, Plots& plots) {
 
 int toFile(const Arguments& a, Plots& plots) {
     const std::string path = local(a.output);
-    if (!a.writeTemplate && outputIsInput(a)) {
-        std::cerr << "trench-batch: the results would overwrite the plots they are made from (" << path
-                  << "); name another output file\n";
+    const auto in = plotsFile(a);
+    if (!a.writeTemplate && in && files::identityOf(path) == in) {
+        std::cerr << "trench-batch: the results " << path << " would overwrite the plots they are made from ("
+                  << plotsName(a) << "); name another output file\n";
         return batch::kUnreadableFile;
     }
     std::string why;
@@ -303,7 +293,6 @@ int toFile(const Arguments& a, Plots& plots) {
         std::cerr << "trench-batch: cannot write " << path << ": " << why << '\n';
         return batch::kUnreadableFile;
     }
-    removeOnSignals(results->temporaryPath());
     const int status = run(a, plots, results->stream());
     if (results->writeError() != 0) {
         std::cerr << "trench-batch: cannot write " << path << ": " << std::strerror(results->writeError())

@@ -1,12 +1,5 @@
 #include "tools/trench-batch/results_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -15,54 +8,7 @@ namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file a symbolic link leads to, so that the results replace it and not the link; the path itself
-// otherwise, or when the link leads nowhere.
-std::string followed(const std::string& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
 } // namespace
-
-mode_t newFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-void syncFolder(const std::string& folder) {
-    const int d = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d < 0)
-        return;
-    fsync(d);
-    close(d);
-}
-
-int writeWhole(int descriptor, const char* s, std::size_t n) {
-    while (n > 0) {
-        const ssize_t written = ::write(descriptor, s, n);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO;
-            return errno;
-        }
-        s += written;
-        n -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
 
 // --- DescriptorOutput ---------------------------------------------------------------------------------
 
@@ -72,7 +18,7 @@ DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_(descriptor), bu
 
 bool DescriptorOutput::writeAll(const char* s, std::size_t n) {
     if (error_ == 0)
-        error_ = writeWhole(descriptor_, s, n);
+        error_ = files::writeWhole(descriptor_, s, n);
     return error_ == 0;
 }
 
@@ -113,70 +59,21 @@ int DescriptorOutput::sync() {
 
 // --- ResultsFile -----------------------------------------------------------------------------------
 
-ResultsFile::ResultsFile(std::string target, std::string temporary, int descriptor)
-    : target_(std::move(target)), temporary_(std::move(temporary)), descriptor_(descriptor),
-      output_(descriptor), stream_(&output_) {}
+ResultsFile::ResultsFile(std::unique_ptr<files::Replacement> file)
+    : file_(std::move(file)), output_(file_->descriptor()), stream_(&output_) {}
 
 std::unique_ptr<ResultsFile> ResultsFile::open(const std::string& path, std::string& why) {
-    const std::string target = followed(path);
-    struct stat info {};
-    const bool exists = stat(target.c_str(), &info) == 0;
-    if (exists && !S_ISREG(info.st_mode)) {
-        const int d = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (d < 0) {
-            why = std::strerror(errno);
-            return nullptr;
-        }
-        return std::unique_ptr<ResultsFile>(new ResultsFile(target, "", d));
-    }
-    // A results file that may not be written is not replaced either.
-    if (exists && access(target.c_str(), W_OK) != 0) {
-        why = std::strerror(errno);
+    auto file = files::Replacement::open(path, why);
+    if (!file)
         return nullptr;
-    }
-    std::string temporary = target + ".partial-XXXXXX";
-    const int d = mkostemp(temporary.data(), O_CLOEXEC);
-    if (d < 0) {
-        why = std::strerror(errno);
-        return nullptr;
-    }
-    fchmod(d, exists ? (info.st_mode & 07777) : newFileMode());
-    return std::unique_ptr<ResultsFile>(new ResultsFile(target, std::move(temporary), d));
-}
-
-ResultsFile::~ResultsFile() {
-    discard();
-}
-
-void ResultsFile::discard() {
-    if (descriptor_ >= 0)
-        close(descriptor_);
-    descriptor_ = -1;
-    if (!temporary_.empty())
-        unlink(temporary_.c_str());
-    temporary_.clear();
+    return std::unique_ptr<ResultsFile>(new ResultsFile(std::move(file)));
 }
 
 std::string ResultsFile::commit() {
-    std::string why;
     stream_.flush();
     if (output_.error() != 0)
-        why = std::strerror(output_.error());
-    // The bytes are on the disk before the name moves to them; a device or a pipe has no disk.
-    else if (!temporary_.empty() && fsync(descriptor_) != 0)
-        why = std::strerror(errno);
-    else if (close(std::exchange(descriptor_, -1)) != 0)
-        why = std::strerror(errno);
-    else if (!temporary_.empty() && rename(temporary_.c_str(), target_.c_str()) != 0)
-        why = std::strerror(errno);
-    if (!why.empty()) {
-        discard();
-        return why;
-    }
-    if (!temporary_.empty())
-        syncFolder(folderOf(target_));
-    temporary_.clear();
-    return why;
+        return std::strerror(output_.error());
+    return file_->commit();
 }
 
 } // namespace tools::batch

@@ -1,10 +1,10 @@
 #pragma once
-// Where the results go, so that no file is ever lost: a results file is written under a temporary
-// name beside it and moved over it only when the run has succeeded; standard output is written
+// Where the results go, so that no file is ever lost: a results file is replaced as every tool
+// replaces one (files/replace_file.h), only when the run has succeeded; standard output is written
 // through a buffer that keeps the first failure (a full disk, a reader gone), so that the run can stop
 // and say so.
 
-#include <sys/types.h>
+#include "files/replace_file.h"
 
 #include <memory>
 #include <ostream>
@@ -13,17 +13,6 @@
 #include <vector>
 
 namespace tools::batch {
-
-/// The mode a new file gets from the umask, as the program's other ways of writing give it.
-mode_t newFileMode();
-
-/// Puts a folder's entries on the disk: a rename lasts once the folder that holds it is there. A
-/// folder that cannot be synced (some file systems refuse) leaves it to the system.
-void syncFolder(const std::string& folder);
-
-/// Writes the `n` bytes at `s` whole to the descriptor, again after an interruption: 0, or the errno
-/// of the write that failed (EIO for one that wrote nothing), which errno keeps too.
-int writeWhole(int descriptor, const char* s, std::size_t n);
 
 /// A buffered stream of bytes to an open file descriptor. A write that fails keeps its errno and
 /// fails the stream; nothing more is written after it.
@@ -50,10 +39,9 @@ class DescriptorOutput : public std::streambuf {
     std::vector<char> buffer_;
 };
 
-/// The file named by -o, written under a temporary name in its folder (so that the move is a rename
-/// within one file system) and moved over it by commit(). Dropped without commit, the temporary file
-/// is removed and the file named stays as it was. A name that is no regular file (/dev/null, a pipe)
-/// is written directly, as nothing can be moved over it.
+/// The file named by -o, written as a partial file beside it and moved over it by commit(). Dropped
+/// without commit, or ended by a signal, the partial file is removed and the file named stays as it
+/// was. A name that is no regular file (/dev/null, a pipe) is written directly.
 class ResultsFile {
   public:
     /// The file opened for writing, or nothing with the reason in `why`.
@@ -61,27 +49,23 @@ class ResultsFile {
 
     ResultsFile(const ResultsFile&) = delete;
     ResultsFile& operator=(const ResultsFile&) = delete;
-    ~ResultsFile();
 
     std::ostream& stream() { return stream_; }
 
     /// Puts the results on the disk and moves them over the file named. The reason when that fails;
-    /// the temporary file is then removed. Empty on success.
+    /// the partial file is then removed, at the latest when this is dropped. Empty on success.
     std::string commit();
 
     /// errno of the first write that failed, 0 while none has.
     int writeError() const { return output_.error(); }
 
-    /// The temporary file being written; empty when the file named is written directly.
-    const std::string& temporaryPath() const { return temporary_; }
+    /// The partial file being written; empty when the file named is written directly.
+    const std::string& temporaryPath() const { return file_->partialPath(); }
 
   private:
-    ResultsFile(std::string target, std::string temporary, int descriptor);
-    void discard();
+    explicit ResultsFile(std::unique_ptr<files::Replacement> file);
 
-    std::string target_;
-    std::string temporary_;
-    int descriptor_;
+    std::unique_ptr<files::Replacement> file_;
     DescriptorOutput output_;
     std::ostream stream_;
 };

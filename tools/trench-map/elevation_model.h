@@ -72,6 +72,8 @@ class ElevationModel {
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
+    /// The dataset read, to know every file it is read from.
+    GDALDataset& dataset() const { return *dataset_; }
 
   private:
     ElevationModel() = default;

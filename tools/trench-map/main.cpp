@@ -1,6 +1,6 @@
-// trench-map PLOTS --dem DEM -o OUT.gpkg [--layer NAME] [--quiet] [--version]: designs every plot of
-// a polygon layer as the design window would, on the slope, length and width the elevation model
-// gives it, and lays its trench rows out along the model's contours into a GeoPackage.
+// trench-map PLOTS --dem DEM -o OUT.gpkg [--layer NAME] [--replace] [--quiet] [--version]: designs every plot
+// of a polygon layer as the design window would, on the slope, length and width the elevation model gives it,
+// and lays its trench rows out along the model's contours into a GeoPackage.
 
 #include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/progress_bar.h"
@@ -27,6 +27,7 @@ struct Arguments {
     std::string output;
     std::string layer;
     bool quiet = false;
+    bool replace = false;
 };
 
 constexpr std::size_t kHelpLineWidth = 96;
@@ -83,12 +84,17 @@ Arguments parseArguments(const QCoreApplication& app) {
         "DEM");
     const QCommandLineOption output({"o", "output"},
                                     "Write the GeoPackage OUT. It is replaced only by a run that ends with "
-                                    "status 0 or 1; otherwise it stays as it was.",
+                                    "status 0 or 1; otherwise it stays as it was. It is never one of the "
+                                    "files the run reads.",
                                     "OUT");
+    const QCommandLineOption replace("replace",
+                                     "Replace OUT even when it holds layers other than this tool's own "
+                                     "(plots, trenches and their styles), or is no GeoPackage; without it "
+                                     "such a file is refused and kept.");
     const QCommandLineOption layer("layer", "The plots' layer, when PLOTS holds several.", "NAME");
     const QCommandLineOption quiet("quiet", "Say nothing on standard error but a fault of the files: no "
                                             "progress line, no count of failed plots.");
-    parser.addOptions({dem, output, layer, quiet});
+    parser.addOptions({dem, output, layer, replace, quiet});
     parser.process(app);
     const auto usage = [&](const char* what) {
         std::cerr << "trench-map: " << what << "\n";
@@ -107,6 +113,7 @@ Arguments parseArguments(const QCoreApplication& app) {
     a.output = local(parser.value(output));
     a.layer = local(parser.value(layer));
     a.quiet = parser.isSet(quiet);
+    a.replace = parser.isSet(replace);
     return a;
 }
 
@@ -123,6 +130,7 @@ int main(int argc, char** argv) {
     options.dem = a.dem;
     options.output = a.output;
     options.layer = a.layer;
+    options.replace = a.replace;
     // The line is drawn only for a person watching standard error, as trench-batch's. Its bar counts
     // a plot as a thousand bytes of a batch file: a layer of more than a thousand plots, taking a
     // second or more, shows it from the start, as a file of more than a megabyte does; any other

@@ -1,6 +1,7 @@
 #include "tools/trench-map/map_runner.h"
 
 #include "core/numbers.h"
+#include "files/replace_file.h"
 #include "screens/trenching/record_presses.h"
 #include "tools/trench-batch/columns.h"
 #include "tools/trench-batch/plot_designer.h"
@@ -48,11 +49,6 @@ constexpr int kWindowMargin = 2;
 // GDAL's block cache, which would otherwise grow to a share of the machine's memory with the model.
 constexpr GIntBig kRasterCacheBytes = 32 * 1024 * 1024;
 
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 // A figure of the program's, as texts of the number rules: rounded to `decimals`.
 std::string figureText(double x, int decimals) {
     return core::text(core::roundN(x, decimals));
@@ -94,19 +90,47 @@ std::optional<OpenedPlots> openPlots(const MapOptions& o, std::string& why) {
     return p;
 }
 
-// The output under a name of its own beside the file named, moved over it once the run is through.
-std::string temporaryNameFor(const std::string& output) {
-    const auto slash = output.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : output.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? output : output.substr(slash + 1);
-    return folder + "." + name + "." + std::to_string(getpid()) + ".partial.gpkg";
+// The file of a dataset's that the output would be: the file named, or one GDAL reads with it (a
+// Shapefile's .shx and .dbf, a model's world file); nothing when none is.
+std::optional<std::string> inputThatIs(GDALDataset& dataset, const std::string& named,
+                                       const std::string& output) {
+    if (files::sameFile(named, output))
+        return named;
+    const CPLStringList list(dataset.GetFileList());
+    for (int i = 0; i < list.size(); ++i)
+        if (files::sameFile(list[i], output))
+            return std::string(list[i]);
+    return std::nullopt;
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa {};
-    struct stat sb {};
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+// What the output's file holds besides what a run writes: its plots and trenches, their styles, the
+// GeoPackage's own tables and the SQLite ones behind them. Empty for a file of this tool's own or an
+// empty one; the reason a file that is no GeoPackage cannot be read otherwise.
+bool isOurTable(std::string_view name) {
+    return core::sameIgnoringCase(name, kPlotsLayer) || core::sameIgnoringCase(name, kTrenchesLayer) ||
+           core::sameIgnoringCase(name, "layer_styles") || name.starts_with("gpkg_") ||
+           name.starts_with("rtree_") || name.starts_with("sqlite_");
+}
+std::variant<std::vector<std::string>, std::string> othersIn(const std::string& output) {
+    struct stat info {};
+    if (stat(output.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0)
+        return std::vector<std::string>{};
+    const char* const onlyGeoPackage[] = {"GPKG", nullptr};
+    GDALDatasetUniquePtr gpkg(GDALDataset::Open(output.c_str(),
+                                                GDAL_OF_VECTOR | GDAL_OF_RASTER | GDAL_OF_READONLY,
+                                                onlyGeoPackage, nullptr, nullptr));
+    if (!gpkg)
+        return std::string("it is not a GeoPackage");
+    OGRLayer* tables = gpkg->ExecuteSQL(
+        "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY name", nullptr, nullptr);
+    if (!tables)
+        return std::string("its tables cannot be read");
+    std::vector<std::string> others;
+    for (const auto& row : *tables)
+        if (const std::string name = row->GetFieldAsString(0); !isOurTable(name))
+            others.push_back(name);
+    gpkg->ReleaseResultSet(tables);
+    return others;
 }
 
 // --- the output's columns --------------------------------------------------------------------------
@@ -142,12 +166,12 @@ bool isOurName(std::string_view name) {
     if (inputColumnOf(name))
         return true;
     for (const batch::Column& c : batch::kColumns) // the rows no file holds are not the output's
-        if (c.direction != batch::Direction::Neither && sameName(c.name, name))
+        if (c.direction != batch::Direction::Neither && core::sameIgnoringCase(c.name, name))
             return true;
     for (const std::span<const AddedColumn> table :
          {std::span<const AddedColumn>(kDerivedColumns), std::span<const AddedColumn>(kLaidOutColumns)})
         for (const AddedColumn& c : table)
-            if (sameName(c.name, name))
+            if (core::sameIgnoringCase(c.name, name))
                 return true;
     return false;
 }
@@ -286,7 +310,7 @@ std::optional<InputColumn> inputColumnOf(std::string_view name) {
     if (name.size() != kShapefileNameLength)
         return std::nullopt;
     for (const batch::Column* c : batch::kInputColumns)
-        if (c->name.size() > name.size() && sameName(c->name.substr(0, name.size()), name))
+        if (c->name.size() > name.size() && core::sameIgnoringCase(c->name.substr(0, name.size()), name))
             return c->input;
     return std::nullopt;
 }
@@ -310,7 +334,7 @@ PlotInputs inputsOf(const OGRFeature& f, std::int64_t number) {
             continue;
         if (const auto column = inputColumnOf(field))
             inputs[*column] = std::move(cell);
-        else if (sameName(field, kNameColumn))
+        else if (core::sameIgnoringCase(field, kNameColumn))
             name = std::move(cell);
     }
     if (!inputs[InputColumn::Plot])
@@ -552,27 +576,35 @@ class MapWriter {
 
 // --- the run ------------------------------------------------------------------------------------------
 
+// The GeoPackage, written as the partial file of the output's replacement; SQLite's journal beside it
+// goes with it when the run fails or a signal ends it.
 struct Output {
-    std::string temporary;
+    std::unique_ptr<files::Replacement> file;
     GDALDatasetUniquePtr dataset;
     OGRLayer* plots = nullptr;
     OGRLayer* trenches = nullptr;
 
-    ~Output() {
-        dataset.reset();
-        if (!temporary.empty())
-            VSIUnlink(temporary.c_str());
-    }
+    ~Output() { dataset.reset(); } // closed before the replacement removes its file
 };
 
 std::unique_ptr<Output> createOutput(const MapOptions& o, const ElevationModel& model, OGRFeatureDefn& in,
                                      std::optional<PlotColumns>& columns, std::string& why) {
     auto out = std::make_unique<Output>();
-    out->temporary = temporaryNameFor(o.output);
+    out->file = files::Replacement::open(
+        o.output, why,
+        {.suffix = ".gpkg", .sideFiles = {"-journal", "-wal", "-shm"}, .writerCreatesFile = true});
+    if (!out->file) {
+        why = "cannot write " + o.output + ": " + why;
+        return nullptr;
+    }
+    if (out->file->direct()) {
+        why = "cannot write " + o.output + ": it is not a regular file, and a GeoPackage needs one";
+        return nullptr;
+    }
     GDALDriver* gpkg = GetGDALDriverManager()->GetDriverByName("GPKG");
     CPLErrorReset();
     if (gpkg)
-        out->dataset.reset(gpkg->Create(out->temporary.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+        out->dataset.reset(gpkg->Create(out->file->partialPath().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
     if (!out->dataset) {
         why = "cannot write " + o.output + ": " + CPLGetLastErrorMsg();
         return nullptr;
@@ -619,9 +651,6 @@ MapOutcome run(const MapOptions& o) {
         outcome.fileError = std::move(why);
         return outcome;
     };
-    if (sameFile(o.plots, o.output) || sameFile(o.dem, o.output))
-        return stop("the output would overwrite the files it is made from (" + o.output +
-                    "); name another one");
     std::string why;
     auto plots = openPlots(o, why);
     if (!plots)
@@ -629,6 +658,26 @@ MapOutcome run(const MapOptions& o) {
     const auto model = ElevationModel::open(o.dem, why);
     if (!model)
         return stop("cannot use " + o.dem + " as the elevation model: " + why);
+    // Nothing is written over what the run reads, by any name.
+    const std::pair<GDALDataset*, const std::string*> inputs[] = {{plots->dataset.get(), &o.plots},
+                                                                  {&model->dataset(), &o.dem}};
+    for (const auto& [dataset, named] : inputs)
+        if (const auto input = inputThatIs(*dataset, *named, o.output))
+            return stop("the output " + o.output + " would overwrite " + *input +
+                        ", which it is made from; name another one");
+    if (!o.replace) {
+        const auto others = othersIn(o.output);
+        if (const auto* unreadable = std::get_if<std::string>(&others))
+            return stop(o.output + " would be replaced, but " + *unreadable +
+                        "; name another file, or give --replace to replace it");
+        if (const auto& names = std::get<0>(others); !names.empty()) {
+            std::string list;
+            for (const std::string& n : names)
+                list += (list.empty() ? "" : ", ") + n;
+            return stop(o.output + " holds other layers (" + list +
+                        ") that would be lost; name another file, or give --replace to replace it");
+        }
+    }
     auto toModel = transformationOf(*plots->layer, *model, why);
     if (!toModel)
         return stop(why);
@@ -663,9 +712,8 @@ MapOutcome run(const MapOptions& o) {
     GDALClose(GDALDataset::ToHandle(out->dataset.release()));
     if (CPLGetLastErrorType() == CE_Failure || CPLGetLastErrorType() == CE_Fatal)
         return stop("cannot write " + o.output + ": " + CPLGetLastErrorMsg());
-    if (std::rename(out->temporary.c_str(), o.output.c_str()) != 0)
-        return stop("cannot write " + o.output + ": " + std::strerror(errno));
-    out->temporary.clear();
+    if (const std::string failed = out->file->commit(); !failed.empty())
+        return stop("cannot write " + o.output + ": " + failed);
     if (o.progress)
         o.progress(outcome.plots, total, true);
     outcome.status = outcome.failedPlots > 0 ? kSomePlotFailed : kAllDesigned;
@@ -678,10 +726,6 @@ MapOutcome runMap(const MapOptions& options) {
     GDALAllRegister();
     if (!CPLGetConfigOption("GDAL_CACHEMAX", nullptr))
         GDALSetCacheMax64(kRasterCacheBytes);
-    // The output is written under a temporary name and moved into place only when whole, so SQLite
-    // need not wait for the disk at every commit.
-    if (!CPLGetConfigOption("OGR_SQLITE_SYNCHRONOUS", nullptr))
-        CPLSetConfigOption("OGR_SQLITE_SYNCHRONOUS", "OFF");
     // GDAL's own messages would scatter over the terminal: what matters reaches the plot's error or
     // the run's.
     CPLPushErrorHandler(CPLQuietErrorHandler);

@@ -61,6 +61,8 @@ struct MapOptions {
     std::string layer;  // its layer, when the file holds several
     std::string dem;    // any raster GDAL reads, in a projected coordinate system in metres
     std::string output; // the GeoPackage written
+    /// The output may replace a file that is no GeoPackage, or one that holds layers of another's.
+    bool replace = false;
     /// Told now and then how many plots are done of how many; `finished` on the last call.
     std::function<void(std::int64_t done, std::int64_t total, bool finished)> progress;
 };

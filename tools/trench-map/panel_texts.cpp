@@ -14,14 +14,9 @@ namespace {
 namespace tr = screens::trenching;
 using batch::Column;
 using batch::InputColumn;
+using screens::record::choiceOf;
 using screens::record::onTrenchPanel;
 using screens::record::onWatershedPage;
-
-// The word a chosen cell gives: 0 for the first, also when the cell is absent; nothing for another.
-std::optional<int> choiceOf(const batch::PlotInputs& inputs, InputColumn c) {
-    const auto& cell = inputs[c];
-    return cell ? batch::chosenWord(batch::columnOf(c), *cell) : std::optional<int>(0);
-}
 
 } // namespace
 

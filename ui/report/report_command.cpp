@@ -1,9 +1,12 @@
 #include "ui/report/report_command.h"
 
+#include "files/replace_file.h"
 #include "screens/documents/design_file.h"
 #include "screens/framework/session.h"
 #include "ui/design_file_reading.h"
 #include "ui/report/design_report.h"
+
+#include <QFile>
 
 #include <cstdio>
 #include <variant>
@@ -19,6 +22,15 @@ int refuse(const QString& file, const QString& why) {
 } // namespace
 
 int writeReportOfFile(const QString& designFile, const QString& output) {
+    // The report named as the design itself, or a link to it, would leave a PDF where the design was.
+    if (files::sameFile(QFile::encodeName(designFile).toStdString(),
+                        QFile::encodeName(output).toStdString())) {
+        std::fprintf(stderr,
+                     "contour-trenching: the report %s would overwrite the design file it is made from (%s); "
+                     "name another output file\n",
+                     qPrintable(output), qPrintable(designFile));
+        return 1;
+    }
     const auto readBytes = designFileBytes(designFile);
     if (const auto* why = std::get_if<QString>(&readBytes))
         return refuse(designFile, *why);

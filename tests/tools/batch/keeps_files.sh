@@ -32,7 +32,7 @@ expect() { # STATUS MESSAGE WHAT: the status of the last run, and a line of its 
 
 results_kept() { # WHAT
     cmp -s results.csv kept.csv || fail "$1: results.csv was changed"
-    for left in results.csv.partial-*; do
+    for left in .results.csv.partial-*; do
         [ -e "$left" ] && fail "$1: a temporary file is left behind: $left"
     done
 }
@@ -84,7 +84,7 @@ run "$sample" -o results.csv
 "$batch" "$sample" 2>/dev/null >direct.csv
 [ "$status" -eq 1 ] || fail "a plots file with a refused plot: status $status"
 cmp -s results.csv direct.csv || fail "a run with status 1 did not replace the results"
-ls results.csv.partial-* >/dev/null 2>&1 && fail "a temporary file is left after a run that succeeded"
+ls .results.csv.partial-* >/dev/null 2>&1 && fail "a temporary file is left after a run that succeeded"
 
 # "-" is standard input, "-o -" standard output.
 run - -o - <"$sample" >dashes.csv
@@ -125,7 +125,7 @@ pid=$!
 seen=no
 i=0
 while [ $i -lt 500 ] && kill -0 $pid 2>/dev/null; do
-    if ls results.csv.partial-* >/dev/null 2>&1; then
+    if ls .results.csv.partial-* >/dev/null 2>&1; then
         seen=yes
         break
     fi

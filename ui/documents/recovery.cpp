@@ -1,4 +1,4 @@
-#include "ui/recovery.h"
+#include "ui/documents/recovery.h"
 
 #include "screens/framework/session.h"
 
