@@ -58,18 +58,4 @@ QStringList linesOf(const QFont& font, const QString& text, double width) {
     return lines;
 }
 
-FigurePlace placeFigure(const QFont& font, double leastSize, const QString& text, const QRectF& box,
-                        const QRectF& room) {
-    if (advance(font, text) <= box.width())
-        return {font, box, false};
-    const QFont f = steppedDown(font, leastSize, text, box.width());
-    if (advance(f, text) <= box.width())
-        return {f, box, false};
-    const double lineHeight = QFontMetricsF(f).lineSpacing();
-    const auto lines = static_cast<double>(linesOf(f, text, box.width()).size());
-    QRectF broken(box.left(), box.top(), box.width(), std::max(box.height(), lines * lineHeight));
-    broken.moveTop(std::max(room.top(), std::min(box.top(), room.bottom() - broken.height())));
-    return {f, broken, true};
-}
-
 } // namespace ui

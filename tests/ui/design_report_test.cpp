@@ -404,6 +404,48 @@ class DesignReportTest : public QObject {
     // back by OCR holds every figure of the PDF's text layer whole. A figure clipped at either end of
     // its cell, or drawn over another text, leaves the text layer whole but not the page. Run by the
     // test ui/design_report_read_from_the_page (REPORT_OCR set); skipped in the others.
+    // A figure too long for its value cell on the drawing is not broken in the cell: a mark stands
+    // there, and the figure stands whole on a line under the drawing, named as the drawing names it.
+    void drawingFiguresTooLongStandUnderIt_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QStringList>("lines"); // under the drawing, in order
+        const auto continuous = [](const char* width, const char* depth) {
+            return Steps{{tr::blackSoilButton, ""},
+                         {tr::continuousRectangularButton, ""},
+                         {tr::continuousWidthCm, width},
+                         {tr::continuousDepthCm, depth},
+                         {tr::continuousRectangularSubmit, ""},
+                         {tr::continuousRectangularCalculate, ""},
+                         {tr::continuousRectangularTrenchDesign, ""}};
+        };
+        QTest::newRow("every figure fits") << continuous("50", "45") << QStringList();
+        QTest::newRow("a typed width")
+            << continuous("53.3666562565053", "45") << QStringList{"(1) Trench width: 53.3666562565053 cm"};
+        QTest::newRow("a typed width and depth")
+            << continuous("53.3666562565053", "45.0000000001")
+            << QStringList{"(1) Trench width: 53.3666562565053 cm", "(2) Trench Depth: 45.0000000001 cm"};
+    }
+    void drawingFiguresTooLongStandUnderIt() {
+        QFETCH(Steps, steps);
+        QFETCH(QStringList, lines);
+        screens::Session s = designed(WindowId::designWindow, steps);
+        const QString pdf = path(QStringLiteral("marks.pdf"));
+        QString error;
+        QVERIFY2(ui::report::writeDesignReportPdf(*s.window(WindowId::designWindow), kHeading, pdf, &error),
+                 qPrintable(error));
+        const QString text = pdfText(pdf);
+        const QStringList read = text.split(QLatin1Char('\n'));
+        QStringList under;
+        for (const QString& line : read)
+            if (line.trimmed().startsWith(QLatin1Char('(')) && line.contains(QLatin1Char(':')))
+                under << line.simplified();
+        QCOMPARE(under, lines);
+        // Each mark stands in its cell too, and no other mark anywhere.
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (int n = 1; n <= lines.size() + 1; ++n)
+            QCOMPARE(words.count(QStringLiteral("(%1)").arg(n)), n <= lines.size() ? 2 : 0);
+    }
+
     void pagesReadAsAPersonReadsThem_data() {
         QTest::addColumn<WindowId>("window");
         QTest::addColumn<Steps>("steps");

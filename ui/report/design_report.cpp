@@ -78,6 +78,10 @@ QFont labelFont() {
 QFont valueFont() {
     return reportFont(kValuePoints, true);
 }
+// Running text: the notes, the lines under a drawing.
+QFont textFont() {
+    return reportFont(9.5);
+}
 
 struct RowLayout {
     QStringList label;      // its lines; empty on a row continuing a value from the page before
@@ -287,7 +291,7 @@ Block headingBlock(const QString& text) {
 void addNote(std::vector<Block>& blocks, const Note& n, double width, double pageHeight) {
     const QString title = qs(n.title);
     const double textWidth = width - 2 * kCellPadding - 3 * kPoint;
-    const QFont font = reportFont(9.5);
+    const QFont font = textFont();
     const double line = QFontMetricsF(font).lineSpacing();
     const QStringList lines = linesOf(font, qs(n.text), textWidth);
     const auto most =
@@ -317,12 +321,80 @@ void addNote(std::vector<Block>& blocks, const Note& n, double width, double pag
     }
 }
 
+// A figure too long for its value cell at the drawing's figure size, even stepped down to
+// kLeastFigurePoints, is not broken inside the cell, where it would run into the picture and read
+// poorly: the cell shows a mark, "(1)", and the figure stands whole on a line of its own under the
+// drawing, in the report's text, named by the caption and unit the drawing writes around the cell.
+struct DrawnFigure {
+    int id;       // the value cell
+    QFont font;   // the cell's font, stepped down where the figure needs it
+    QString text; // the figure, or the mark standing for it
+};
+
+struct DrawingLayout {
+    std::vector<DrawnFigure> figures;
+    QStringList lines; // under the drawing: the figures the marks stand for
+};
+
+QFont cellFont(const screens::ControlDef& c) {
+    QFont font = twipsFont(c.font.points, c.font.bold, c.font.italic, kCaptionFamily);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+DrawingLayout layoutOf(const Drawing& d, double width) {
+    const screens::ControlDef& panel = d.state.control(d.panel);
+    const std::vector<CellWords> words =
+        cellWords(d.state.def().id, d.panel, QSizeF(panel.place.width, panel.place.height));
+    DrawingLayout l;
+    int marks = 0;
+    for (int id = 0; id < d.state.size(); ++id) {
+        const screens::ControlDef& c = d.state.control(id);
+        if (c.parent != d.panel || c.kind != screens::Kind::Label || !d.state[id].shown ||
+            d.state[id].text.empty())
+            continue;
+        const QString text = qs(d.state[id].text);
+        const QFont font = cellFont(c);
+        if (c.wrap) {
+            l.figures.push_back({id, font, text});
+            continue;
+        }
+        const double cellWidth = c.place.width;
+        const QFont stepped =
+            steppedDown(font, kLeastFigurePoints * 20 /* twips to the point */, text, cellWidth);
+        if (QFontMetricsF(stepped).horizontalAdvance(text) <= cellWidth) {
+            l.figures.push_back({id, stepped, text});
+            continue;
+        }
+        const QString mark = QStringLiteral("(%1)").arg(qs(core::text(++marks)));
+        l.figures.push_back({id, font, mark});
+        const QRectF cell(c.place.left, c.place.top, c.place.width, c.place.height);
+        const auto said =
+            std::find_if(words.begin(), words.end(), [&](const CellWords& w) { return w.cell == cell; });
+        const QString caption =
+            said != words.end() && !said->caption.isEmpty()
+                ? said->caption
+                : QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size()));
+        const QString unit = said != words.end() ? said->unit : QString();
+        l.lines << linesOf(textFont(),
+                           mark + QLatin1Char(' ') + caption + QStringLiteral(": ") + text +
+                               (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit),
+                           width);
+    }
+    return l;
+}
+
+double linesHeight(const DrawingLayout& l) {
+    return l.lines.isEmpty() ? 0 : kCellPadding + l.lines.size() * QFontMetricsF(textFont()).lineSpacing();
+}
+
 // The drawing as the window paints it, picture and value cells, scaled to the width given (and,
-// on a page too short for it, to the page's height).
-void paintDrawing(QPainter& p, QRectF box, const Drawing& d) {
+// on a page too short for it, to the page's height); under it the figures its marks stand for.
+void paintDrawing(QPainter& p, QRectF box, const Drawing& d, const DrawingLayout& l) {
     const screens::ControlDef& panel = d.state.control(d.panel);
     const QSizeF twips(panel.place.width, panel.place.height);
-    const double scale = std::min(box.width() / twips.width(), box.height() / twips.height());
+    const double pictureHeight = box.height() - linesHeight(l);
+    const double scale = std::min(box.width() / twips.width(), pictureHeight / twips.height());
     const QRectF drawn(box.left() + (box.width() - twips.width() * scale) / 2, box.top(),
                        twips.width() * scale, twips.height() * scale);
     p.save();
@@ -332,37 +404,38 @@ void paintDrawing(QPainter& p, QRectF box, const Drawing& d) {
     p.setClipRect(QRectF(QPointF(0, 0), twips));
     paintBackground(p, d.state.def().id, d.panel, twips);
     // The value cells lie over the picture as the window lays its labels over it.
-    for (int id = 0; id < d.state.size(); ++id) {
-        const screens::ControlDef& c = d.state.control(id);
-        if (c.parent != d.panel || c.kind != screens::Kind::Label || !d.state[id].shown ||
-            d.state[id].text.empty())
-            continue;
-        QFont font = twipsFont(c.font.points, c.font.bold, c.font.italic, kCaptionFamily);
-        font.setHintingPreference(QFont::PreferNoHinting);
+    for (const DrawnFigure& f : l.figures) {
+        const screens::ControlDef& c = d.state.control(f.id);
         p.setPen(c.ink == screens::kSystemColour ? QColor(Qt::black)
                                                  : QColor::fromRgb(static_cast<QRgb>(c.ink)));
-        // Placed and aligned as the window places its labels over the picture.
-        const QString text = qs(d.state[id].text);
-        const QRectF cell(c.place.left, c.place.top, c.place.width, c.place.height);
-        const FigurePlace place = c.wrap ? FigurePlace{font, cell, false}
-                                         : placeFigure(font, kLeastFigurePoints * 20 /* twips to the point */,
-                                                       text, cell, QRectF(QPointF(0, 0), twips));
-        p.setFont(place.font);
-        const int wrapping = c.wrap ? Qt::TextWordWrap : place.broken ? Qt::TextWrapAnywhere : 0;
-        p.drawText(place.box, static_cast<int>(alignmentOf(c)) | wrapping, text);
+        p.setFont(f.font);
+        p.drawText(QRectF(c.place.left, c.place.top, c.place.width, c.place.height),
+                   static_cast<int>(alignmentOf(c)) | (c.wrap ? Qt::TextWordWrap : 0), f.text);
     }
     p.restore();
     p.save();
     p.setPen(QPen(kRule, 0.6 * kPoint));
     p.drawRect(drawn);
+    p.setPen(kInk);
+    p.setFont(textFont());
+    const double line = QFontMetricsF(textFont()).lineSpacing();
+    double y = drawn.bottom() + kCellPadding;
+    for (const QString& text : l.lines) {
+        p.drawText(QRectF(box.left(), y, box.width(), line),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+        y += line;
+    }
     p.restore();
 }
 
 Block drawingBlock(const Drawing& d, double width, double pageHeight) {
     const screens::ControlDef& panel = d.state.control(d.panel);
-    const double height = std::min(width * panel.place.height / panel.place.width, pageHeight);
+    auto layout = std::make_shared<const DrawingLayout>(layoutOf(d, width));
+    const double lines = linesHeight(*layout);
+    const double picture = std::min(width * panel.place.height / panel.place.width, pageHeight - lines);
     // Shrunk to three quarters of the page's width at most, its figures stay legible on paper.
-    return {height, [&d](QPainter& p, QRectF box) { paintDrawing(p, box, d); }, false, 0.75 * height};
+    return {picture + lines, [&d, layout](QPainter& p, QRectF box) { paintDrawing(p, box, d, *layout); },
+            false, 0.75 * picture + lines};
 }
 
 // The title block: what the report is of; then, as a table, who made it, from which file, and when.
