@@ -6,7 +6,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-pdf-dev qt6-svg-dev 
           nlohmann-json3-dev libcsv-dev libgdal-dev fonts-liberation2 dpkg-dev)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils cups cups-filters
-               poppler-utils imagemagick clang libclang-rt-14-dev gcovr desktop-file-utils shared-mime-info appstream-util man-db
+               poppler-utils tesseract-ocr imagemagick clang libclang-rt-14-dev gcovr desktop-file-utils shared-mime-info appstream-util man-db
                gdal-bin)
 fi
 

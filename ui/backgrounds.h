@@ -59,6 +59,17 @@ CaptionLayout layoutCaption(const Caption& c);
 /// Draws a caption's lines, each aligned within the box, the block centred or at the top as asked.
 void drawCaption(QPainter& p, const Caption& c);
 
+/// What a layout drawing writes around one of its value cells: the caption just before or above it
+/// and the unit just after it (empty when it has none).
+struct CellWords {
+    QRectF cell; // in twips, as the cell's place in the control table
+    QString caption;
+    QString unit;
+};
+/// The words a panel's picture writes around its value cells, as its painter writes them; none for a
+/// picture without value cells.
+std::vector<CellWords> cellWords(screens::WindowId window, int panel, QSizeF twips);
+
 /// The captions of a window's or panel's picture (kWholeWindow for the window), as painted on it.
 /// The layout drawings place their captions from their value cells and are not listed here.
 Captions pictureCaptions(screens::WindowId window, int panel, QSizeF twips);

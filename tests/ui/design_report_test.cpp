@@ -400,6 +400,126 @@ class DesignReportTest : public QObject {
         QCOMPARE(pdfText(printed), text);
     }
 
+    // The report read from its pages as a person reads them: each page rendered to pixels and read
+    // back by OCR holds every figure of the PDF's text layer whole. A figure clipped at either end of
+    // its cell, or drawn over another text, leaves the text layer whole but not the page. Run by the
+    // test ui/design_report_read_from_the_page (REPORT_OCR set); skipped in the others.
+    // A figure too long for its value cell on the drawing is not broken in the cell: a mark stands
+    // there, and the figure stands whole on a line under the drawing, named as the drawing names it.
+    void drawingFiguresTooLongStandUnderIt_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QStringList>("lines"); // under the drawing, in order
+        const auto continuous = [](const char* width, const char* depth) {
+            return Steps{{tr::blackSoilButton, ""},
+                         {tr::continuousRectangularButton, ""},
+                         {tr::continuousWidthCm, width},
+                         {tr::continuousDepthCm, depth},
+                         {tr::continuousRectangularSubmit, ""},
+                         {tr::continuousRectangularCalculate, ""},
+                         {tr::continuousRectangularTrenchDesign, ""}};
+        };
+        QTest::newRow("every figure fits") << continuous("50", "45") << QStringList();
+        QTest::newRow("a typed width")
+            << continuous("53.3666562565053", "45") << QStringList{"(1) Trench width: 53.3666562565053 cm"};
+        QTest::newRow("a typed width and depth")
+            << continuous("53.3666562565053", "45.0000000001")
+            << QStringList{"(1) Trench width: 53.3666562565053 cm", "(2) Trench Depth: 45.0000000001 cm"};
+    }
+    void drawingFiguresTooLongStandUnderIt() {
+        QFETCH(Steps, steps);
+        QFETCH(QStringList, lines);
+        screens::Session s = designed(WindowId::designWindow, steps);
+        const QString pdf = path(QStringLiteral("marks.pdf"));
+        QString error;
+        QVERIFY2(ui::report::writeDesignReportPdf(*s.window(WindowId::designWindow), kHeading, pdf, &error),
+                 qPrintable(error));
+        const QString text = pdfText(pdf);
+        const QStringList read = text.split(QLatin1Char('\n'));
+        QStringList under;
+        for (const QString& line : read)
+            if (line.trimmed().startsWith(QLatin1Char('(')) && line.contains(QLatin1Char(':')))
+                under << line.simplified();
+        QCOMPARE(under, lines);
+        // Each mark stands in its cell too, and no other mark anywhere.
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (int n = 1; n <= lines.size() + 1; ++n)
+            QCOMPARE(words.count(QStringLiteral("(%1)").arg(n)), n <= lines.size() ? 2 : 0);
+    }
+
+    void pagesReadAsAPersonReadsThem_data() {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<Steps>("steps");
+        const WindowId design = WindowId::designWindow;
+        QTest::newRow("continuous rectangular, long slope and typed width")
+            << design
+            << Steps{{tr::slopePercent, "45.123456789"},         {tr::blackSoilButton, ""},
+                     {tr::continuousRectangularButton, ""},      {tr::continuousWidthCm, "53.3666562565053"},
+                     {tr::continuousRectangularSubmit, ""},      {tr::continuousRectangularCalculate, ""},
+                     {tr::continuousRectangularTrenchDesign, ""}};
+        QTest::newRow("staggered trapezoidal, not calculated")
+            << design
+            << Steps{{tr::blackSoilButton, ""},
+                     {tr::staggeredTrapezoidalButton, ""},
+                     {tr::staggeredTopWidthCm, "123456789.123456789"},
+                     {tr::staggeredTrapezoidalSubmit, ""}};
+        QTest::newRow("pit window, long typed values") << WindowId::pitWindow
+                                                       << Steps{{pit::rowSpacingM, "8.12345678901234"},
+                                                                {pit::pitDepthCm, "75.0000000001"},
+                                                                {pit::soilDepthCm, "60"},
+                                                                {pit::estimateButton, ""}};
+    }
+    void pagesReadAsAPersonReadsThem() {
+        if (qEnvironmentVariableIsEmpty("REPORT_OCR"))
+            QSKIP("read by OCR in the test ui/design_report_read_from_the_page");
+        QFETCH(WindowId, window);
+        QFETCH(Steps, steps);
+        screens::Session s = designed(window, steps);
+        const QString pdf = path(QStringLiteral("read.pdf"));
+        QString error;
+        QVERIFY2(ui::report::writeDesignReportPdf(*s.window(window), kHeading, pdf, &error),
+                 qPrintable(error));
+
+        static const QRegularExpression figure(
+            QStringLiteral("(?<![0-9.-])-?[0-9]+(\\.[0-9]+)?(?![0-9-])|not calculated|not estimated"));
+        const QString layer = pdfText(pdf);
+        const QStringList pages = layer.split(QLatin1Char('\f'));
+        for (int n = 1; n <= pages.size(); ++n) {
+            if (pages[n - 1].trimmed().isEmpty())
+                continue;
+            const QString image = path(QStringLiteral("page"));
+            const Run rendered =
+                run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                     QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
+                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, image});
+            QVERIFY2(rendered.status == 0, qPrintable(rendered.err));
+            // Read as a block of text (the tables) and as scattered words (the drawings): a figure read
+            // whole either way is whole on the page. Figures stand between anything but digits and
+            // points; OCR's spacing is not the page's.
+            QString seen;
+            for (const char* layout : {"6", "11"}) {
+                const Run read =
+                    run(QStringLiteral("tesseract"), {image + QStringLiteral(".png"), QStringLiteral("-"),
+                                                      QStringLiteral("--psm"), QString::fromLatin1(layout)});
+                QVERIFY2(read.status == 0, qPrintable("tesseract: " + read.err));
+                seen += read.out.simplified() + QStringLiteral(" | ");
+            }
+            QStringList missing;
+            auto found = figure.globalMatch(pages[n - 1]);
+            while (found.hasNext()) {
+                const QString f = found.next().captured();
+                const QRegularExpression whole(QStringLiteral("(^|[^0-9.])") + QRegularExpression::escape(f) +
+                                               QStringLiteral("($|[^0-9])"));
+                if (!whole.match(seen).hasMatch() && !missing.contains(f))
+                    missing << f;
+            }
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(QString("page %1: not read whole on the page: %2\nread:\n%3")
+                                    .arg(n)
+                                    .arg(missing.join(QStringLiteral(", ")), seen)));
+        }
+    }
+
     // A report is written whole or not at all: a window without a report leaves the file as it was.
     void windowWithoutReportWritesNothing() {
         screens::Session s;

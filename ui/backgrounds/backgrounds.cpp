@@ -1,7 +1,10 @@
 #include "ui/backgrounds.h"
 
+#include "ui/backgrounds/drawing_parts.h"
+
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QPicture>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +134,15 @@ void paintBackground(QPainter& p, screens::WindowId window, int panel, QSizeF tw
     }
     for (const Caption& c : pictureCaptions(window, panel, twips))
         drawCaption(p, c);
+}
+
+std::vector<CellWords> cellWords(screens::WindowId window, int panel, QSizeF twips) {
+    QPicture picture;
+    QPainter p(&picture);
+    drawing::WordsHeard heard;
+    paintBackground(p, window, panel, twips);
+    p.end();
+    return std::move(heard.words);
 }
 
 } // namespace ui

@@ -13,7 +13,34 @@ constexpr double kCaptionPoints = 8.25;
 constexpr double kTitlePoints = 9.75;
 constexpr double kGap = 60; // between a caption or unit and its cell
 
+// The words being kept, if any; drawings are painted on the thread that asks for them.
+thread_local WordsHeard* heard = nullptr;
+
+CellWords* wordsOf(const screens::Twips& cell) {
+    if (!heard)
+        return nullptr;
+    const QRectF box = boxOf(cell);
+    for (CellWords& w : heard->words)
+        if (w.cell == box)
+            return &w;
+    heard->words.push_back({box, {}, {}});
+    return &heard->words.back();
+}
+
+void hearCaption(const screens::Twips& cell, const QString& caption) {
+    if (CellWords* w = wordsOf(cell))
+        w->caption = caption;
+}
+
 } // namespace
+
+WordsHeard::WordsHeard() : before_(heard) {
+    heard = this;
+}
+
+WordsHeard::~WordsHeard() {
+    heard = before_;
+}
 
 QRectF boxOf(const screens::Twips& cell) {
     return QRectF(cell.left, cell.top, cell.width, cell.height);
@@ -30,6 +57,7 @@ double textWidth(const QString& text) {
 // --- captions around the value cells ----------------------------------------------------------------
 
 void captionBefore(QPainter& p, const screens::Twips& cell, const QString& text) {
+    hearCaption(cell, text);
     const QRectF box = boxOf(cell);
     const double width = textWidth(text) + kGap;
     p.setPen(kInk);
@@ -39,6 +67,7 @@ void captionBefore(QPainter& p, const screens::Twips& cell, const QString& text)
 }
 
 void captionAbove(QPainter& p, const screens::Twips& cell, const QString& text) {
+    hearCaption(cell, text);
     const QRectF box = boxOf(cell);
     p.setPen(kInk);
     p.setFont(captionFont());
@@ -47,6 +76,8 @@ void captionAbove(QPainter& p, const screens::Twips& cell, const QString& text) 
 }
 
 void unitAfter(QPainter& p, const screens::Twips& cell, const QString& unit) {
+    if (CellWords* w = wordsOf(cell))
+        w->unit = unit;
     const QRectF box = boxOf(cell);
     p.setPen(kInk);
     p.setFont(captionFont());
@@ -112,6 +143,7 @@ void rowsAlongLeft(QPainter& p, QRectF plot, std::span<const double> rowYs, cons
     p.setFont(captionFont());
     drawText(p, QRectF(90, rows.top() - 600, line - 180, 560), "Number of rows\nin the plot",
              Qt::AlignHCenter | Qt::AlignBottom);
+    hearCaption(cell, "Number of rows in the plot");
 }
 
 void intervalBetweenRows(QPainter& p, double x, double upperRowY, double lowerRowY,

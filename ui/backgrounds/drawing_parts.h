@@ -5,6 +5,7 @@
 // from the cell it names, so a cell moved in the control table takes its caption along.
 
 #include "screens/framework/control.h"
+#include "ui/backgrounds.h"
 
 #include <QPainter>
 
@@ -28,6 +29,20 @@ QFont captionFont();
 double textWidth(const QString& text);
 
 // --- captions around the value cells ----------------------------------------------------------------
+
+/// While one lives, the captions and units written around the value cells are also kept in `words`,
+/// so that the report can name a cell's figure with the words the drawing shows around it.
+class WordsHeard {
+  public:
+    WordsHeard();
+    ~WordsHeard();
+    WordsHeard(const WordsHeard&) = delete;
+    WordsHeard& operator=(const WordsHeard&) = delete;
+    std::vector<CellWords> words;
+
+  private:
+    WordsHeard* before_;
+};
 
 /// The caption on the cell's line, ending just before it.
 void captionBefore(QPainter& p, const screens::Twips& cell, const QString& text);

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "screens/documents/design_file.h"
 #include "ui/backgrounds.h"
+#include "ui/figure_fit.h"
 #include "ui/fonts.h"
 #include "ui/report/report_contents.h"
 #include "ui/window_host.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ui::report {
@@ -53,74 +55,220 @@ QFont reportFont(double points, bool bold = false, bool italic = false) {
     return f;
 }
 
-// A text cut short with an ellipsis where its cell is too narrow for it, never running into the next.
-QString elided(const QFont& font, const QString& text, double width) {
-    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
-}
-
-double wrappedHeight(const QFont& font, double width, const QString& text) {
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
-}
-
 // A piece of a page: its height for the page's width, and how it paints at a place.
 struct Block {
     double height = 0;
     std::function<void(QPainter&, QRectF)> paint;
     bool keepWithNext = false; // a heading stays on the page of what it heads
     double leastHeight = 0;    // a drawing may shrink down to this to end a page; 0: it may not
+    double gapAfter = kGap;    // none between the rows of a table
 };
 
 // --- the parts of a page ----------------------------------------------------------------------------
 
-// A table of three columns, label, value and unit, under its title.
-double tableHeight(const Table& t) {
-    return kRowHeight * static_cast<double>(t.rows.size() + 1);
+// A table of three columns, label, value and unit, under its title. The columns are as wide as what
+// they hold; a label wraps; a value too wide for its column is set smaller, down to kLeastValuePoints,
+// and then stands whole on lines of its own under its label, broken anywhere.
+constexpr double kValuePoints = 9;
+constexpr double kLeastValuePoints = 7;
+
+QFont labelFont() {
+    return reportFont(9);
+}
+QFont valueFont() {
+    return reportFont(kValuePoints, true);
+}
+// Running text: the notes, the lines under a drawing.
+QFont textFont() {
+    return reportFont(9.5);
 }
 
-void paintTable(QPainter& p, QRectF box, const Table& t) {
-    const double unitWidth = 0.14 * box.width();
-    const double valueWidth = 0.24 * box.width();
-    const double labelWidth = box.width() - unitWidth - valueWidth;
+struct RowLayout {
+    QStringList label;      // its lines; empty on a row continuing a value from the page before
+    QFont value;            // the value's font
+    QStringList valueLines; // the value on one line in its column, or on lines of its own
+    bool ownLines = false;
+    QString unit;
+    double height = 0;
+};
+
+struct TableLayout {
+    QString title;
+    double labelWidth = 0, valueWidth = 0, unitWidth = 0;
+    std::vector<RowLayout> rows;
+    double height() const {
+        double h = kRowHeight;
+        for (const RowLayout& r : rows)
+            h += r.height;
+        return h;
+    }
+};
+
+double rowHeight(const RowLayout& r) {
+    const double labelLines = r.label.size() * QFontMetricsF(labelFont()).lineSpacing() + 2 * kPoint;
+    const double inline_ = r.ownLines ? labelLines : std::max(kRowHeight, labelLines);
+    const double own =
+        r.ownLines ? r.valueLines.size() * QFontMetricsF(r.value).lineSpacing() + 2 * kPoint : 0;
+    return std::max(r.label.isEmpty() ? 0.0 : kRowHeight, r.label.isEmpty() ? 0.0 : inline_) + own;
+}
+
+TableLayout layoutOf(const Table& t, double width) {
+    TableLayout l{qs(t.title), 0, 0, 0, {}};
+    const QFontMetricsF labels(labelFont());
+    const QFontMetricsF values(valueFont());
+    for (const Row& r : t.rows) {
+        l.unitWidth = std::max(l.unitWidth, labels.horizontalAdvance(qs(r.unit)) + 2 * kCellPadding);
+        l.valueWidth = std::max(l.valueWidth, values.horizontalAdvance(qs(r.value)) + 2 * kCellPadding);
+    }
+    l.unitWidth = std::min(l.unitWidth, 0.25 * width);
+    l.valueWidth = std::min(l.valueWidth, width - l.unitWidth - 0.4 * width);
+    l.labelWidth = width - l.unitWidth - l.valueWidth;
+    for (const Row& r : t.rows) {
+        RowLayout row;
+        row.label = linesOf(labelFont(), qs(r.label), l.labelWidth - 2 * kCellPadding);
+        row.unit = qs(r.unit);
+        const QString value = qs(r.value);
+        row.value =
+            steppedDown(valueFont(), kLeastValuePoints * kPoint, value, l.valueWidth - 2 * kCellPadding);
+        if (QFontMetricsF(row.value).horizontalAdvance(value) <= l.valueWidth - 2 * kCellPadding) {
+            row.valueLines = {value};
+        } else {
+            row.ownLines = true;
+            row.valueLines = linesOf(row.value, value, width - 2 * kCellPadding);
+        }
+        row.height = rowHeight(row);
+        l.rows.push_back(std::move(row));
+    }
+    return l;
+}
+
+void paintTitleRow(QPainter& p, QRectF row, const QString& title) {
     p.save();
-    QRectF row(box.left(), box.top(), box.width(), kRowHeight);
     p.fillRect(row, kHeaderFill);
     p.setPen(kInk);
     p.setFont(reportFont(9, true));
-    p.drawText(row.adjusted(kCellPadding, 0, -kCellPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               qs(t.title));
+    p.drawText(row.adjusted(kCellPadding, 0, -kCellPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
     p.setPen(QPen(kRule, 0.6 * kPoint));
     p.drawLine(row.bottomLeft(), row.bottomRight());
-    for (const Row& r : t.rows) {
-        row.translate(0, kRowHeight);
-        p.setPen(kInk);
-        const QFont labelFont = reportFont(9);
-        const double labelSpace = labelWidth - 2 * kCellPadding;
-        p.setFont(labelFont);
-        p.drawText(QRectF(row.left() + kCellPadding, row.top(), labelSpace, kRowHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, elided(labelFont, qs(r.label), labelSpace));
-        p.setFont(reportFont(9, true));
-        p.drawText(QRectF(row.left() + labelWidth, row.top(), valueWidth - kCellPadding, kRowHeight),
-                   Qt::AlignRight | Qt::AlignVCenter, qs(r.value));
-        p.setFont(reportFont(9));
-        p.drawText(QRectF(row.left() + labelWidth + valueWidth + kCellPadding, row.top(),
-                          unitWidth - 2 * kCellPadding, kRowHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, qs(r.unit));
-        p.setPen(QPen(kRule, 0.25 * kPoint));
-        p.drawLine(row.bottomLeft(), row.bottomRight());
-    }
     p.restore();
 }
 
-Block tablesBlock(const Table* left, const Table* right, double width) {
+void paintRow(QPainter& p, QRectF row, const TableLayout& t, const RowLayout& r) {
+    p.save();
+    p.setPen(kInk);
+    double y = row.top();
+    if (!r.label.isEmpty()) {
+        const double labelLine = QFontMetricsF(labelFont()).lineSpacing();
+        const double firstLine = r.ownLines ? r.label.size() * labelLine + 2 * kPoint
+                                            : std::max(kRowHeight, r.label.size() * labelLine + 2 * kPoint);
+        p.setFont(labelFont());
+        double ly = y + (firstLine - r.label.size() * labelLine) / 2;
+        for (const QString& line : r.label) {
+            p.drawText(QRectF(row.left() + kCellPadding, ly, t.labelWidth - 2 * kCellPadding, labelLine),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, line);
+            ly += labelLine;
+        }
+        if (!r.ownLines) {
+            p.setFont(r.value);
+            p.drawText(QRectF(row.left() + t.labelWidth, y, t.valueWidth - kCellPadding, firstLine),
+                       Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, r.valueLines.value(0));
+        }
+        p.setFont(labelFont());
+        p.drawText(QRectF(row.left() + t.labelWidth + t.valueWidth + kCellPadding, y,
+                          t.unitWidth - 2 * kCellPadding, firstLine),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, r.unit);
+        y += firstLine;
+    }
+    if (r.ownLines) {
+        const double valueLine = QFontMetricsF(r.value).lineSpacing();
+        p.setFont(r.value);
+        y += kPoint;
+        for (const QString& line : r.valueLines) {
+            p.drawText(QRectF(row.left() + kCellPadding, y, row.width() - 2 * kCellPadding, valueLine),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, line);
+            y += valueLine;
+        }
+    }
+    p.setPen(QPen(kRule, 0.25 * kPoint));
+    p.drawLine(row.bottomLeft(), row.bottomRight());
+    p.restore();
+}
+
+void paintTable(QPainter& p, QRectF box, const TableLayout& t) {
+    QRectF row(box.left(), box.top(), box.width(), kRowHeight);
+    paintTitleRow(p, row, t.title);
+    double y = box.top() + kRowHeight;
+    for (const RowLayout& r : t.rows) {
+        paintRow(p, QRectF(box.left(), y, box.width(), r.height), t, r);
+        y += r.height;
+    }
+}
+
+// A row too tall for a page, cut between the lines of its value into pieces that each fit one.
+std::vector<RowLayout> piecesOf(const RowLayout& r, double pageHeight) {
+    if (r.height <= pageHeight || !r.ownLines)
+        return {r};
+    std::vector<RowLayout> pieces;
+    RowLayout piece = r;
+    piece.valueLines.clear();
+    for (const QString& line : r.valueLines) {
+        RowLayout longer = piece;
+        longer.valueLines << line;
+        if (!piece.valueLines.isEmpty() && rowHeight(longer) > pageHeight) {
+            piece.height = rowHeight(piece);
+            pieces.push_back(piece);
+            piece.label.clear();
+            piece.unit.clear();
+            piece.valueLines = {line};
+        } else {
+            piece = std::move(longer);
+        }
+    }
+    piece.height = rowHeight(piece);
+    pieces.push_back(std::move(piece));
+    return pieces;
+}
+
+// Two tables side by side, on one page; tables too tall for that follow one another across the
+// page's width, a row at a time, continued on the next page where a page ends.
+void addTables(std::vector<Block>& blocks, const Table* left, const Table* right, double width,
+               double pageHeight) {
     const double half = (width - kColumnGap) / 2;
-    const double height = std::max(tableHeight(*left), right ? tableHeight(*right) : 0.0);
-    return {height, [left, right, half](QPainter& p, QRectF box) {
-                paintTable(p, QRectF(box.left(), box.top(), half, tableHeight(*left)), *left);
-                if (right)
-                    paintTable(p,
-                               QRectF(box.left() + half + kColumnGap, box.top(), half, tableHeight(*right)),
-                               *right);
-            }};
+    auto a = std::make_shared<TableLayout>(layoutOf(*left, half));
+    auto b = right ? std::make_shared<TableLayout>(layoutOf(*right, half)) : nullptr;
+    const double height = std::max(a->height(), b ? b->height() : 0.0);
+    const bool oneLineEach = [&] {
+        for (const auto* t : {a.get(), b.get()})
+            if (t)
+                for (const RowLayout& r : t->rows)
+                    if (r.ownLines)
+                        return false;
+        return true;
+    }();
+    if (height <= pageHeight && (oneLineEach || !b)) {
+        blocks.push_back(
+            {height, [a, b, half](QPainter& p, QRectF box) {
+                 paintTable(p, QRectF(box.left(), box.top(), half, a->height()), *a);
+                 if (b)
+                     paintTable(p, QRectF(box.left() + half + kColumnGap, box.top(), half, b->height()), *b);
+             }});
+        return;
+    }
+    for (const Table* t : {left, right}) {
+        if (!t)
+            continue;
+        auto whole = std::make_shared<TableLayout>(layoutOf(*t, width));
+        blocks.push_back(
+            {kRowHeight, [whole](QPainter& p, QRectF box) { paintTitleRow(p, box, whole->title); }, true});
+        for (const RowLayout& r : whole->rows)
+            for (RowLayout& piece : piecesOf(r, pageHeight)) {
+                auto row = std::make_shared<RowLayout>(std::move(piece));
+                blocks.push_back({row->height,
+                                  [whole, row](QPainter& p, QRectF box) { paintRow(p, box, *whole, *row); },
+                                  false, 0, 0});
+            }
+        blocks.back().gapAfter = kGap;
+    }
 }
 
 Block headingBlock(const QString& text) {
@@ -138,34 +286,115 @@ Block headingBlock(const QString& text) {
             true};
 }
 
-Block noteBlock(const Note& n, double width) {
+// A note under its title, wrapped (a word too long for a line broken anywhere); a note too long for
+// a page goes on over the next, its title repeated.
+void addNote(std::vector<Block>& blocks, const Note& n, double width, double pageHeight) {
     const QString title = qs(n.title);
-    const QString text = qs(n.text);
     const double textWidth = width - 2 * kCellPadding - 3 * kPoint;
-    const double height = 14 * kPoint + wrappedHeight(reportFont(9.5), textWidth, text) + kCellPadding;
-    return {height, [title, text, textWidth](QPainter& p, QRectF box) {
-                p.save();
-                p.fillRect(box, kNoteFill);
-                p.fillRect(QRectF(box.left(), box.top(), 3 * kPoint, box.height()), kTitleInk);
-                const double left = box.left() + 3 * kPoint + kCellPadding;
-                p.setPen(kTitleInk);
-                p.setFont(reportFont(9, true));
-                p.drawText(QRectF(left, box.top() + 2 * kPoint, textWidth, 12 * kPoint),
-                           Qt::AlignLeft | Qt::AlignVCenter, title);
-                p.setPen(kInk);
-                p.setFont(reportFont(9.5));
-                p.drawText(QRectF(left, box.top() + 14 * kPoint, textWidth, box.height() - 14 * kPoint),
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-                p.restore();
-            }};
+    const QFont font = textFont();
+    const double line = QFontMetricsF(font).lineSpacing();
+    const QStringList lines = linesOf(font, qs(n.text), textWidth);
+    const auto most =
+        std::max<qsizetype>(1, static_cast<qsizetype>((pageHeight - 14 * kPoint - kCellPadding) / line));
+    for (qsizetype first = 0; first < std::max<qsizetype>(1, lines.size()); first += most) {
+        const QStringList piece = lines.mid(first, most);
+        const double height = 14 * kPoint + static_cast<double>(piece.size()) * line + kCellPadding;
+        blocks.push_back({height, [title, piece, textWidth, font, line](QPainter& p, QRectF box) {
+                              p.save();
+                              p.fillRect(box, kNoteFill);
+                              p.fillRect(QRectF(box.left(), box.top(), 3 * kPoint, box.height()), kTitleInk);
+                              const double left = box.left() + 3 * kPoint + kCellPadding;
+                              p.setPen(kTitleInk);
+                              p.setFont(reportFont(9, true));
+                              p.drawText(QRectF(left, box.top() + 2 * kPoint, textWidth, 12 * kPoint),
+                                         Qt::AlignLeft | Qt::AlignVCenter, title);
+                              p.setPen(kInk);
+                              p.setFont(font);
+                              double y = box.top() + 14 * kPoint;
+                              for (const QString& text : piece) {
+                                  p.drawText(QRectF(left, y, textWidth, line),
+                                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+                                  y += line;
+                              }
+                              p.restore();
+                          }});
+    }
+}
+
+// A figure too long for its value cell at the drawing's figure size, even stepped down to
+// kLeastFigurePoints, is not broken inside the cell, where it would run into the picture and read
+// poorly: the cell shows a mark, "(1)", and the figure stands whole on a line of its own under the
+// drawing, in the report's text, named by the caption and unit the drawing writes around the cell.
+struct DrawnFigure {
+    int id;       // the value cell
+    QFont font;   // the cell's font, stepped down where the figure needs it
+    QString text; // the figure, or the mark standing for it
+};
+
+struct DrawingLayout {
+    std::vector<DrawnFigure> figures;
+    QStringList lines; // under the drawing: the figures the marks stand for
+};
+
+QFont cellFont(const screens::ControlDef& c) {
+    QFont font = twipsFont(c.font.points, c.font.bold, c.font.italic, kCaptionFamily);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+DrawingLayout layoutOf(const Drawing& d, double width) {
+    const screens::ControlDef& panel = d.state.control(d.panel);
+    const std::vector<CellWords> words =
+        cellWords(d.state.def().id, d.panel, QSizeF(panel.place.width, panel.place.height));
+    DrawingLayout l;
+    int marks = 0;
+    for (int id = 0; id < d.state.size(); ++id) {
+        const screens::ControlDef& c = d.state.control(id);
+        if (c.parent != d.panel || c.kind != screens::Kind::Label || !d.state[id].shown ||
+            d.state[id].text.empty())
+            continue;
+        const QString text = qs(d.state[id].text);
+        const QFont font = cellFont(c);
+        if (c.wrap) {
+            l.figures.push_back({id, font, text});
+            continue;
+        }
+        const double cellWidth = c.place.width;
+        const QFont stepped =
+            steppedDown(font, kLeastFigurePoints * 20 /* twips to the point */, text, cellWidth);
+        if (QFontMetricsF(stepped).horizontalAdvance(text) <= cellWidth) {
+            l.figures.push_back({id, stepped, text});
+            continue;
+        }
+        const QString mark = QStringLiteral("(%1)").arg(qs(core::text(++marks)));
+        l.figures.push_back({id, font, mark});
+        const QRectF cell(c.place.left, c.place.top, c.place.width, c.place.height);
+        const auto said =
+            std::find_if(words.begin(), words.end(), [&](const CellWords& w) { return w.cell == cell; });
+        const QString caption =
+            said != words.end() && !said->caption.isEmpty()
+                ? said->caption
+                : QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size()));
+        const QString unit = said != words.end() ? said->unit : QString();
+        l.lines << linesOf(textFont(),
+                           mark + QLatin1Char(' ') + caption + QStringLiteral(": ") + text +
+                               (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit),
+                           width);
+    }
+    return l;
+}
+
+double linesHeight(const DrawingLayout& l) {
+    return l.lines.isEmpty() ? 0 : kCellPadding + l.lines.size() * QFontMetricsF(textFont()).lineSpacing();
 }
 
 // The drawing as the window paints it, picture and value cells, scaled to the width given (and,
-// on a page too short for it, to the page's height).
-void paintDrawing(QPainter& p, QRectF box, const Drawing& d) {
+// on a page too short for it, to the page's height); under it the figures its marks stand for.
+void paintDrawing(QPainter& p, QRectF box, const Drawing& d, const DrawingLayout& l) {
     const screens::ControlDef& panel = d.state.control(d.panel);
     const QSizeF twips(panel.place.width, panel.place.height);
-    const double scale = std::min(box.width() / twips.width(), box.height() / twips.height());
+    const double pictureHeight = box.height() - linesHeight(l);
+    const double scale = std::min(box.width() / twips.width(), pictureHeight / twips.height());
     const QRectF drawn(box.left() + (box.width() - twips.width() * scale) / 2, box.top(),
                        twips.width() * scale, twips.height() * scale);
     p.save();
@@ -175,87 +404,68 @@ void paintDrawing(QPainter& p, QRectF box, const Drawing& d) {
     p.setClipRect(QRectF(QPointF(0, 0), twips));
     paintBackground(p, d.state.def().id, d.panel, twips);
     // The value cells lie over the picture as the window lays its labels over it.
-    for (int id = 0; id < d.state.size(); ++id) {
-        const screens::ControlDef& c = d.state.control(id);
-        if (c.parent != d.panel || c.kind != screens::Kind::Label || !d.state[id].shown ||
-            d.state[id].text.empty())
-            continue;
-        QFont font = twipsFont(c.font.points, c.font.bold, c.font.italic, kCaptionFamily);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        p.setFont(font);
+    for (const DrawnFigure& f : l.figures) {
+        const screens::ControlDef& c = d.state.control(f.id);
         p.setPen(c.ink == screens::kSystemColour ? QColor(Qt::black)
                                                  : QColor::fromRgb(static_cast<QRgb>(c.ink)));
-        // Aligned as the window's labels are.
-        const int flags = static_cast<int>(alignmentOf(c)) | (c.wrap ? Qt::TextWordWrap : Qt::TextDontClip);
-        p.drawText(QRectF(c.place.left, c.place.top, c.place.width, c.place.height), flags,
-                   qs(d.state[id].text));
+        p.setFont(f.font);
+        p.drawText(QRectF(c.place.left, c.place.top, c.place.width, c.place.height),
+                   static_cast<int>(alignmentOf(c)) | (c.wrap ? Qt::TextWordWrap : 0), f.text);
     }
     p.restore();
     p.save();
     p.setPen(QPen(kRule, 0.6 * kPoint));
     p.drawRect(drawn);
+    p.setPen(kInk);
+    p.setFont(textFont());
+    const double line = QFontMetricsF(textFont()).lineSpacing();
+    double y = drawn.bottom() + kCellPadding;
+    for (const QString& text : l.lines) {
+        p.drawText(QRectF(box.left(), y, box.width(), line),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+        y += line;
+    }
     p.restore();
 }
 
 Block drawingBlock(const Drawing& d, double width, double pageHeight) {
     const screens::ControlDef& panel = d.state.control(d.panel);
-    const double height = std::min(width * panel.place.height / panel.place.width, pageHeight);
+    auto layout = std::make_shared<const DrawingLayout>(layoutOf(d, width));
+    const double lines = linesHeight(*layout);
+    const double picture = std::min(width * panel.place.height / panel.place.width, pageHeight - lines);
     // Shrunk to three quarters of the page's width at most, its figures stay legible on paper.
-    return {height, [&d](QPainter& p, QRectF box) { paintDrawing(p, box, d); }, false, 0.75 * height};
+    return {picture + lines, [&d, layout](QPainter& p, QRectF box) { paintDrawing(p, box, d, *layout); },
+            false, 0.75 * picture + lines};
 }
 
-// The title block: what the report is of, then who made it, from which file, and when.
-Block titleBlock(const ReportHeading& h, const ReportContents& c, double width) {
-    const auto orNot = [](const QString& s, const char* missing) {
-        return s.isEmpty() ? QString::fromLatin1(missing) : s;
-    };
-    const QString facts[][2] = {
-        {QStringLiteral("Plot"), orNot(h.plotName, "(not named)")},
-        {QStringLiteral("Design file"), orNot(h.file, "(not saved)")},
-        {QStringLiteral("Saved"), orNot(h.savedAt, "(not saved)")},
-        {QStringLiteral("Report made"), h.madeAt},
-        {QStringLiteral("Program"), h.program},
-        {QStringLiteral("Window"), qs(c.window)},
-    };
-    const double factRow = 14 * kPoint;
-    const double height = 52 * kPoint + 3 * factRow;
-    return {
-        height,
-        [facts, width, factRow, title = qs(c.title), subject = qs(c.subject)](QPainter& p, QRectF box) {
-            p.save();
-            p.setPen(kTitleInk);
-            p.setFont(reportFont(18, true));
-            p.drawText(QRectF(box.left(), box.top(), width, 24 * kPoint), Qt::AlignLeft | Qt::AlignVCenter,
-                       title);
-            p.setPen(kInk);
-            p.setFont(reportFont(11));
-            p.drawText(QRectF(box.left(), box.top() + 24 * kPoint, width, 16 * kPoint),
-                       Qt::AlignLeft | Qt::AlignVCenter, subject);
-            const double top = box.top() + 46 * kPoint;
-            const QRectF grid(box.left(), top, width, 3 * factRow);
-            p.setPen(QPen(kRule, 0.6 * kPoint));
-            p.drawRect(grid);
-            const double half = width / 2;
-            const double nameWidth = 62 * kPoint;
-            for (int i = 0; i < 6; ++i) {
-                const double x = box.left() + (i % 2) * half;
-                const double y = top + (i / 2) * factRow;
+// The title block: what the report is of; then, as a table, who made it, from which file, and when.
+Block titleBlock(const ReportContents& c, double width) {
+    return {52 * kPoint - 6 * kPoint,
+            [width, title = qs(c.title), subject = qs(c.subject)](QPainter& p, QRectF box) {
+                p.save();
+                p.setPen(kTitleInk);
+                p.setFont(reportFont(18, true));
+                p.drawText(QRectF(box.left(), box.top(), width, 24 * kPoint),
+                           Qt::AlignLeft | Qt::AlignVCenter, title);
                 p.setPen(kInk);
-                p.setFont(reportFont(8.5, true));
-                p.drawText(QRectF(x + kCellPadding, y, nameWidth, factRow), Qt::AlignLeft | Qt::AlignVCenter,
-                           facts[i][0]);
-                const QFont valueFont = reportFont(8.5);
-                const double valueSpace = half - nameWidth - kCellPadding;
-                p.setFont(valueFont);
-                p.drawText(QRectF(x + nameWidth, y, valueSpace, factRow), Qt::AlignLeft | Qt::AlignVCenter,
-                           elided(valueFont, facts[i][1], valueSpace));
-            }
-            p.setPen(QPen(kRule, 0.25 * kPoint));
-            for (int i = 1; i < 3; ++i)
-                p.drawLine(QPointF(grid.left(), top + i * factRow), QPointF(grid.right(), top + i * factRow));
-            p.drawLine(QPointF(grid.left() + half, grid.top()), QPointF(grid.left() + half, grid.bottom()));
-            p.restore();
-        }};
+                p.setFont(reportFont(11));
+                p.drawText(QRectF(box.left(), box.top() + 24 * kPoint, width, 16 * kPoint),
+                           Qt::AlignLeft | Qt::AlignVCenter, subject);
+                p.restore();
+            }};
+}
+
+Table factsOf(const ReportHeading& h, const ReportContents& c) {
+    const auto orNot = [](const QString& s, const char* missing) {
+        return (s.isEmpty() ? QString::fromLatin1(missing) : s).toStdString();
+    };
+    return {"Design",
+            {{"Plot", orNot(h.plotName, "(not named)"), ""},
+             {"Design file", orNot(h.file, "(not saved)"), ""},
+             {"Saved", orNot(h.savedAt, "(not saved)"), ""},
+             {"Report made", h.madeAt.toStdString(), ""},
+             {"Program", h.program.toStdString(), ""},
+             {"Window", c.window, ""}}};
 }
 
 void paintFooter(QPainter& p, QRectF page, const ReportHeading& h, int number, int count) {
@@ -266,12 +476,17 @@ void paintFooter(QPainter& p, QRectF page, const ReportHeading& h, int number, i
     p.drawLine(footer.topLeft(), footer.topRight());
     p.setPen(kInk);
     p.setFont(reportFont(8));
-    QString left = h.program + QStringLiteral(" \u2014 design report");
-    if (!h.plotName.isEmpty())
-        left += QStringLiteral(" \u2014 ") + h.plotName;
-    p.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, left);
-    p.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-               QString::fromStdString("Page " + core::text(number) + " of " + core::text(count)));
+    const QString pageNumber =
+        QString::fromStdString("Page " + core::text(number) + " of " + core::text(count));
+    const QString left = h.program + QStringLiteral(" \u2014 design report");
+    const QString named = left + QStringLiteral(" \u2014 ") + h.plotName;
+    // The plot's name, in the title block whole, stands here only where it fits beside the number.
+    const QFontMetricsF metrics(p.font());
+    const bool nameFits =
+        !h.plotName.isEmpty() &&
+        metrics.horizontalAdvance(named) + metrics.horizontalAdvance(pageNumber) + 2 * kGap <= footer.width();
+    p.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, nameFits ? named : left);
+    p.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, pageNumber);
     p.restore();
 }
 
@@ -279,14 +494,16 @@ void paintFooter(QPainter& p, QRectF page, const ReportHeading& h, int number, i
 
 std::vector<Block> blocksOf(const ReportContents& c, const ReportHeading& h, double width,
                             double pageHeight) {
-    std::vector<Block> blocks{titleBlock(h, c, width)};
+    std::vector<Block> blocks{titleBlock(c, width)};
+    const Table facts = factsOf(h, c);
+    addTables(blocks, &facts, nullptr, width, pageHeight);
     for (const Section& s : c.sections) {
         blocks.push_back(headingBlock(qs(s.heading)));
         for (std::size_t i = 0; i < s.tables.size(); i += 2)
-            blocks.push_back(
-                tablesBlock(&s.tables[i], i + 1 < s.tables.size() ? &s.tables[i + 1] : nullptr, width));
+            addTables(blocks, &s.tables[i], i + 1 < s.tables.size() ? &s.tables[i + 1] : nullptr, width,
+                      pageHeight);
         for (const Note& n : s.notes)
-            blocks.push_back(noteBlock(n, width));
+            addNote(blocks, n, width, pageHeight);
         if (s.drawing)
             blocks.push_back(drawingBlock(*s.drawing, width, pageHeight));
     }
@@ -322,7 +539,7 @@ std::vector<Page> paginate(const std::vector<Block>& blocks, double pageHeight) 
             }
         }
         pages.back().push_back({&b, y, height});
-        y += height + (b.keepWithNext ? 0 : kGap);
+        y += height + (b.keepWithNext ? 0 : b.gapAfter);
     }
     return pages;
 }
