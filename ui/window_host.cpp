@@ -458,10 +458,6 @@ QMargins WindowHost::givenFrame() const {
 }
 
 QMargins WindowHost::frame() const {
-    // A window without a frame has none, whatever the window system reads around it: under a window
-    // manager its frame margins can read as nonsense that would make its outer rectangle empty.
-    if (windowFlags() & Qt::FramelessWindowHint)
-        return {};
     const QMargins given = givenFrame();
     return given.isNull() ? assumedFrame(this) : given;
 }

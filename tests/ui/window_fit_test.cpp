@@ -55,10 +55,8 @@ struct EverythingShown {
     }
 };
 
-QRect outerOf(const QWidget* host);
-
 QMargins frameOf(const QWidget* w) {
-    const QRect outer = outerOf(w);
+    const QRect outer = w->frameGeometry();
     const QRect inner = w->geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
@@ -102,16 +100,10 @@ bool waitUntilFitted(ui::WindowHost* host) {
     return QTest::qWaitForWindowExposed(host) && QTest::qWaitFor([host] { return host->fittedToItsFrame(); });
 }
 
-// The window with its frame. A window without a frame is its own rectangle: the frame margins the
-// window system reads around it under a window manager can be nonsense (an empty outer rectangle).
-QRect outerOf(const QWidget* host) {
-    return (host->windowFlags() & Qt::FramelessWindowHint) ? host->geometry() : host->frameGeometry();
-}
-
 // What is wrong with the window's fit to its screen, or nothing: within the screen's available area,
 // as large as its whole client area where the screen has room for it, else scrolling.
 QString misfit(const ui::WindowHost* host) {
-    const QRect outer = outerOf(host);
+    const QRect outer = host->frameGeometry();
     if (!available(host).contains(outer))
         return QString(
                    "the window (%1, %2, %3 x %4 with its frame) is not within the screen's available area "
