@@ -22,9 +22,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <QWindow>
 
 namespace ui {
 namespace {
@@ -257,6 +257,9 @@ QMargins assumedFrame(const QWidget* w) {
     return {kEdge, w->style()->pixelMetric(QStyle::PM_TitleBarHeight) + kEdge, kEdge, kEdge};
 }
 
+// When, after it is first shown, a window looks again at the frame the window manager gave it.
+constexpr int kFramingChecksMs[] = {0, 100, 300, 800};
+
 } // namespace
 
 Qt::Alignment alignmentOf(const screens::ControlDef& c) {
@@ -424,79 +427,52 @@ void WindowHost::followTabOrder() {
 
 // The whole client area when the screen has room for it; else what fits, and the rest scrolls.
 void WindowHost::placeWindow() {
-    client_->setMinimumSize(clientAreaOf(def_));
+    const QSize whole = clientAreaOf(def_);
+    client_->setMinimumSize(whole);
+    fitToScreen();
+    if (def_.frame != screens::Frame::FixedDialog)
+        return;
+    if (size() == whole) {
+        setFixedSize(whole);
+        return;
+    }
+    // A window without a frame that the screen cannot hold gets a size grip between its scroll bars.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->setCornerWidget(new QSizeGrip(scroll_));
     fitToScreen();
 }
 
-// A window without a frame has no edges to resize it by: where the screen holds it whole it keeps
-// that size; where not, it scrolls and gets a size grip between its scroll bars.
-void WindowHost::holdFramelessWindow(bool whole) {
-    const Qt::ScrollBarPolicy bars = whole ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
-    scroll_->setHorizontalScrollBarPolicy(bars);
-    scroll_->setVerticalScrollBarPolicy(bars);
-    QWidget* grip = scroll_->cornerWidget();
-    if (whole && grip) {
-        scroll_->setCornerWidget(nullptr);
-        grip->deleteLater();
-    } else if (!whole && !grip) {
-        scroll_->setCornerWidget(new QSizeGrip(scroll_));
-    }
-    if (whole) {
-        setFixedSize(client_->minimumSize());
-    } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
-// The frame the window system has given the window; none yet before a window manager framed it.
-QMargins WindowHost::givenFrame() const {
+QMargins WindowHost::frame() const {
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QMargins framed(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return framed.isNull() ? assumedFrame(this) : framed;
 }
 
-QMargins WindowHost::frame() const {
-    const QMargins given = givenFrame();
-    return given.isNull() ? assumedFrame(this) : given;
-}
-
-// While a window manager takes a window into its frame, the toolkit can read a frame of nothing or
-// of negative edges: only a frame around the window counts.
-bool WindowHost::frameKnown() const {
-    const QMargins f = givenFrame();
-    return (windowFlags() & Qt::FramelessWindowHint) ||
-           (!f.isNull() && f.left() >= 0 && f.top() >= 0 && f.right() >= 0 && f.bottom() >= 0);
-}
-
-// Fits the window's size and place to the screen's available area.
-void WindowHost::fitToScreen(Fitting how) {
+// Opens the window at its size and place, as far as the screen's available area holds them.
+void WindowHost::fitToScreen() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return; // a maximised window has the size the window manager gives it
+    if (!s)
+        return;
     const QRect available = s->availableGeometry();
     const QMargins f = frame();
-    const QSize whole = client_->minimumSize();
+    const bool alwaysScrolls = scroll_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
     // A menu bar takes its height above the client area, out of the room the screen has for it.
     const QSize menu(0, menuBar_ ? menuBar_->sizeHint().height() : 0);
     const QSize room = available.size().shrunkBy(f) - menu;
-    if (def_.frame == screens::Frame::FixedDialog)
-        holdFramelessWindow(whole.boundedTo(room) == whole);
-    const bool alwaysScrolls = scroll_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
-    const QSize opening =
-        (alwaysScrolls ? (whole + QSize(bar, bar)).boundedTo(room) : openingSize(whole, room, bar)) + menu;
-    const bool keepsUserSize = how == Fitting::NewScreen && userSized_;
-    QRect wanted(geometry().topLeft(), keepsUserSize ? size() : opening);
-    // The table's place holds for a window opening; one that changed screens stays where it went.
-    const bool placed = how == Fitting::Opening && (def_.centred || def_.clientLeft >= 0);
-    if (placed && def_.centred)
+    const QSize size = (alwaysScrolls ? (client_->minimumSize() + QSize(bar, bar)).boundedTo(room)
+                                      : openingSize(client_->minimumSize(), room, bar)) +
+                       menu;
+    QRect wanted(geometry().topLeft(), size);
+    const bool placed = def_.centred || def_.clientLeft >= 0;
+    if (def_.centred)
         wanted.moveCenter(available.center());
-    else if (placed)
+    else if (def_.clientLeft >= 0)
         wanted.moveTopLeft(QPoint(px(def_.clientLeft), px(def_.clientTop)));
     const QRect fitted = fittedClient(wanted, f, available);
-    fittedSize_ = fitted.size();
     if (placed || isVisible()) {
         if (fitted != geometry())
             setGeometry(fitted);
@@ -505,80 +481,16 @@ void WindowHost::fitToScreen(Fitting how) {
     }
 }
 
-// Fits the window to the frame it has; once that frame is the window system's own, the window is
-// settled and leaves its size to the user (a second exposure's fit, still queued, does nothing).
-void WindowHost::fitToItsFrame() {
-    if (fitted_ == Fitted::ToItsFrame)
-        return;
-    if (frameKnown())
-        fitted_ = Fitted::ToItsFrame;
-    fitToScreen();
-}
-
-// Follows the changes of the screen the window is on: a new available area or scale refits it.
-void WindowHost::followScreen(QScreen* s) {
-    if (s == followed_)
-        return;
-    if (followed_)
-        disconnect(followed_, nullptr, this, nullptr);
-    followed_ = s;
-    if (!s)
-        return;
-    const auto refit = [this] { fitToScreen(Fitting::NewScreen); };
-    connect(s, &QScreen::availableGeometryChanged, this, refit);
-    connect(s, &QScreen::logicalDotsPerInchChanged, this, refit);
-}
-
 bool WindowHost::event(QEvent* e) {
     const bool handled = QWidget::event(e);
-    switch (e->type()) {
-    case QEvent::Show:
-        if (fitted_ == Fitted::BeforeShowing) {
-            fitted_ = Fitted::AwaitingFrame;
-            if (QWindow* w = windowHandle())
-                w->installEventFilter(this);
-            followScreen(screen());
-            // The window opens at the size and place it fitted itself to when it was made. Asking
-            // the window manager for another before it has framed the window races with the fit to
-            // the frame: its late answer can move the fitted window.
-            if (frameKnown())
-                fitToItsFrame();
-        }
-        break;
-    case QEvent::Resize:
-        if (fitted_ == Fitted::ToItsFrame && size() != fittedSize_)
-            userSized_ = true;
-        break;
-    // Sent on moving to another screen, whose scale may differ as well. The window fits itself once
-    // the move is done: a fit within it would be overwritten by the move's own geometry.
-    case QEvent::ScreenChangeInternal:
-        if (fitted_ != Fitted::BeforeShowing) {
-            followScreen(screen());
-            QMetaObject::invokeMethod(
-                this, [this] { fitToScreen(Fitting::NewScreen); }, Qt::QueuedConnection);
-        }
-        break;
-    default: break;
+    if (e->type() == QEvent::Show && !framed_) {
+        // The window manager frames and places a new window a moment after it is shown: the window
+        // fits itself again to the frame it gets, before the user takes it in hand.
+        framed_ = true;
+        for (int ms : kFramingChecksMs)
+            QTimer::singleShot(ms, this, &WindowHost::fitToScreen);
     }
     return handled;
-}
-
-// A window manager frames a new window between showing it and its first exposure, and tells by the
-// events of the window it framed (a state change, a move or resize, the exposure), whether or not
-// the widget moved: the window fits itself again to the frame it got, before the user takes it in
-// hand.
-bool WindowHost::eventFilter(QObject* watched, QEvent* e) {
-    switch (e->type()) {
-    case QEvent::Expose:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-        if (watched == windowHandle() && fitted_ == Fitted::AwaitingFrame && frameKnown())
-            QMetaObject::invokeMethod(this, &WindowHost::fitToItsFrame, Qt::QueuedConnection);
-        break;
-    default: break;
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 void WindowHost::setMenuBar(QMenuBar* bar) {

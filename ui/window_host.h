@@ -4,7 +4,6 @@
 #include "screens/framework/window_state.h"
 
 #include <QMargins>
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -13,7 +12,6 @@
 #include <vector>
 
 class QMenuBar;
-class QScreen;
 class QScrollArea;
 
 namespace ui {
@@ -70,30 +68,17 @@ class WindowHost : public QWidget {
     /// its size (as far as the screen has room), and the window fits itself to the screen again.
     void setMenuBar(QMenuBar* bar);
     QMenuBar* menuBar() const { return menuBar_; }
-    /// Whether the window has fitted itself to the frame the window system gave it (at once where
-    /// the window has no frame or the platform frames it on showing). From then on a resize that did
-    /// not come from the window is the user's, and is kept.
-    bool fittedToItsFrame() const { return fitted_ == Fitted::ToItsFrame; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* build(const screens::ControlDef& c, int id, QWidget* parent);
     void followTabOrder();
-    // How a window fits itself: as it opens (its whole client area where the screen has room, at the
-    // place its table gives), or on a screen that changed (where it is, at the size the user gave it).
-    enum class Fitting { Opening, NewScreen };
     void placeWindow();
-    void fitToScreen(Fitting how = Fitting::Opening);
-    void fitToItsFrame();
-    void holdFramelessWindow(bool whole);
-    void followScreen(QScreen* s);
-    QMargins givenFrame() const;
+    void fitToScreen();
     QMargins frame() const;
-    bool frameKnown() const;
     void keepFocusOffHiddenControls(const screens::WindowState& state);
     void returnIn(int control);
 
@@ -101,11 +86,7 @@ class WindowHost : public QWidget {
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    enum class Fitted { BeforeShowing, AwaitingFrame, ToItsFrame };
-    Fitted fitted_ = Fitted::BeforeShowing;
-    QSize fittedSize_;           // the size the window last gave itself
-    bool userSized_ = false;     // the user resized the window after it fitted itself to its frame
-    QPointer<QScreen> followed_; // the screen whose changes the window follows
+    bool framed_ = false; // shown once: the window manager has had the window to frame
     std::vector<QWidget*> widgets_;
     Pressed pressed_;
     Typed typed_;
