@@ -444,6 +444,10 @@ void WindowHost::placeWindow() {
 }
 
 QMargins WindowHost::frame() const {
+    // A window without a frame has none, whatever the window system reads around it: under a window
+    // manager its frame margins can read as nonsense that would make its outer rectangle empty.
+    if (windowFlags() & Qt::FramelessWindowHint)
+        return {};
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     const QMargins framed(inner.left() - outer.left(), inner.top() - outer.top(),

@@ -53,8 +53,14 @@ struct EverythingShown {
     }
 };
 
+// The window with its frame. A window without a frame is its own rectangle: the frame margins the
+// window system reads around it under a window manager can be nonsense (an empty outer rectangle).
+QRect outerOf(const QWidget* w) {
+    return (w->windowFlags() & Qt::FramelessWindowHint) ? w->geometry() : w->frameGeometry();
+}
+
 QMargins frameOf(const QWidget* w) {
-    const QRect outer = w->frameGeometry();
+    const QRect outer = outerOf(w);
     const QRect inner = w->geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
@@ -114,13 +120,14 @@ class WindowFitTest : public QObject {
         EverythingShown w(WindowId{window});
         ui::WindowHost* host = w.host.get();
         QVERIFY(waitUntilShown(host));
-        QVERIFY2(available(host).contains(host->frameGeometry()),
+        const QRect outer = outerOf(host);
+        QVERIFY2(available(host).contains(outer),
                  qPrintable(QString("the window (%1, %2, %3 x %4 with its frame) is not within the screen's "
                                     "available area %5 x %6")
-                                .arg(host->frameGeometry().x())
-                                .arg(host->frameGeometry().y())
-                                .arg(host->frameGeometry().width())
-                                .arg(host->frameGeometry().height())
+                                .arg(outer.x())
+                                .arg(outer.y())
+                                .arg(outer.width())
+                                .arg(outer.height())
                                 .arg(available(host).width())
                                 .arg(available(host).height())));
         const QSize whole = ui::clientAreaOf(host->def());
