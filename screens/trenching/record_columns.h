@@ -419,12 +419,21 @@ constexpr const Column& columnWith(Role role) {
 /// one field or label, of the pit window only by its control; a chosen column has its two words; a
 /// row in the report has its label there, and the name of no other row.
 constexpr bool columnTableHoldsTogether() {
-    for (std::size_t i = 0; i < kInputColumns.size(); ++i)
-        if (!kInputColumns[i] || kInputColumns[i]->input != static_cast<InputColumn>(i))
+    // The rows are read by reference, not through kInputColumns' pointers: with the undefined-behaviour
+    // sanitizer gcc cannot evaluate a pointer to the table's first row at compile time.
+    std::array<int, kInputColumnCount> handled{};
+    int figures = 0;
+    for (const Column& c : kColumns) {
+        if (c.input) {
+            const auto at = static_cast<std::size_t>(*c.input);
+            if (at >= handled.size() || handled[at]++ != 0)
+                return false;
+        }
+        if (c.figure && *c.figure != static_cast<Figure>(figures++))
             return false;
-    for (std::size_t i = 0; i < kFigureColumns.size(); ++i)
-        if (kFigureColumns[i]->figure != static_cast<Figure>(i))
-            return false;
+    }
+    if (figures != kFigureCount)
+        return false;
     for (const Column& c : kColumns) {
         const bool inOnly = c.role == Role::Typed || c.role == Role::Chosen;
         const Direction expected = c.role == Role::Name       ? Direction::Both
